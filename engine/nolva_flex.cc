@@ -1,0 +1,173 @@
+#include "engine/nolva_flex.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/trie_walk.h"
+
+namespace nolva_flex {
+
+const char* const case_names[case_count] = {"Gen", "Dat", "Acc", "Ins", "Abl"};
+const lang_table* const langs[lang_count] = {&russian_table, &ukrainian_table};
+
+namespace {
+
+// Every result is assembled here before it is copied out: the output never exceeds
+// max_name_len + 7 bytes of ending for each of at most 513 parts + 1, so it always fits.
+char flex_buffer[flex_buffer_size];
+
+// A broken table invariant or an output position outside flex_buffer: report and stop, since
+// going on would read or write outside the tables or the buffer.
+[[noreturn]] void fail_check(const char* expression, const char* file, int line) {
+  const char* slash = std::strrchr(file, '/');
+  std::fprintf(stderr, "%s:%d: assertion failed: %s\n", slash ? slash + 1 : file, line,
+               expression);
+  std::abort();
+}
+
+#define NOLVA_FLEX_ASSERT(expression) \
+  ((expression) ? void(0) : fail_check(#expression, __FILE__, __LINE__))
+
+char* copy_text(const char* text) {
+  const size_t size = std::strlen(text) + 1;
+  auto* copy = static_cast<char*>(std::malloc(size));
+  if (copy != nullptr) std::memcpy(copy, text, size);
+  return copy;
+}
+
+int32_t root_for_kind(const lang_table& lang, const char* kind) {
+  if (std::strcmp(kind, "names") == 0) return lang.names_root;
+  if (std::strcmp(kind, "surnames") == 0) return lang.surnames_root;
+  return -1;
+}
+
+int32_t case_index(const char* case_name) {
+  for (int32_t ca = 0; ca < case_count; ++ca) {
+    if (std::strcmp(case_name, case_names[ca]) == 0) return ca;
+  }
+  return -1;
+}
+
+bool is_ending_letter(const lang_table& lang, unsigned char byte) {
+  return byte != 0 && std::strchr(lang.ending_letters, byte) != nullptr;
+}
+
+// What one part turns into: the bytes of the part to keep and the ending to append (or null).
+struct part_change {
+  int32_t keep;
+  const char* ending;
+};
+
+part_change change_for_part(const lang_table& lang, int32_t root, int32_t ca, bool female,
+                            const unsigned char* part, int32_t part_len, bool hyphen_follows) {
+  const part_change unchanged{part_len, nullptr};
+  if (part_len == 0 || !is_ending_letter(lang, part[part_len - 1])) return unchanged;
+  const int32_t chosen = detail::choose_node(lang, root, part, part_len, hyphen_follows);
+  if (chosen < 0) return unchanged;
+  const trie_node& node = lang.nodes[chosen];
+  const int32_t rule = female ? node.female_rule : node.male_rule;
+  if (rule < 0) return unchanged;
+  const char* ending = lang.endings[rule * lang.cases_num + ca];
+  if (ending == nullptr) return unchanged;
+  return {part_len > node.strip_len ? part_len - node.strip_len : 0, ending};
+}
+
+void put_byte(int32_t& pos, char byte) {
+  NOLVA_FLEX_ASSERT(pos >= 0 && pos < flex_buffer_size);
+  flex_buffer[pos++] = byte;
+}
+
+// Declines every hyphen-separated part into flex_buffer and terminates it. Returns the output
+// position: every byte written, with each part's hyphen or terminator.
+int32_t decline_parts(const lang_table& lang, int32_t root, int32_t ca, bool female,
+                      const unsigned char* name, int32_t name_len) {
+  int32_t pos = 0;
+  bool terminated = false;
+  for (int32_t i = 0; i < name_len;) {
+    const auto* hyphen = static_cast<const unsigned char*>(
+        std::memchr(name + i, '-', static_cast<size_t>(name_len - i)));
+    const int32_t j = hyphen ? static_cast<int32_t>(hyphen - name) : name_len;
+    const part_change change =
+        change_for_part(lang, root, ca, female, name + i, j - i, hyphen != nullptr);
+    std::memcpy(flex_buffer + pos, name + i, static_cast<size_t>(change.keep));
+    pos += change.keep;
+    if (change.ending != nullptr) {
+      const size_t ending_len = std::strlen(change.ending);
+      std::memcpy(flex_buffer + pos, change.ending, ending_len);
+      pos += static_cast<int32_t>(ending_len);
+    }
+    put_byte(pos, hyphen ? '-' : '\0');
+    terminated = hyphen == nullptr;
+    i = j + 1;
+  }
+  if (!terminated) {  // an empty name, or one that ends with a hyphen
+    int32_t end = pos;
+    put_byte(end, '\0');
+  }
+  return pos;
+}
+
+}  // namespace
+
+namespace detail {
+
+int32_t find_child(const lang_table& lang, int32_t node, uint32_t symbol) {
+  const trie_node& n = lang.nodes[node];
+  const trie_edge* edges = lang.edges;
+  if (n.edge_end - n.edge_begin <= 4) {
+    for (int32_t e = n.edge_begin; e < n.edge_end; ++e) {
+      if (edges[e].symbol == symbol) return edges[e].target;
+    }
+    return -1;
+  }
+  int32_t lo = n.edge_begin;
+  int32_t hi = n.edge_end;
+  while (hi - lo > 1) {
+    const int32_t mid = lo + (hi - lo) / 2;
+    if (edges[mid].symbol > symbol) {
+      hi = mid;
+    } else {
+      lo = mid;
+    }
+  }
+  return edges[lo].symbol == symbol ? edges[lo].target : -1;
+}
+
+int32_t choose_node(const lang_table& lang, int32_t root, const unsigned char* part,
+                    int32_t part_len, bool hyphen_follows) {
+  int32_t chosen = -1;
+  int32_t tt = root;
+  for (int32_t k = part_len;; --k) {
+    NOLVA_FLEX_ASSERT(tt >= 0);
+    const trie_node& node = lang.nodes[tt];
+    if (node.strip_len >= 0 && (node.hyphen_only == 0 || hyphen_follows)) chosen = tt;
+    if (k == -1) break;  // the start symbol has been read
+    const uint32_t symbol = k > 0 ? part[k - 1] : 0;
+    tt = find_child(lang, tt, symbol);
+    if (tt == -1) break;
+  }
+  return chosen;
+}
+
+}  // namespace detail
+
+char* decline_words(const char* name, int32_t name_len, const char* case_name, int32_t sex,
+                    const char* kind, int32_t lang, int32_t* declined) {
+  if (name_len > max_name_len) return copy_text(name);
+  const auto lang_index = static_cast<uint32_t>(lang);
+  if (lang_index >= lang_count || langs[lang_index] == nullptr) return copy_text(name);
+  const lang_table* cur_lang = langs[lang_index];
+  const int32_t root = root_for_kind(*cur_lang, kind);
+  if (root < 0) return copy_text(name);
+  const int32_t ca = case_index(case_name);
+  if (ca < 0 || ca >= cur_lang->cases_num) return copy_text(name);
+  NOLVA_FLEX_ASSERT(ca >= 0 && ca < cur_lang->cases_num);
+
+  const int32_t pos = decline_parts(*cur_lang, root, ca, sex == 1,
+                                    reinterpret_cast<const unsigned char*>(name), name_len);
+  *declined = pos > 0 ? 1 : 0;
+  return copy_text(flex_buffer);
+}
+
+}  // namespace nolva_flex

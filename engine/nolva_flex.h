@@ -1,0 +1,35 @@
+// Declension of Russian and Ukrainian first names and surnames, over Windows-1251 text.
+#ifndef NOLVA_FLEX_ENGINE_NOLVA_FLEX_H
+#define NOLVA_FLEX_ENGINE_NOLVA_FLEX_H
+
+#include <cstdint>
+
+#include "engine/tables.h"
+
+namespace nolva_flex {
+
+// Longest name, in bytes, that decline_words declines.
+constexpr int32_t max_name_len = 1024;
+
+// Size of the static buffer in which decline_words assembles its output.
+constexpr int32_t flex_buffer_size = 65536;
+
+// Puts `name` (Windows-1251, name_len bytes followed by a NUL) into the case `case_name` ("Gen",
+// "Dat", "Acc", "Ins" or "Abl") for the sex code `sex` (1 female, anything else male), the word
+// kind `kind` ("names" or "surnames") and the language `lang` (0 Russian, 1 Ukrainian). Each
+// hyphen-separated part is declined on its own.
+//
+// Returns a new NUL-terminated Windows-1251 text from malloc, which the caller frees, or null when
+// that allocation fails.
+// - A refused request (name over max_name_len bytes, unknown language, kind or case name, all
+//   compared exactly) returns an unchanged copy of the name and leaves *declined as it was.
+// - Otherwise *declined is set to 1 for a name of at least one byte, whether or not a rule
+//   changed it, and to 0 for the empty name.
+//
+// Not re-entrant: every call assembles its result in the one static flex_buffer.
+char* decline_words(const char* name, int32_t name_len, const char* case_name, int32_t sex,
+                    const char* kind, int32_t lang, int32_t* declined);
+
+}  // namespace nolva_flex
+
+#endif  // NOLVA_FLEX_ENGINE_NOLVA_FLEX_H

@@ -1,0 +1,205 @@
+#include "rules/listing.h"
+
+#include <cstdio>
+#include <fstream>
+#include <limits>
+#include <string_view>
+
+#include "encoding/cp1251.h"
+
+namespace nolva_flex::rules {
+namespace {
+
+constexpr std::string_view header_start = "Strip ";
+constexpr std::string_view hyphen_only_mark = ", hyphen only";
+constexpr std::string_view male_mark = "; male: ";
+constexpr std::string_view female_mark = "; female: ";
+constexpr std::string_view separator = ", ";
+constexpr std::string_view root_suffix = "(root)";
+
+[[noreturn]] void fail(const std::string& where, const std::string& fault) {
+  throw listing_error(where + ": " + fault);
+}
+
+std::vector<std::string_view> split(std::string_view text) {
+  std::vector<std::string_view> items;
+  for (size_t start = 0;;) {
+    const size_t end = text.find(separator, start);
+    items.push_back(text.substr(start, end - start));
+    if (end == std::string_view::npos) return items;
+    start = end + separator.size();
+  }
+}
+
+// Length of the UTF-8 sequence that starts at text[i], or 0 when it is malformed (a stray
+// continuation byte, a truncated or overlong sequence, a surrogate, a NUL byte).
+size_t utf8_sequence_length(std::string_view text, size_t i) {
+  const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+  const unsigned char lead = byte(i);
+  if (lead == 0) return 0;
+  if (lead < 0x80) return 1;
+  size_t length = 0;
+  uint32_t cp = 0;
+  if ((lead & 0xE0) == 0xC0) {
+    length = 2;
+    cp = lead & 0x1Fu;
+  } else if ((lead & 0xF0) == 0xE0) {
+    length = 3;
+    cp = lead & 0x0Fu;
+  } else if ((lead & 0xF8) == 0xF0) {
+    length = 4;
+    cp = lead & 0x07u;
+  } else {
+    return 0;
+  }
+  if (i + length > text.size()) return 0;
+  for (size_t k = i + 1; k < i + length; ++k) {
+    if ((byte(k) & 0xC0) != 0x80) return 0;
+    cp = cp << 6 | (byte(k) & 0x3Fu);
+  }
+  static constexpr uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (cp < smallest[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+  return length;
+}
+
+// The Windows-1251 bytes of a UTF-8 text from a listing, converted one character at a time so
+// that a fault names the character.
+std::string to_cp1251(std::string_view text, const std::string& where) {
+  std::string bytes;
+  for (size_t i = 0; i < text.size();) {
+    const size_t length = utf8_sequence_length(text, i);
+    if (length == 0) {
+      fail(where, "'" + std::string(text) + "' is not valid UTF-8 (byte " + std::to_string(i + 1) +
+                      ")");
+    }
+    const std::string character(text.substr(i, length));
+    const std::string converted = utf8_to_cp1251(character);
+    if (converted.empty()) {
+      fail(where, "'" + std::string(text) + "' has the character '" + character +
+                      "', which Windows-1251 lacks");
+    }
+    bytes += converted;
+    i += length;
+  }
+  return bytes;
+}
+
+bool consume(std::string_view& text, std::string_view prefix) {
+  if (text.substr(0, prefix.size()) != prefix) return false;
+  text.remove_prefix(prefix.size());
+  return true;
+}
+
+std::optional<endings_row> parse_endings(std::string_view text, const char* sex,
+                                         const std::string& where) {
+  if (text == "none") return std::nullopt;
+  const std::vector<std::string_view> items = split(text);
+  if (items.size() != 5) {
+    fail(where, std::string(sex) + " endings: " + std::to_string(items.size()) +
+                    " given, 5 needed (Gen, Dat, Acc, Ins, Abl) or none");
+  }
+  endings_row row;
+  for (size_t ca = 0; ca < row.size(); ++ca) {
+    if (items[ca].empty()) fail(where, std::string(sex) + " endings: an ending is empty");
+    row[ca] = to_cp1251(items[ca], where);
+  }
+  return row;
+}
+
+struct group_header {
+  int strip = 0;
+  bool hyphen_only = false;
+  std::optional<endings_row> male;
+  std::optional<endings_row> female;
+};
+
+group_header parse_header(std::string_view line, const std::string& where) {
+  const std::string expected =
+      "expected a header 'Strip N[, hyphen only]; male: 5 endings or none; female: 5 endings or "
+      "none'";
+  group_header header;
+  std::string_view rest = line;
+  if (!consume(rest, header_start)) fail(where, expected);
+  size_t digits = 0;
+  long strip = 0;
+  while (digits < rest.size() && rest[digits] >= '0' && rest[digits] <= '9') {
+    strip = strip * 10 + (rest[digits] - '0');
+    if (strip > std::numeric_limits<int16_t>::max()) fail(where, "strip count too large");
+    ++digits;
+  }
+  if (digits == 0) fail(where, expected);
+  header.strip = static_cast<int>(strip);
+  rest.remove_prefix(digits);
+  header.hyphen_only = consume(rest, hyphen_only_mark);
+  if (!consume(rest, male_mark)) fail(where, expected);
+  const size_t female_at = rest.find(female_mark);
+  if (female_at == std::string_view::npos) fail(where, expected);
+  header.male = parse_endings(rest.substr(0, female_at), "male", where);
+  header.female = parse_endings(rest.substr(female_at + female_mark.size()), "female", where);
+  return header;
+}
+
+rule_entry parse_suffix(std::string_view item, const group_header& header,
+                        const std::string& where) {
+  rule_entry entry;
+  entry.strip = header.strip;
+  entry.hyphen_only = header.hyphen_only;
+  entry.male = header.male;
+  entry.female = header.female;
+  entry.origin = where;
+  if (item == root_suffix) return entry;
+  const std::string shown = "suffix '" + std::string(item) + "'";
+  entry.anchored = consume(item, "^");
+  if (item.empty()) fail(where, "empty suffix (the empty suffix is written " +
+                                    std::string(root_suffix) + ")");
+  if (item.find(',') != std::string_view::npos) fail(where, shown + " contains a comma");
+  if (item.find('-') != std::string_view::npos) fail(where, shown + " contains a hyphen");
+  if (item.find('^') != std::string_view::npos) fail(where, shown + ": ^ stands only first");
+  if (item.front() == ' ' || item.back() == ' ') {
+    fail(where, shown + " begins or ends with a blank");
+  }
+  entry.suffix = to_cp1251(item, where);
+  if (static_cast<size_t>(entry.strip) > entry.suffix.size()) {
+    fail(where, "strip " + std::to_string(entry.strip) + " is longer than the " + shown + " (" +
+                    std::to_string(entry.suffix.size()) + " bytes)");
+  }
+  return entry;
+}
+
+bool is_ignored(std::string_view line) { return line.empty() || line.front() == '#'; }
+
+}  // namespace
+
+std::vector<rule_entry> parse_listing(std::istream& in, const std::string& file_name) {
+  std::vector<rule_entry> entries;
+  std::optional<group_header> open_group;  // a header whose suffix line is still to come
+  std::string open_where;
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (is_ignored(line)) continue;
+    const std::string where = file_name + ":" + std::to_string(number);
+    if (!open_group) {
+      open_group = parse_header(line, where);
+      open_where = where;
+      continue;
+    }
+    if (line.compare(0, header_start.size(), header_start) == 0) {
+      fail(open_where, "the group has no line of suffixes");
+    }
+    for (std::string_view item : split(line)) {
+      entries.push_back(parse_suffix(item, *open_group, where));
+    }
+    open_group.reset();
+  }
+  if (open_group) fail(open_where, "the group has no line of suffixes");
+  return entries;
+}
+
+std::vector<rule_entry> read_listing(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw listing_error(path + ": cannot be read");
+  return parse_listing(in, path);
+}
+
+}  // namespace nolva_flex::rules

@@ -1,0 +1,49 @@
+// Reading the rule listings: UTF-8 text files of rule entries, grouped under header lines.
+//
+//   Strip 1; male: ы, е, у, ой, е; female: ы, е, у, ой, е
+//   а, ^Кева, ^Рева
+//
+// A header gives the strip count, an optional ", hyphen only", and five endings per sex in case
+// order (Gen, Dat, Acc, Ins, Abl) or "none". The next line lists the group's suffixes, separated by
+// ", "; a leading ^ anchors a suffix to the start of the word part and (root) is the empty suffix.
+// Blank lines and lines that start with # are ignored.
+#ifndef NOLVA_FLEX_RULES_LISTING_H
+#define NOLVA_FLEX_RULES_LISTING_H
+
+#include <array>
+#include <istream>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace nolva_flex::rules {
+
+enum class word_kind { names, surnames };
+
+using endings_row = std::array<std::string, 5>;  // Windows-1251, case order Gen..Abl
+
+struct rule_entry {
+  std::string suffix;  // Windows-1251, in reading order, without the anchor
+  bool anchored = false;
+  int strip = 0;
+  bool hyphen_only = false;
+  std::optional<endings_row> male;
+  std::optional<endings_row> female;
+  std::string origin;  // "file:line" of the suffix, for messages
+};
+
+// A fault in a listing; what() reads "file:line: fault".
+struct listing_error : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Parses a listing; file_name only labels the messages. Throws listing_error.
+std::vector<rule_entry> parse_listing(std::istream& in, const std::string& file_name);
+
+// Opens and parses the listing at path. Throws listing_error, also when it cannot be read.
+std::vector<rule_entry> read_listing(const std::string& path);
+
+}  // namespace nolva_flex::rules
+
+#endif  // NOLVA_FLEX_RULES_LISTING_H

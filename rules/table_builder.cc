@@ -1,0 +1,113 @@
+#include "rules/table_builder.h"
+
+#include <deque>
+#include <map>
+
+#include "encoding/cp1251.h"
+
+namespace nolva_flex::rules {
+namespace {
+
+struct draft_node {
+  std::map<uint32_t, size_t> children;  // ordered by unsigned symbol, as the edges must be
+  const rule_entry* entry = nullptr;
+};
+
+// The trie path of an entry: its bytes from the last to the first, then the start symbol 0 when
+// the suffix is anchored.
+std::vector<uint32_t> path_of(const rule_entry& entry) {
+  std::vector<uint32_t> path;
+  for (auto it = entry.suffix.rbegin(); it != entry.suffix.rend(); ++it) {
+    path.push_back(static_cast<unsigned char>(*it));
+  }
+  if (entry.anchored) path.push_back(0);
+  return path;
+}
+
+std::string shown_suffix(const rule_entry& entry) {
+  if (entry.suffix.empty() && !entry.anchored) return "(root)";
+  return (entry.anchored ? "^" : "") + cp1251_to_utf8(entry.suffix);
+}
+
+void add_listing(std::vector<draft_node>& drafts, size_t root, const listing& source) {
+  for (const rule_entry& entry : source.entries) {
+    size_t at = root;
+    for (uint32_t symbol : path_of(entry)) {
+      auto [child, created] = drafts[at].children.emplace(symbol, drafts.size());
+      if (created) drafts.emplace_back();
+      at = child->second;
+    }
+    if (const rule_entry* first = drafts[at].entry) {
+      throw listing_error(entry.origin + ": the suffix '" + shown_suffix(entry) +
+                          "' is listed twice (first at " + first->origin + ")");
+    }
+    drafts[at].entry = &entry;
+  }
+  if (drafts[root].entry == nullptr) {
+    throw listing_error(source.file + ": no (root) entry, which every word part needs");
+  }
+}
+
+int32_t row_for(const std::optional<endings_row>& endings, std::map<endings_row, int32_t>& index,
+                std::vector<endings_row>& rows) {
+  if (!endings) return -1;
+  auto [it, created] = index.emplace(*endings, static_cast<int32_t>(rows.size()));
+  if (created) rows.push_back(*endings);
+  return it->second;
+}
+
+}  // namespace
+
+built_table build_table(const listing& names, const listing& surnames) {
+  std::vector<draft_node> drafts(2);
+  add_listing(drafts, 0, names);
+  add_listing(drafts, 1, surnames);
+
+  // Breadth-first numbering from the two roots.
+  built_table table;
+  std::vector<size_t> order = {0, 1};
+  table.nodes.resize(drafts.size());
+  std::map<endings_row, int32_t> row_index;
+  for (size_t at = 0; at < order.size(); ++at) {
+    const draft_node& draft = drafts[order[at]];
+    trie_node& node = table.nodes[at];
+    node.edge_begin = static_cast<int32_t>(table.edges.size());
+    for (const auto& [symbol, child] : draft.children) {
+      table.edges.push_back({symbol, static_cast<int32_t>(order.size())});
+      order.push_back(child);
+    }
+    node.edge_end = static_cast<int32_t>(table.edges.size());
+    if (const rule_entry* entry = draft.entry) {
+      node.strip_len = static_cast<int16_t>(entry->strip);
+      node.hyphen_only = entry->hyphen_only ? 1 : 0;
+      node.male_rule = row_for(entry->male, row_index, table.rows);
+      node.female_rule = row_for(entry->female, row_index, table.rows);
+    } else {
+      node.strip_len = -1;
+      node.hyphen_only = 0;
+      node.male_rule = 0;
+      node.female_rule = 0;
+    }
+  }
+  return table;
+}
+
+lang_table built_table::view(const char* ending_letters,
+                             std::vector<const char*>& endings_storage) const {
+  endings_storage.clear();
+  for (const endings_row& row : rows) {
+    for (const std::string& ending : row) endings_storage.push_back(ending.c_str());
+  }
+  return lang_table{ending_letters,
+                    0,
+                    1,
+                    case_count,
+                    edges.data(),
+                    endings_storage.data(),
+                    nodes.data(),
+                    static_cast<int32_t>(nodes.size()),
+                    static_cast<int32_t>(edges.size()),
+                    static_cast<int32_t>(rows.size())};
+}
+
+}  // namespace nolva_flex::rules

@@ -1,0 +1,18 @@
+// The invariants every lang_table meets, checked on any table: the generator's before it writes
+// one, the tests' on the tables compiled into the library.
+#ifndef NOLVA_FLEX_RULES_TABLE_CHECK_H
+#define NOLVA_FLEX_RULES_TABLE_CHECK_H
+
+#include <string>
+#include <vector>
+
+#include "engine/tables.h"
+
+namespace nolva_flex::rules {
+
+// One message per broken invariant found, naming the node, edge or row; empty for a sound table.
+std::vector<std::string> table_faults(const lang_table& table);
+
+}  // namespace nolva_flex::rules
+
+#endif  // NOLVA_FLEX_RULES_TABLE_CHECK_H

@@ -1,0 +1,26 @@
+// Writing built tables out as C++ constant arrays.
+#ifndef NOLVA_FLEX_RULES_TABLE_WRITER_H
+#define NOLVA_FLEX_RULES_TABLE_WRITER_H
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "rules/table_builder.h"
+
+namespace nolva_flex::rules {
+
+struct language_tables {
+  std::string name;            // the C++ name prefix: russian gives russian_table
+  std::string ending_letters;  // Windows-1251
+  built_table table;
+};
+
+// Writes a translation unit that defines <name>_table for each language. The output depends on
+// nothing but its arguments; `sources` (file names without folders) go into its banner.
+void write_tables(std::ostream& out, const std::vector<language_tables>& languages,
+                  const std::vector<std::string>& sources);
+
+}  // namespace nolva_flex::rules
+
+#endif  // NOLVA_FLEX_RULES_TABLE_WRITER_H

@@ -1,0 +1,177 @@
+// The tables compiled into the library: sound, of the documented size, and holding exactly the
+// entries of the listings.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/tables.h"
+#include "rules/listing.h"
+#include "rules/table_check.h"
+#include "tests/support/cp1251_text.h"
+
+namespace nolva_flex::test {
+namespace {
+
+struct figures {
+  int32_t nodes, edges;
+  int name_terminals, surname_terminals;
+  int anchored, hyphen_only;
+  int largest_strip, longest_path, longest_ending;
+  int own_rows;  // rows needed if every terminal node had its own row per sex with endings
+  int distinct_rows;
+};
+
+// Walks the trie from both roots, counting what the documented figures count.
+figures measure(const lang_table& t) {
+  figures f{t.nodes_num, t.edges_num, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  struct visit {
+    int32_t node;
+    int path;
+    bool after_start;
+    bool surname;
+  };
+  std::vector<visit> stack = {{t.names_root, 0, false, false}, {t.surnames_root, 0, false, true}};
+  while (!stack.empty()) {
+    const visit v = stack.back();
+    stack.pop_back();
+    const trie_node& n = t.nodes[v.node];
+    f.longest_path = std::max(f.longest_path, v.path);
+    if (n.strip_len >= 0) {
+      ++(v.surname ? f.surname_terminals : f.name_terminals);
+      f.anchored += v.after_start ? 1 : 0;
+      f.largest_strip = std::max<int>(f.largest_strip, n.strip_len);
+      f.own_rows += (n.male_rule >= 0 ? 1 : 0) + (n.female_rule >= 0 ? 1 : 0);
+    }
+    f.hyphen_only += n.hyphen_only != 0 ? 1 : 0;
+    for (int32_t e = n.edge_begin; e < n.edge_end; ++e) {
+      stack.push_back({t.edges[e].target, v.path + 1, t.edges[e].symbol == 0, v.surname});
+    }
+  }
+  std::set<std::vector<std::string>> rows;
+  for (int32_t r = 0; r < t.endings_rows; ++r) {
+    std::vector<std::string> row;
+    for (int32_t ca = 0; ca < t.cases_num; ++ca) {
+      row.emplace_back(t.endings[r * t.cases_num + ca]);
+      f.longest_ending = std::max(f.longest_ending, static_cast<int>(row.back().size()));
+    }
+    rows.insert(row);
+  }
+  f.distinct_rows = static_cast<int>(rows.size());
+  return f;
+}
+
+void expect_figures(const lang_table& t, const figures& expected) {
+  const figures got = measure(t);
+  EXPECT_EQ(got.nodes, expected.nodes);
+  EXPECT_EQ(got.edges, expected.edges);
+  EXPECT_EQ(got.name_terminals, expected.name_terminals);
+  EXPECT_EQ(got.surname_terminals, expected.surname_terminals);
+  EXPECT_EQ(got.anchored, expected.anchored);
+  EXPECT_EQ(got.hyphen_only, expected.hyphen_only);
+  EXPECT_EQ(got.largest_strip, expected.largest_strip);
+  EXPECT_EQ(got.longest_path, expected.longest_path);
+  EXPECT_EQ(got.longest_ending, expected.longest_ending);
+  EXPECT_EQ(got.own_rows, expected.own_rows);
+  // Rows with equal endings are shared, so every stored row is a different one.
+  EXPECT_EQ(got.distinct_rows, expected.distinct_rows);
+  EXPECT_EQ(t.endings_rows, expected.distinct_rows);
+}
+
+TEST(CompiledTables, RussianHasTheDocumentedSize) {
+  expect_figures(russian_table, {4046, 4044, 147, 1041, 1023, 64, 14, 15, 6, 1106, 46});
+}
+
+TEST(CompiledTables, UkrainianHasTheDocumentedSize) {
+  expect_figures(ukrainian_table, {1714, 1712, 71, 456, 389, 0, 7, 14, 7, 526, 60});
+}
+
+TEST(CompiledTables, MeetEveryInvariant) {
+  for (const lang_table* t : {&russian_table, &ukrainian_table}) {
+    EXPECT_EQ(rules::table_faults(*t), std::vector<std::string>{});
+  }
+}
+
+TEST(CompiledTables, LanguagesAndCasesAreIndexedAsDocumented) {
+  EXPECT_EQ(langs[0], &russian_table);
+  EXPECT_EQ(langs[1], &ukrainian_table);
+  const std::vector<std::string> names(case_names, case_names + case_count);
+  EXPECT_EQ(names, (std::vector<std::string>{"Gen", "Dat", "Acc", "Ins", "Abl"}));
+}
+
+TEST(CompiledTables, EndingLettersAreExactlyTheDocumentedSets) {
+  // Russian: А..Я and а..я without Ъ Ы ъ ы, with Ё ё; Ukrainian adds Latin I i and Cyrillic І і.
+  std::string russian;
+  for (int byte = 0xC0; byte <= 0xFF; ++byte) {
+    if (byte != 0xDA && byte != 0xDB && byte != 0xFA && byte != 0xFB) russian += char(byte);
+  }
+  russian += "\xA8\xB8";
+  const std::string ukrainian = russian + "Ii\xB2\xB3";
+  const auto sorted = [](std::string s) {
+    std::sort(s.begin(), s.end());
+    return s;
+  };
+  EXPECT_EQ(sorted(russian_table.ending_letters), sorted(russian));
+  EXPECT_EQ(sorted(ukrainian_table.ending_letters), sorted(ukrainian));
+  EXPECT_EQ(std::string(russian_table.ending_letters).size(), 62u);
+  EXPECT_EQ(std::string(ukrainian_table.ending_letters).size(), 66u);
+}
+
+// Follows an entry's path in the compiled trie; -1 when it leaves the trie.
+int32_t node_of(const lang_table& t, int32_t root, const rules::rule_entry& entry) {
+  int32_t node = root;
+  std::vector<uint32_t> path(entry.suffix.rbegin(), entry.suffix.rend());
+  for (auto& symbol : path) symbol &= 0xFF;
+  if (entry.anchored) path.push_back(0);
+  for (uint32_t symbol : path) {
+    const trie_node& n = t.nodes[node];
+    int32_t next = -1;
+    for (int32_t e = n.edge_begin; e < n.edge_end; ++e) {
+      if (t.edges[e].symbol == symbol) next = t.edges[e].target;
+    }
+    if (next < 0) return -1;
+    node = next;
+  }
+  return node;
+}
+
+void expect_row(const lang_table& t, int32_t row, const std::optional<rules::endings_row>& want,
+                const std::string& origin) {
+  if (!want) {
+    EXPECT_EQ(row, -1) << origin;
+    return;
+  }
+  ASSERT_GE(row, 0) << origin;
+  for (int32_t ca = 0; ca < t.cases_num; ++ca) {
+    EXPECT_EQ(shown(t.endings[row * t.cases_num + ca]), shown((*want)[static_cast<size_t>(ca)]))
+        << origin;
+  }
+}
+
+// Every listed entry is a terminal node with its own strip, hyphen flag and endings, and there
+// are no other terminal nodes: the listings are turned into the tables entry for entry.
+void expect_listing_in(const lang_table& t, int32_t root, const char* file, size_t entries) {
+  const auto listing = rules::read_listing(std::string(NOLVA_FLEX_RULES_DIR) + "/" + file);
+  ASSERT_EQ(listing.size(), entries) << file;
+  for (const rules::rule_entry& entry : listing) {
+    const int32_t node = node_of(t, root, entry);
+    ASSERT_GE(node, 0) << entry.origin;
+    const trie_node& n = t.nodes[node];
+    EXPECT_EQ(n.strip_len, entry.strip) << entry.origin;
+    EXPECT_EQ(n.hyphen_only, entry.hyphen_only ? 1 : 0) << entry.origin;
+    expect_row(t, n.male_rule, entry.male, entry.origin);
+    expect_row(t, n.female_rule, entry.female, entry.origin);
+  }
+}
+
+TEST(CompiledTables, HoldExactlyTheListedEntries) {
+  expect_listing_in(russian_table, 0, "ru_names.txt", 147);
+  expect_listing_in(russian_table, 1, "ru_surnames.txt", 1041);
+  expect_listing_in(ukrainian_table, 0, "uk_names.txt", 71);
+  expect_listing_in(ukrainian_table, 1, "uk_surnames.txt", 456);
+}
+
+}  // namespace
+}  // namespace nolva_flex::test

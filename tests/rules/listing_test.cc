@@ -1,0 +1,148 @@
+// Reading listings: what a sound listing gives, and the message each kind of fault stops the
+// build with.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "rules/listing.h"
+#include "rules/table_builder.h"
+#include "tests/support/cp1251_text.h"
+
+namespace nolva_flex::rules {
+namespace {
+
+std::vector<rule_entry> parse(const std::string& text) {
+  std::istringstream in(text);
+  return parse_listing(in, "x.txt");
+}
+
+// The message parse() throws, or "" when it does not throw.
+std::string fault_of(const std::string& text) {
+  try {
+    parse(text);
+  } catch (const listing_error& e) {
+    return e.what();
+  }
+  return "";
+}
+
+TEST(Listing, ReadsGroupsAndEntries) {
+  const auto entries = parse(
+      "# comment\n"
+      "Strip 0; male: а, у, а, ом, овi; female: none\n"
+      "(root), ^Лев\n"
+      "\n"
+      "Strip 3, hyphen only; male: none; female: none\n"
+      "^Дин У, &#1240;л\r\n");
+  ASSERT_EQ(entries.size(), 4u);
+  EXPECT_EQ(entries[0].suffix, "");
+  EXPECT_FALSE(entries[0].anchored);
+  ASSERT_TRUE(entries[0].male.has_value());
+  EXPECT_EQ(test::shown((*entries[0].male)[4]), test::shown(test::cp1251("овi")));
+  EXPECT_FALSE(entries[0].female.has_value());
+  EXPECT_EQ(entries[0].origin, "x.txt:3");
+  EXPECT_TRUE(entries[1].anchored);
+  EXPECT_EQ(test::shown(entries[1].suffix), test::shown(test::cp1251("Лев")));
+  EXPECT_EQ(entries[2].strip, 3);
+  EXPECT_TRUE(entries[2].hyphen_only);
+  EXPECT_EQ(test::shown(entries[2].suffix), test::shown(test::cp1251("Дин У")));
+  EXPECT_EQ(test::shown(entries[3].suffix), test::shown(test::cp1251("&#1240;л")));
+  EXPECT_FALSE(entries[3].anchored);
+  EXPECT_EQ(entries[3].origin, "x.txt:6");
+}
+
+struct broken_listing {
+  const char* text;
+  const char* message;
+};
+
+const char* const good_header = "Strip 1; male: ы, е, у, ой, е; female: none\n";
+
+const broken_listing broken_listings[] = {
+    {"Strip; male: none; female: none\nа\n",
+     "x.txt:1: expected a header 'Strip N[, hyphen only]; male: 5 endings or none; female: 5 "
+     "endings or none'"},
+    {"\nstrip 1; male: none; female: none\nа\n", "x.txt:2: expected a header"},
+    {"Strip 1, hyphen; male: none; female: none\nа\n", "x.txt:1: expected a header"},
+    {"Strip 1; male: none\nа\n", "x.txt:1: expected a header"},
+    {"Strip 1; male: ы, е, у, ой; female: none\nа\n",
+     "x.txt:1: male endings: 4 given, 5 needed (Gen, Dat, Acc, Ins, Abl) or none"},
+    {"Strip 1; male: none; female: ы, е, у, ой, е, е\nа\n",
+     "x.txt:1: female endings: 6 given, 5 needed"},
+    {"Strip 1; male: ы, , у, ой, е; female: none\nа\n", "x.txt:1: male endings: an ending is empty"},
+    {"Strip 1; male: ы, е, у, ой, е; female: none\n\nStrip 2; male: none; female: none\nа\n",
+     "x.txt:1: the group has no line of suffixes"},
+    {"Strip 1; male: ы, е, у, ой, е; female: none\n", "x.txt:1: the group has no line of suffixes"},
+    {"Strip 4; male: none; female: none\nова, ^Лев\n",
+     "x.txt:2: strip 4 is longer than the suffix 'ова' (3 bytes)"},
+    {"Strip 1; male: none; female: none\nов,ев\n", "x.txt:2: suffix 'ов,ев' contains a comma"},
+    {"Strip 1; male: none; female: none\n^Аль-Фараби\n",
+     "x.txt:2: suffix '^Аль-Фараби' contains a hyphen"},
+    {"Strip 0; male: none; female: none\nа, , о\n", "x.txt:2: empty suffix"},
+    {"Strip 0; male: none; female: none\n^\n", "x.txt:2: empty suffix"},
+    {"Strip 0; male: none; female: none\nа^б\n", "x.txt:2: suffix 'а^б': ^ stands only first"},
+    {"Strip 0; male: none; female: none\nова \n", "x.txt:2: suffix 'ова ' begins or ends"},
+    {"Strip 1; male: none; female: none\n^Әл\n",
+     "x.txt:2: '\xD3\x98л' has the character '\xD3\x98', which Windows-1251 lacks"},
+    {"Strip 1; male: ы, е, у, ой, —; female: none\nа\n",
+     "x.txt:1: '—' has the character '—', which Windows-1251 lacks"},
+    {"Strip 1; male: none; female: none\n\xD0\n", "x.txt:2: '\xD0' is not valid UTF-8 (byte 1)"},
+    {"Strip 1; male: none; female: none\n\xC0\x80\n", "is not valid UTF-8 (byte 1)"},
+    {"Strip 99999; male: none; female: none\nа\n", "x.txt:1: strip count too large"},
+};
+
+TEST(Listing, FaultsNameTheFileLineAndFault) {
+  for (const broken_listing& b : broken_listings) {
+    const std::string message = fault_of(b.text);
+    EXPECT_NE(message.find(b.message), std::string::npos)
+        << "listing:\n" << b.text << "gave: " << message << "\nwanted: " << b.message;
+  }
+}
+
+TEST(Listing, NulByteIsAFault) {
+  const std::string text = std::string(good_header) + "а" + std::string(1, '\0') + "б\n";
+  EXPECT_NE(fault_of(text).find("x.txt:2: "), std::string::npos);
+}
+
+TEST(Listing, UnreadableFileIsAFault) {
+  EXPECT_THROW(read_listing("/nonexistent/listing.txt"), listing_error);
+}
+
+listing parsed(const std::string& text, const char* file) {
+  std::istringstream in(text);
+  return {file, parse_listing(in, file)};
+}
+
+TEST(TableBuilder, SuffixListedTwiceIsAFault) {
+  const listing names = parsed(
+      "Strip 0; male: а, у, а, ом, е; female: none\n(root), ^Лев\n"
+      "Strip 1; male: none; female: none\nе, ^Лев\n",
+      "n.txt");
+  const listing surnames = parsed("Strip 0; male: а, у, а, ом, е; female: none\n(root)\n", "s.txt");
+  try {
+    build_table(names, surnames);
+    ADD_FAILURE() << "no fault";
+  } catch (const listing_error& e) {
+    EXPECT_STREQ(e.what(), "n.txt:4: the suffix '^Лев' is listed twice (first at n.txt:2)");
+  }
+}
+
+TEST(TableBuilder, SameSuffixInBothKindsIsNoDuplicate) {
+  const char* text = "Strip 0; male: а, у, а, ом, е; female: none\n(root), ^Лев\n";
+  EXPECT_NO_THROW(build_table(parsed(text, "n.txt"), parsed(text, "s.txt")));
+}
+
+TEST(TableBuilder, ListingWithoutRootIsAFault) {
+  const listing names = parsed("Strip 1; male: none; female: none\nе\n", "n.txt");
+  const listing surnames = parsed("Strip 0; male: а, у, а, ом, е; female: none\n(root)\n", "s.txt");
+  try {
+    build_table(names, surnames);
+    ADD_FAILURE() << "no fault";
+  } catch (const listing_error& e) {
+    EXPECT_STREQ(e.what(), "n.txt: no (root) entry, which every word part needs");
+  }
+}
+
+}  // namespace
+}  // namespace nolva_flex::rules
