@@ -1,0 +1,66 @@
+'use strict';
+// The loader: what require() of the package gives, and the error when the module cannot load.
+
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { describe, test } = require('node:test');
+
+const { bindingPath, loadBinding } = require('../../lib/load.js');
+
+describe('loading the package', () => {
+  test('require of the package folder gives an object whose flex is the native function', () => {
+    const nolva = require('../..');
+    assert.deepEqual(Object.keys(nolva), ['flex']);
+    assert.equal(typeof nolva.flex, 'function');
+    assert.equal(nolva.flex.name, 'flex');
+    assert.equal(nolva.flex('Иван', 0, 'Gen', 'names', 0), 'Ивана');
+  });
+
+  test('the package name resolves through the exports map to the same module', () => {
+    assert.equal(require('nolva_flex'), require('../..'));
+    assert.equal(require('nolva_flex/package.json').version, '0.1.0');
+  });
+
+  test('the module is taken from build/ unless NOLVA_FLEX_BINDING names another file', (t) => {
+    const saved = process.env.NOLVA_FLEX_BINDING;
+    t.after(() => {
+      if (saved === undefined) delete process.env.NOLVA_FLEX_BINDING;
+      else process.env.NOLVA_FLEX_BINDING = saved;
+    });
+    delete process.env.NOLVA_FLEX_BINDING;
+    assert.equal(bindingPath(), path.join(__dirname, '..', '..', 'build', 'nolva_flex.node'));
+    process.env.NOLVA_FLEX_BINDING = '/elsewhere/nolva_flex.node';
+    assert.equal(bindingPath(), '/elsewhere/nolva_flex.node');
+  });
+});
+
+describe('a module that cannot be loaded', () => {
+  // The error names the file, carries the host's error as its cause and says how to build.
+  function assertLoadError(file, causeMessage) {
+    assert.throws(() => loadBinding(file), (error) => {
+      assert.ok(error instanceof Error);
+      assert.ok(error.message.includes(file), error.message);
+      assert.match(error.message, causeMessage);
+      assert.match(error.cause.message, causeMessage);
+      assert.ok(error.message.includes('npm install'), error.message);
+      assert.ok(error.message.includes('cmake -S . -B build'), error.message);
+      assert.ok(error.message.includes(process.versions.modules), error.message);
+      return true;
+    });
+  }
+
+  test('a missing file', () => {
+    assertLoadError(path.join(os.tmpdir(), 'nolva-flex-missing', 'nolva_flex.node'),
+      /Cannot find module/);
+  });
+
+  test('a file that is no loadable library', (t) => {
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'nolva-flex-loader-'));
+    t.after(() => fs.rmSync(folder, { recursive: true, force: true }));
+    const file = path.join(folder, 'nolva_flex.node');
+    fs.writeFileSync(file, 'not a shared library\n');
+    assertLoadError(file, /invalid ELF header|file too short|not a valid|image/i);
+  });
+});
