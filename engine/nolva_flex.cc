@@ -36,21 +36,71 @@ char* copy_text(const char* text) {
   return copy;
 }
 
+// Exact comparison of NUL-terminated texts, inlined: it runs for the kind and the case name of
+// every call, where a library call would cost more than the comparison.
+inline bool same_text(const char* a, const char* b) {
+  for (;; ++a, ++b) {
+    if (*a != *b) return false;
+    if (*a == '\0') return true;
+  }
+}
+
 int32_t root_for_kind(const lang_table& lang, const char* kind) {
-  if (std::strcmp(kind, "names") == 0) return lang.names_root;
-  if (std::strcmp(kind, "surnames") == 0) return lang.surnames_root;
+  if (same_text(kind, "names")) return lang.names_root;
+  if (same_text(kind, "surnames")) return lang.surnames_root;
   return -1;
 }
 
 int32_t case_index(const char* case_name) {
   for (int32_t ca = 0; ca < case_count; ++ca) {
-    if (std::strcmp(case_name, case_names[ca]) == 0) return ca;
+    if (same_text(case_name, case_names[ca])) return ca;
   }
   return -1;
 }
 
 bool is_ending_letter(const lang_table& lang, unsigned char byte) {
   return byte != 0 && std::strchr(lang.ending_letters, byte) != nullptr;
+}
+
+// The child of node `n` through `symbol`, or -1: a scan of up to four edges, a binary search of
+// wider nodes, whose steps are chosen without branches since the symbols read are unpredictable.
+inline int32_t child_of(const trie_node& n, const trie_edge* edges, uint32_t symbol) {
+  int32_t lo = n.edge_begin;
+  int32_t hi = n.edge_end;
+  if (hi - lo <= 4) {
+    for (; lo < hi; ++lo) {
+      if (edges[lo].symbol == symbol) return edges[lo].target;
+    }
+    return -1;
+  }
+  while (hi - lo > 1) {
+    const int32_t mid = lo + (hi - lo) / 2;
+    const bool above = edges[mid].symbol > symbol;
+    hi = above ? mid : hi;
+    lo = above ? lo : mid;
+  }
+  return edges[lo].symbol == symbol ? edges[lo].target : -1;
+}
+
+inline int32_t deepest_applicable_node(const lang_table& lang, int32_t root,
+                                       const unsigned char* part, int32_t part_len,
+                                       bool hyphen_follows) {
+  const trie_node* const nodes = lang.nodes;
+  const trie_edge* const edges = lang.edges;
+  // A hyphen-only node applies when a hyphen follows; every terminal node applies otherwise.
+  const uint16_t hyphen_only_applies = hyphen_follows ? 1 : 0;
+  int32_t chosen = -1;
+  int32_t tt = root;
+  for (int32_t k = part_len;; --k) {
+    NOLVA_FLEX_ASSERT(tt >= 0);
+    const trie_node& node = nodes[tt];
+    if (node.strip_len >= 0 && node.hyphen_only <= hyphen_only_applies) chosen = tt;
+    if (k < 0) break;  // the start symbol has been read
+    const uint32_t symbol = k > 0 ? part[k - 1] : 0;
+    tt = child_of(node, edges, symbol);
+    if (tt == -1) break;
+  }
+  return chosen;
 }
 
 // What one part turns into: the bytes of the part to keep and the ending to append (or null).
@@ -63,7 +113,7 @@ part_change change_for_part(const lang_table& lang, int32_t root, int32_t ca, bo
                             const unsigned char* part, int32_t part_len, bool hyphen_follows) {
   const part_change unchanged{part_len, nullptr};
   if (part_len == 0 || !is_ending_letter(lang, part[part_len - 1])) return unchanged;
-  const int32_t chosen = detail::choose_node(lang, root, part, part_len, hyphen_follows);
+  const int32_t chosen = deepest_applicable_node(lang, root, part, part_len, hyphen_follows);
   if (chosen < 0) return unchanged;
   const trie_node& node = lang.nodes[chosen];
   const int32_t rule = female ? node.female_rule : node.male_rule;
@@ -110,44 +160,16 @@ int32_t decline_parts(const lang_table& lang, int32_t root, int32_t ca, bool fem
 
 }  // namespace
 
+
 namespace detail {
 
 int32_t find_child(const lang_table& lang, int32_t node, uint32_t symbol) {
-  const trie_node& n = lang.nodes[node];
-  const trie_edge* edges = lang.edges;
-  if (n.edge_end - n.edge_begin <= 4) {
-    for (int32_t e = n.edge_begin; e < n.edge_end; ++e) {
-      if (edges[e].symbol == symbol) return edges[e].target;
-    }
-    return -1;
-  }
-  int32_t lo = n.edge_begin;
-  int32_t hi = n.edge_end;
-  while (hi - lo > 1) {
-    const int32_t mid = lo + (hi - lo) / 2;
-    if (edges[mid].symbol > symbol) {
-      hi = mid;
-    } else {
-      lo = mid;
-    }
-  }
-  return edges[lo].symbol == symbol ? edges[lo].target : -1;
+  return child_of(lang.nodes[node], lang.edges, symbol);
 }
 
 int32_t choose_node(const lang_table& lang, int32_t root, const unsigned char* part,
                     int32_t part_len, bool hyphen_follows) {
-  int32_t chosen = -1;
-  int32_t tt = root;
-  for (int32_t k = part_len;; --k) {
-    NOLVA_FLEX_ASSERT(tt >= 0);
-    const trie_node& node = lang.nodes[tt];
-    if (node.strip_len >= 0 && (node.hyphen_only == 0 || hyphen_follows)) chosen = tt;
-    if (k == -1) break;  // the start symbol has been read
-    const uint32_t symbol = k > 0 ? part[k - 1] : 0;
-    tt = find_child(lang, tt, symbol);
-    if (tt == -1) break;
-  }
-  return chosen;
+  return deepest_applicable_node(lang, root, part, part_len, hyphen_follows);
 }
 
 }  // namespace detail
