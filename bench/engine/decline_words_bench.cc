@@ -86,7 +86,6 @@ void decline_words_mix(benchmark::State& state) {
 }
 BENCHMARK(decline_words_mix);
 
-
 void strdup_baseline(benchmark::State& state) {
   const std::vector<request>& requests = mix();
   size_t i = 0;
