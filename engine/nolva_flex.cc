@@ -21,8 +21,7 @@ char flex_buffer[flex_buffer_size];
 // going on would read or write outside the tables or the buffer.
 [[noreturn]] void fail_check(const char* expression, const char* file, int line) {
   const char* slash = std::strrchr(file, '/');
-  std::fprintf(stderr, "%s:%d: assertion failed: %s\n", slash ? slash + 1 : file, line,
-               expression);
+  std::fprintf(stderr, "%s:%d: assertion failed: %s\n", slash ? slash + 1 : file, line, expression);
   std::abort();
 }
 
@@ -159,7 +158,6 @@ int32_t decline_parts(const lang_table& lang, int32_t root, int32_t ca, bool fem
 }
 
 }  // namespace
-
 
 namespace detail {
 

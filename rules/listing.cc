@@ -69,8 +69,8 @@ std::string to_cp1251(std::string_view text, const std::string& where) {
   for (size_t i = 0; i < text.size();) {
     const size_t length = utf8_sequence_length(text, i);
     if (length == 0) {
-      fail(where, "'" + std::string(text) + "' is not valid UTF-8 (byte " + std::to_string(i + 1) +
-                      ")");
+      fail(where,
+           "'" + std::string(text) + "' is not valid UTF-8 (byte " + std::to_string(i + 1) + ")");
     }
     const std::string character(text.substr(i, length));
     const std::string converted = utf8_to_cp1251(character);
@@ -150,8 +150,8 @@ rule_entry parse_suffix(std::string_view item, const group_header& header,
   if (item == root_suffix) return entry;
   const std::string shown = "suffix '" + std::string(item) + "'";
   entry.anchored = consume(item, "^");
-  if (item.empty()) fail(where, "empty suffix (the empty suffix is written " +
-                                    std::string(root_suffix) + ")");
+  if (item.empty())
+    fail(where, "empty suffix (the empty suffix is written " + std::string(root_suffix) + ")");
   if (item.find(',') != std::string_view::npos) fail(where, shown + " contains a comma");
   if (item.find('-') != std::string_view::npos) fail(where, shown + " contains a hyphen");
   if (item.find('^') != std::string_view::npos) fail(where, shown + ": ^ stands only first");

@@ -1,6 +1,5 @@
 #include "rules/table_check.h"
 
-
 namespace nolva_flex::rules {
 namespace {
 
@@ -54,8 +53,7 @@ class checker {
               " is not a node");
       }
       if (e > node.edge_begin && t_.edges[e - 1].symbol >= edge.symbol) {
-        fault(node_name(n) + ": edges not sorted strictly by symbol at edge " +
-              std::to_string(e));
+        fault(node_name(n) + ": edges not sorted strictly by symbol at edge " + std::to_string(e));
       }
     }
   }
@@ -97,7 +95,8 @@ class checker {
     const trie_node& node = t_.nodes[n];
     const bool childless = node.edge_begin == node.edge_end;
     const auto at = static_cast<size_t>(n);
-    if (after_start_[at] && !childless) fault(node_name(n) + ": child of the start symbol has children");
+    if (after_start_[at] && !childless)
+      fault(node_name(n) + ": child of the start symbol has children");
     if (n < 2) check_root(n);
     if (node.strip_len < 0) {
       if (node.strip_len != -1 || node.hyphen_only != 0 || node.male_rule != 0 ||

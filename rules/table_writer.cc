@@ -74,8 +74,8 @@ void write_definition(std::ostream& out, const language_tables& lang) {
   const built_table& t = lang.table;
   out << "extern const lang_table " << lang.name << "_table = {" << lang.name
       << "_ending_letters, 0, 1, " << case_count << ", " << lang.name << "_edges, " << lang.name
-      << "_endings, " << lang.name << "_nodes, " << t.nodes.size() << ", " << t.edges.size()
-      << ", " << t.rows.size() << "};\n";
+      << "_endings, " << lang.name << "_nodes, " << t.nodes.size() << ", " << t.edges.size() << ", "
+      << t.rows.size() << "};\n";
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 namespace nolva_flex::test {
 
 struct declension {
-  std::string text;      // Windows-1251
-  int32_t declined;      // the flag, which starts out as the sentinel below
+  std::string text;  // Windows-1251
+  int32_t declined;  // the flag, which starts out as the sentinel below
   bool null_result;
 };
 

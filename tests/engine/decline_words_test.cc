@@ -22,6 +22,7 @@ struct all_cases_row {
   const char* expected[case_count];
 };
 
+// clang-format off
 const all_cases_row all_cases_rows[] = {
     {"Иванов", "surnames", 0, 0, {"Иванова", "Иванову", "Иванова", "Ивановым", "Иванове"}},
     {"Иванова", "surnames", 0, 1, {"Ивановой", "Ивановой", "Иванову", "Ивановой", "Ивановой"}},
@@ -50,6 +51,7 @@ const all_cases_row all_cases_rows[] = {
     {"-", "names", 0, 0, {"-", "-", "-", "-", "-"}},
     {"---", "surnames", 1, 1, {"---", "---", "---", "---", "---"}},
 };
+// clang-format on
 
 TEST(DeclineWords, ExamplesInEveryCase) {
   for (const all_cases_row& row : all_cases_rows) {
@@ -73,6 +75,7 @@ struct one_case_row {
   const char* expected;
 };
 
+// clang-format off
 const one_case_row one_case_rows[] = {
     {0, "names", "Иван", 0, "Dat", "Ивану"},  // the root entry
     {0, "names", "Иван", 1, "Dat", "Иван"},  // the root entry has no female rule: unchanged
@@ -156,6 +159,7 @@ const one_case_row one_case_rows[] = {
     {0, "names", "Адель", 1, "Dat", "Адели"},  // ь, female
     {0, "surnames", "Шчарбакаў", 0, "Ins", "Шчарбакаў"},  // аў is listed but never applies
 };
+// clang-format on
 
 TEST(DeclineWords, ExamplesOfTheRuleSets) {
   for (const one_case_row& row : one_case_rows) {

@@ -1,8 +1,9 @@
 // The child lookup and the walk, over the real tables and over small broken fixtures.
+#include "engine/trie_walk.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/tables.h"
-#include "engine/trie_walk.h"
 
 namespace nolva_flex::detail {
 namespace {

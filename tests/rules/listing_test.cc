@@ -1,11 +1,12 @@
 // Reading listings: what a sound listing gives, and the message each kind of fault stops the
 // build with.
+#include "rules/listing.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 
-#include "rules/listing.h"
 #include "rules/table_builder.h"
 #include "tests/support/cp1251_text.h"
 
@@ -70,7 +71,8 @@ const broken_listing broken_listings[] = {
      "x.txt:1: male endings: 4 given, 5 needed (Gen, Dat, Acc, Ins, Abl) or none"},
     {"Strip 1; male: none; female: ы, е, у, ой, е, е\nа\n",
      "x.txt:1: female endings: 6 given, 5 needed"},
-    {"Strip 1; male: ы, , у, ой, е; female: none\nа\n", "x.txt:1: male endings: an ending is empty"},
+    {"Strip 1; male: ы, , у, ой, е; female: none\nа\n",
+     "x.txt:1: male endings: an ending is empty"},
     {"Strip 1; male: ы, е, у, ой, е; female: none\n\nStrip 2; male: none; female: none\nа\n",
      "x.txt:1: the group has no line of suffixes"},
     {"Strip 1; male: ы, е, у, ой, е; female: none\n", "x.txt:1: the group has no line of suffixes"},
@@ -96,7 +98,8 @@ TEST(Listing, FaultsNameTheFileLineAndFault) {
   for (const broken_listing& b : broken_listings) {
     const std::string message = fault_of(b.text);
     EXPECT_NE(message.find(b.message), std::string::npos)
-        << "listing:\n" << b.text << "gave: " << message << "\nwanted: " << b.message;
+        << "listing:\n"
+        << b.text << "gave: " << message << "\nwanted: " << b.message;
   }
 }
 

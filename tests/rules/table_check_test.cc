@@ -1,12 +1,12 @@
 // The invariant check catches each kind of broken table: a sound fixture, broken one field at a
 // time.
+#include "rules/table_check.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
-
-#include "rules/table_check.h"
 
 namespace nolva_flex::rules {
 namespace {
@@ -35,7 +35,8 @@ struct breakage {
 };
 
 const breakage breakages[] = {
-    {"roots swapped", [](fixture& f) { f.table.names_root = 1; }, "the roots are not nodes 0 and 1"},
+    {"roots swapped", [](fixture& f) { f.table.names_root = 1; },
+     "the roots are not nodes 0 and 1"},
     {"four cases", [](fixture& f) { f.table.cases_num = 4; }, "cases_num is not 5"},
     {"edges unsorted", [](fixture& f) { std::swap(f.edges[0], f.edges[1]); },
      "node 0: edges not sorted strictly by symbol at edge 1"},
@@ -48,8 +49,8 @@ const breakage breakages[] = {
     {"node reached twice", [](fixture& f) { f.edges[4].target = 5; },
      "node 5: target of 2 edges, not 1"},
     {"root reached", [](fixture& f) { f.edges[4].target = 1; }, "node 1: target of 1 edges, not 0"},
-    {"childless internal node",
-     [](fixture& f) { f.nodes[6] = {-1, 0, 0, 0, 5, 5}; }, "node 6: childless node is not terminal"},
+    {"childless internal node", [](fixture& f) { f.nodes[6] = {-1, 0, 0, 0, 5, 5}; },
+     "node 6: childless node is not terminal"},
     {"internal node with a rule", [](fixture& f) { f.nodes[4].male_rule = 3; },
      "node 4: internal node with rule fields set"},
     {"start symbol not last", [](fixture& f) { f.edges[2].symbol = 0; },
@@ -58,15 +59,18 @@ const breakage breakages[] = {
      "node 1: a root has a child through the start symbol"},
     {"strip beyond the suffix", [](fixture& f) { f.nodes[5].strip_len = 2; },
      "node 5: strip_len 2 exceeds its 1 letters"},
-    {"rule not a row", [](fixture& f) { f.nodes[2].female_rule = 1; }, "node 2: rule 1 is not a row"},
-    {"rule below -1", [](fixture& f) { f.nodes[3].male_rule = -2; }, "node 3: rule -2 is not a row"},
+    {"rule not a row", [](fixture& f) { f.nodes[2].female_rule = 1; },
+     "node 2: rule 1 is not a row"},
+    {"rule below -1", [](fixture& f) { f.nodes[3].male_rule = -2; },
+     "node 3: rule -2 is not a row"},
     {"root with a female rule", [](fixture& f) { f.nodes[0].female_rule = 0; },
      "node 0: a root has a male rule and no female rule"},
     {"root not terminal", [](fixture& f) { f.nodes[1].strip_len = -1; },
      "node 1: a root must be terminal with strip_len 0"},
     {"hyphen flag not 0 or 1", [](fixture& f) { f.nodes[6].hyphen_only = 2; },
      "node 6: hyphen_only is not 0 or 1"},
-    {"null ending", [](fixture& f) { f.endings[2] = nullptr; }, "row 0: an ending is null or empty"},
+    {"null ending", [](fixture& f) { f.endings[2] = nullptr; },
+     "row 0: an ending is null or empty"},
     {"empty ending", [](fixture& f) { f.endings[4] = ""; }, "row 0: an ending is null or empty"},
     {"child before parent", [](fixture& f) { std::swap(f.edges[1].target, f.edges[4].target); },
      "node 3 does not come after its parent node 4"},
@@ -78,7 +82,8 @@ TEST(TableCheck, EachBrokenInvariantIsReported) {
     b.apply(f);
     const std::vector<std::string> faults = table_faults(f.table);
     bool found = false;
-    for (const std::string& fault : faults) found = found || fault.find(b.fault) != std::string::npos;
+    for (const std::string& fault : faults)
+      found = found || fault.find(b.fault) != std::string::npos;
     EXPECT_TRUE(found) << b.what << ": wanted \"" << b.fault << "\", got "
                        << ::testing::PrintToString(faults);
   }
