@@ -117,18 +117,22 @@ listing parsed(const std::string& text, const char* file) {
   return {file, parse_listing(in, file)};
 }
 
-TEST(TableBuilder, SuffixListedTwiceIsAFault) {
-  const listing names = parsed(
-      "Strip 0; male: а, у, а, ом, е; female: none\n(root), ^Лев\n"
-      "Strip 1; male: none; female: none\nе, ^Лев\n",
-      "n.txt");
-  const listing surnames = parsed("Strip 0; male: а, у, а, ом, е; female: none\n(root)\n", "s.txt");
+const char* const root_only = "Strip 0; male: а, у, а, ом, е; female: none\n(root)\n";
+
+// The message build_table throws for these first names and the root-only surnames, or "".
+std::string build_fault_of(const std::string& names_text) {
   try {
-    build_table(names, surnames);
-    ADD_FAILURE() << "no fault";
+    build_table(parsed(names_text, "n.txt"), parsed(root_only, "s.txt"));
   } catch (const listing_error& e) {
-    EXPECT_STREQ(e.what(), "n.txt:4: the suffix '^Лев' is listed twice (first at n.txt:2)");
+    return e.what();
   }
+  return "";
+}
+
+TEST(TableBuilder, SuffixListedTwiceIsAFault) {
+  EXPECT_EQ(build_fault_of("Strip 0; male: а, у, а, ом, е; female: none\n(root), ^Лев\n"
+                           "Strip 1; male: none; female: none\nе, ^Лев\n"),
+            "n.txt:4: the suffix '^Лев' is listed twice (first at n.txt:2)");
 }
 
 TEST(TableBuilder, SameSuffixInBothKindsIsNoDuplicate) {
@@ -137,14 +141,8 @@ TEST(TableBuilder, SameSuffixInBothKindsIsNoDuplicate) {
 }
 
 TEST(TableBuilder, ListingWithoutRootIsAFault) {
-  const listing names = parsed("Strip 1; male: none; female: none\nе\n", "n.txt");
-  const listing surnames = parsed("Strip 0; male: а, у, а, ом, е; female: none\n(root)\n", "s.txt");
-  try {
-    build_table(names, surnames);
-    ADD_FAILURE() << "no fault";
-  } catch (const listing_error& e) {
-    EXPECT_STREQ(e.what(), "n.txt: no (root) entry, which every word part needs");
-  }
+  EXPECT_EQ(build_fault_of("Strip 1; male: none; female: none\nе\n"),
+            "n.txt: no (root) entry, which every word part needs");
 }
 
 }  // namespace
