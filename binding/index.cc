@@ -13,6 +13,7 @@
 #include <limits>
 #include <memory>
 #include <new>
+#include <string>
 
 #include "encoding/cp1251.h"
 #include "engine/nolva_flex.h"
@@ -64,33 +65,39 @@ using KeywordArgument = TextArgument<max_keyword_len + 1>;
 
 // Returns false, with the host's exception pending, when ToString throws.
 template <size_t Capacity>
-bool ReadText(Isolate* isolate, Local<Context> context, Local<Value> value,
-              TextArgument<Capacity>* argument) {
+bool ReadText(Isolate* isolate, Local<Value> value, TextArgument<Capacity>* argument) {
   // ToString can run script (a toString or valueOf), which may call flex again: the argument lives
   // on this call's stack, so a nested call cannot disturb it.
   if (value->IsString()) {
     argument->string = value.As<String>();
-  } else if (!value->ToString(context).ToLocal(&argument->string)) {
+  } else if (!value->ToString(isolate->GetCurrentContext()).ToLocal(&argument->string)) {
     return false;
   }
   // V8 writes its uint16_t code units; char16_t has the same size and representation.
   argument->units_read = argument->string->Write(
       isolate, reinterpret_cast<uint16_t*>(argument->units), 0, static_cast<int>(Capacity),
       String::NO_NULL_TERMINATION);
-  if (utf16_to_cp1251(argument->units, argument->units_read, argument->text) == 0) {
+  if (utf16_to_cp1251(argument->units, argument->units_read, argument->text) == 1) {
+    // Each unit gave one byte, up to the first U+0000. Finding the length in the units, not
+    // with strlen over the bytes just stored one by one, spares a stall on reading them back.
+    const char16_t* end = std::char_traits<char16_t>::find(
+        argument->units, static_cast<size_t>(argument->units_read), u'\0');
+    argument->length = end != nullptr ? static_cast<int32_t>(end - argument->units)
+                                      : argument->units_read;
+  } else {
     argument->text[0] = '\0';
+    argument->length = 0;
   }
-  argument->length = static_cast<int32_t>(std::strlen(argument->text));
   return true;
 }
 
 // The host's ToNumber truncated toward zero to 32 bits; NaN, the infinities and values outside the
 // 32-bit range give the lowest 32-bit value. Nothing, with the exception pending, when ToNumber
 // throws (a Symbol, a BigInt, a throwing valueOf).
-Maybe<int32_t> ReadInt32(Local<Context> context, Local<Value> value) {
+Maybe<int32_t> ReadInt32(Isolate* isolate, Local<Value> value) {
   if (value->IsInt32()) return Just(value.As<Int32>()->Value());
   double number = 0;
-  if (!value->NumberValue(context).To(&number)) return Nothing<int32_t>();
+  if (!value->NumberValue(isolate->GetCurrentContext()).To(&number)) return Nothing<int32_t>();
   const double truncated = std::trunc(number);
   // Both comparisons are false for NaN.
   if (truncated >= std::numeric_limits<int32_t>::min() &&
@@ -151,7 +158,6 @@ using MallocText = std::unique_ptr<char, FreeDeleter>;
 
 void Flex(const FunctionCallbackInfo<Value>& info) {
   Isolate* const isolate = info.GetIsolate();
-  const Local<Context> context = isolate->GetCurrentContext();
 
   // All five conversions, in the order name, case name, kind, sex, language, are finished before
   // decline_words runs: it assembles its output in one static buffer, and a conversion can run
@@ -162,10 +168,9 @@ void Flex(const FunctionCallbackInfo<Value>& info) {
   KeywordArgument kind;
   int32_t sex = 0;
   int32_t lang = 0;
-  if (!ReadText(isolate, context, info[0], &name) ||
-      !ReadText(isolate, context, info[2], &case_name) ||
-      !ReadText(isolate, context, info[3], &kind) || !ReadInt32(context, info[1]).To(&sex) ||
-      !ReadInt32(context, info[4]).To(&lang)) {
+  if (!ReadText(isolate, info[0], &name) || !ReadText(isolate, info[2], &case_name) ||
+      !ReadText(isolate, info[3], &kind) || !ReadInt32(isolate, info[1]).To(&sex) ||
+      !ReadInt32(isolate, info[4]).To(&lang)) {
     return;
   }
 

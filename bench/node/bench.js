@@ -1,0 +1,96 @@
+'use strict';
+// Benchmark of flex against the cheapest native string round trip (the baseline module's copy),
+// each measured in a fresh process over the same real-looking names of both languages:
+//   node bench/node/bench.js [--build-dir DIR]
+// DIR (default: build) holds nolva_flex.node and nolva_flex_bench_baseline.node, which
+// `npm run bench` builds. Prints the median time per call and calls per second of each, and
+// their ratio.
+
+const { execFileSync } = require('node:child_process');
+const os = require('node:os');
+const path = require('node:path');
+
+const { benchmarkNames } = require('./names.js');
+
+const cases = ['Gen', 'Dat', 'Acc', 'Ins', 'Abl'];
+const warmupRounds = 20;
+const measuredRounds = 60;
+
+// Child: times `rounds` passes over every name, each name in one of the five cases in turn, and
+// prints the nanoseconds per call of every pass as JSON.
+function measure(contender, buildDir) {
+  // Parallel arrays keep the loop's own loads cheap and alike for both contenders.
+  const entries = benchmarkNames();
+  const names = entries.map((entry) => entry.name);
+  const sexes = entries.map((entry) => entry.sex);
+  const caseNames = entries.map((_, i) => cases[i % cases.length]);
+  const kinds = entries.map((entry) => entry.kind);
+  const langs = entries.map((entry) => entry.lang);
+  let pass;
+  if (contender === 'flex') {
+    process.env.NOLVA_FLEX_BINDING = path.join(buildDir, 'nolva_flex.node');
+    const { flex } = require('../..');
+    pass = () => {
+      let characters = 0;
+      for (let i = 0; i < names.length; ++i) {
+        characters += flex(names[i], sexes[i], caseNames[i], kinds[i], langs[i]).length;
+      }
+      return characters;
+    };
+  } else {
+    const { copy } = require(path.join(buildDir, 'nolva_flex_bench_baseline.node'));
+    pass = () => {
+      let characters = 0;
+      for (let i = 0; i < names.length; ++i) characters += copy(names[i]).length;
+      return characters;
+    };
+  }
+  const perCall = [];
+  let characters = 0;  // keeps every result in use
+  for (let round = 0; round < warmupRounds + measuredRounds; ++round) {
+    const start = process.hrtime.bigint();
+    characters += pass();
+    const elapsed = Number(process.hrtime.bigint() - start);
+    if (round >= warmupRounds) perCall.push(elapsed / names.length);
+  }
+  const languages = [0, 1].map((lang) => new Set(names.filter((_, i) => langs[i] === lang)).size);
+  process.stdout.write(JSON.stringify({ perCall, calls: names.length, languages, characters }));
+}
+
+function median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = sorted.length >> 1;
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+}
+
+function runFresh(contender, buildDir) {
+  const output = execFileSync(process.execPath,
+    [__filename, '--measure', contender, '--build-dir', buildDir], { encoding: 'utf8' });
+  return JSON.parse(output);
+}
+
+function main(buildDir) {
+  const results = {};
+  for (const contender of ['baseline', 'flex']) results[contender] = runFresh(contender, buildDir);
+  const { calls, languages } = results.flex;
+  console.log(`${os.cpus()[0].model}, ${os.availableParallelism()} cores, Node.js ${process.version}`);
+  console.log(`${calls} calls per pass (distinct names: Russian ${languages[0]}, Ukrainian ` +
+    `${languages[1]}), ${measuredRounds} passes after ${warmupRounds} of warm-up, each contender ` +
+    'in a fresh process');
+  const rows = ['baseline', 'flex'].map((contender) => {
+    const ns = median(results[contender].perCall);
+    return { contender, 'median ns/call': Number(ns.toFixed(1)), 'calls/s': Math.round(1e9 / ns) };
+  });
+  console.table(rows);
+  console.log(`flex / baseline: ${(rows[1]['median ns/call'] / rows[0]['median ns/call']).toFixed(2)}x`);
+}
+
+function option(name, fallback) {
+  const at = process.argv.indexOf(name);
+  return at >= 0 && at + 1 < process.argv.length ? process.argv[at + 1] : fallback;
+}
+
+const buildDir = path.resolve(option('--build-dir', path.join(__dirname, '..', '..', 'build')));
+const contender = option('--measure', null);
+if (contender) measure(contender, buildDir);
+else main(buildDir);
