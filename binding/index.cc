@@ -28,12 +28,9 @@ using v8::FunctionTemplate;
 using v8::HandleScope;
 using v8::Int32;
 using v8::Isolate;
-using v8::Just;
 using v8::Local;
-using v8::Maybe;
 using v8::MaybeLocal;
 using v8::NewStringType;
-using v8::Nothing;
 using v8::Object;
 using v8::String;
 using v8::Value;
@@ -91,20 +88,22 @@ bool ReadText(Isolate* isolate, Local<Value> value, TextArgument<Capacity>* argu
   return true;
 }
 
-// The host's ToNumber truncated toward zero to 32 bits; NaN, the infinities and values outside the
-// 32-bit range give the lowest 32-bit value. Nothing, with the exception pending, when ToNumber
-// throws (a Symbol, a BigInt, a throwing valueOf).
-Maybe<int32_t> ReadInt32(Isolate* isolate, Local<Value> value) {
-  if (value->IsInt32()) return Just(value.As<Int32>()->Value());
+// A number argument: the host's ToNumber truncated toward zero to 32 bits; NaN, the infinities
+// and values outside the 32-bit range give the lowest 32-bit value. Returns false, with the host's
+// exception pending, when ToNumber throws (a Symbol, a BigInt, a throwing valueOf).
+bool ReadInt32(Isolate* isolate, Local<Value> value, int32_t* integer) {
+  if (value->IsInt32()) {
+    *integer = value.As<Int32>()->Value();
+    return true;
+  }
   double number = 0;
-  if (!value->NumberValue(isolate->GetCurrentContext()).To(&number)) return Nothing<int32_t>();
+  if (!value->NumberValue(isolate->GetCurrentContext()).To(&number)) return false;
   const double truncated = std::trunc(number);
   // Both comparisons are false for NaN.
-  if (truncated >= std::numeric_limits<int32_t>::min() &&
-      truncated <= std::numeric_limits<int32_t>::max()) {
-    return Just(static_cast<int32_t>(truncated));
-  }
-  return Just(std::numeric_limits<int32_t>::min());
+  const bool in_range = truncated >= std::numeric_limits<int32_t>::min() &&
+                        truncated <= std::numeric_limits<int32_t>::max();
+  *integer = in_range ? static_cast<int32_t>(truncated) : std::numeric_limits<int32_t>::min();
+  return true;
 }
 
 // True when the host's UTF-8 reading gives these units back unchanged: it ends at U+0000 and turns
@@ -169,8 +168,8 @@ void Flex(const FunctionCallbackInfo<Value>& info) {
   int32_t sex = 0;
   int32_t lang = 0;
   if (!ReadText(isolate, info[0], &name) || !ReadText(isolate, info[2], &case_name) ||
-      !ReadText(isolate, info[3], &kind) || !ReadInt32(isolate, info[1]).To(&sex) ||
-      !ReadInt32(isolate, info[4]).To(&lang)) {
+      !ReadText(isolate, info[3], &kind) || !ReadInt32(isolate, info[1], &sex) ||
+      !ReadInt32(isolate, info[4], &lang)) {
     return;
   }
 
