@@ -7,6 +7,7 @@
 // their ratio.
 
 const { execFileSync } = require('node:child_process');
+const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 
@@ -70,6 +71,13 @@ function runFresh(contender, buildDir) {
 }
 
 function main(buildDir) {
+  for (const file of ['nolva_flex.node', 'nolva_flex_bench_baseline.node']) {
+    if (!fs.existsSync(path.join(buildDir, file))) {
+      console.error(`${file} is not in ${buildDir}: build it with \`npm run bench\` or ` +
+        `\`node scripts/cmake.js build --bench --build-dir ${buildDir}\``);
+      process.exit(2);
+    }
+  }
   const results = {};
   for (const contender of ['baseline', 'flex']) results[contender] = runFresh(contender, buildDir);
   const { calls, languages } = results.flex;
