@@ -1,6 +1,6 @@
 'use strict';
 // Benchmark of flex against the cheapest native string round trip (the baseline module's copy),
-// each measured in a fresh process over the same real-looking names of both languages:
+// each measured in fresh processes over the same real-looking names of both languages:
 //   node bench/node/bench.js [--build-dir DIR]
 // DIR (default: build) holds nolva_flex.node and nolva_flex_bench_baseline.node, which
 // `npm run bench` builds. Prints the median time per call and calls per second of each, and
@@ -16,6 +16,7 @@ const { benchmarkNames } = require('./names.js');
 const cases = ['Gen', 'Dat', 'Acc', 'Ins', 'Abl'];
 const warmupRounds = 20;
 const measuredRounds = 60;
+const processesPerContender = 5;
 
 // Child: times `rounds` passes over every name, each name in one of the five cases in turn, and
 // prints the nanoseconds per call of every pass as JSON.
@@ -78,19 +79,32 @@ function main(buildDir) {
       process.exit(2);
     }
   }
-  const results = {};
-  for (const contender of ['baseline', 'flex']) results[contender] = runFresh(contender, buildDir);
-  const { calls, languages } = results.flex;
+  // Several processes per contender, taken in turn, so that one process that runs slow as a
+  // whole (placement, a busy neighbour) weighs little in the medians.
+  const contenders = ['baseline', 'flex'];
+  const passes = { baseline: [], flex: [] };
+  const processMedians = { baseline: [], flex: [] };
+  let measured;
+  for (let run = 0; run < processesPerContender; ++run) {
+    for (const contender of contenders) {
+      measured = runFresh(contender, buildDir);
+      passes[contender].push(...measured.perCall);
+      processMedians[contender].push(median(measured.perCall).toFixed(1));
+    }
+  }
+  const { calls, languages } = measured;
   console.log(`${os.cpus()[0].model}, ${os.availableParallelism()} cores, Node.js ${process.version}`);
   console.log(`${calls} calls per pass (distinct names: Russian ${languages[0]}, Ukrainian ` +
-    `${languages[1]}), ${measuredRounds} passes after ${warmupRounds} of warm-up, each contender ` +
-    'in a fresh process');
-  const rows = ['baseline', 'flex'].map((contender) => {
-    const ns = median(results[contender].perCall);
-    return { contender, 'median ns/call': Number(ns.toFixed(1)), 'calls/s': Math.round(1e9 / ns) };
-  });
-  console.table(rows);
-  console.log(`flex / baseline: ${(rows[1]['median ns/call'] / rows[0]['median ns/call']).toFixed(2)}x`);
+    `${languages[1]}); per contender ${processesPerContender} fresh processes of ${measuredRounds} ` +
+    `passes after ${warmupRounds} of warm-up`);
+  const medians = contenders.map((contender) => median(passes[contender]));
+  console.table(contenders.map((contender, i) => ({
+    contender,
+    'median ns/call': Number(medians[i].toFixed(1)),
+    'calls/s': Math.round(1e9 / medians[i]),
+    'median of each process': processMedians[contender].join(' '),
+  })));
+  console.log(`flex / baseline: ${(medians[1] / medians[0]).toFixed(2)}x`);
 }
 
 function option(name, fallback) {
