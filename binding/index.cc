@@ -129,6 +129,8 @@ MaybeLocal<String> NameAsPassed(Isolate* isolate, const NameArgument& name) {
       SurvivesUtf8Reading(name.units, name.units_read)) {
     return name.string;
   }
+  // Utf8Value writes a lone surrogate as three bytes that NewFromUtf8 then reads as three U+FFFD;
+  // NewFromUtf8 without a length stops at the first 0 byte.
   const String::Utf8Value utf8(isolate, name.string);
   return String::NewFromUtf8(isolate, *utf8);
 }
