@@ -62,6 +62,21 @@ size_t utf8_sequence_length(std::string_view text, size_t i) {
   return length;
 }
 
+// The Windows-1251 byte of one UTF-8 character of the code page, found in the writer's table,
+// or -1. The module's UTF-8 reader takes fewer characters (none from U+0800 up); the listings may
+// hold any character of the code page.
+int code_page_byte(std::string_view character) {
+  if (character.size() == 1) return static_cast<unsigned char>(character[0]);
+  uint32_t packed = 0;
+  for (size_t i = 0; i < character.size(); ++i) {
+    packed |= uint32_t{static_cast<unsigned char>(character[i])} << (8 * i);
+  }
+  for (int index = 0; index < 128; ++index) {
+    if (cp1251_utf8_table[index] == packed) return 0x80 + index;
+  }
+  return -1;
+}
+
 // The Windows-1251 bytes of a UTF-8 text from a listing, converted one character at a time so
 // that a fault names the character.
 std::string to_cp1251(std::string_view text, const std::string& where) {
@@ -72,13 +87,13 @@ std::string to_cp1251(std::string_view text, const std::string& where) {
       fail(where,
            "'" + std::string(text) + "' is not valid UTF-8 (byte " + std::to_string(i + 1) + ")");
     }
-    const std::string character(text.substr(i, length));
-    const std::string converted = utf8_to_cp1251(character);
-    if (converted.empty()) {
-      fail(where, "'" + std::string(text) + "' has the character '" + character +
+    const std::string_view character = text.substr(i, length);
+    const int byte = code_page_byte(character);
+    if (byte < 0) {
+      fail(where, "'" + std::string(text) + "' has the character '" + std::string(character) +
                       "', which Windows-1251 lacks");
     }
-    bytes += converted;
+    bytes += static_cast<char>(byte);
     i += length;
   }
   return bytes;
@@ -147,8 +162,13 @@ rule_entry parse_suffix(std::string_view item, const group_header& header,
   entry.male = header.male;
   entry.female = header.female;
   entry.origin = where;
-  if (item == root_suffix) return entry;
+  const bool root = item == root_suffix;
   const std::string shown = "suffix '" + std::string(item) + "'";
+  if (root && entry.strip > 0) {
+    fail(where,
+         "strip " + std::to_string(entry.strip) + " is longer than the " + shown + " (0 bytes)");
+  }
+  if (root) return entry;
   entry.anchored = consume(item, "^");
   if (item.empty())
     fail(where, "empty suffix (the empty suffix is written " + std::string(root_suffix) + ")");

@@ -53,6 +53,14 @@ TEST(Listing, ReadsGroupsAndEntries) {
   EXPECT_EQ(entries[3].origin, "x.txt:6");
 }
 
+TEST(Listing, TakesEveryCharacterOfTheCodePage) {
+  // The module's UTF-8 reader stops short of characters from U+0800 up; a listing does not.
+  const auto entries = parse("Strip 0; male: №, —, €, ў, ї; female: none\nҐ\n");
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].suffix, "\xA5");
+  EXPECT_EQ(*entries[0].male, (endings_row{"\xB9", "\x97", "\x88", "\xA2", "\xBF"}));
+}
+
 struct broken_listing {
   const char* text;
   const char* message;
@@ -87,10 +95,15 @@ const broken_listing broken_listings[] = {
     {"Strip 0; male: none; female: none\nова \n", "x.txt:2: suffix 'ова ' begins or ends"},
     {"Strip 1; male: none; female: none\n^Әл\n",
      "x.txt:2: '\xD3\x98л' has the character '\xD3\x98', which Windows-1251 lacks"},
-    {"Strip 1; male: ы, е, у, ой, —; female: none\nа\n",
-     "x.txt:1: '—' has the character '—', which Windows-1251 lacks"},
+    {"Strip 1; male: ы, е, у, ой, ☺; female: none\nа\n",
+     "x.txt:1: '☺' has the character '☺', which Windows-1251 lacks"},
+    {"Strip 1; male: none; female: none\nа😀\n",
+     "x.txt:2: 'а😀' has the character '😀', which Windows-1251 lacks"},
+    {"Strip 2; male: а, у, а, ом, е; female: none\n(root)\n",
+     "x.txt:2: strip 2 is longer than the suffix '(root)' (0 bytes)"},
     {"Strip 1; male: none; female: none\n\xD0\n", "x.txt:2: '\xD0' is not valid UTF-8 (byte 1)"},
-    {"Strip 1; male: none; female: none\n\xC0\x80\n", "is not valid UTF-8 (byte 1)"},
+    {"Strip 1; male: none; female: none\nа\xC0\x80\n",
+     "x.txt:2: 'а\xC0\x80' is not valid UTF-8 (byte 3)"},
     {"Strip 99999; male: none; female: none\nа\n", "x.txt:1: strip count too large"},
 };
 
