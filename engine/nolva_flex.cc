@@ -13,8 +13,9 @@ const lang_table* const langs[lang_count] = {&russian_table, &ukrainian_table};
 
 namespace {
 
-// Every result is assembled here before it is copied out: the output never exceeds
-// max_name_len + 7 bytes of ending for each of at most 513 parts + 1, so it always fits.
+// Every result is assembled here before it is copied out. The output never exceeds the name's
+// 1,024 bytes + 7 bytes of ending for each of at most 512 non-empty parts + the terminator, so
+// it always fits.
 char flex_buffer[flex_buffer_size];
 
 // A broken table invariant or an output position outside flex_buffer: report and stop, since
@@ -35,8 +36,8 @@ char* copy_text(const char* text) {
   return copy;
 }
 
-// Exact comparison of NUL-terminated texts, inlined: it runs for the kind and the case name of
-// every call, where a library call would cost more than the comparison.
+// Exact comparison of NUL-terminated texts. Up to seven run on every call, on texts of a few
+// bytes, where a call of strcmp for each cost more than the comparisons (decline_words_bench).
 inline bool same_text(const char* a, const char* b) {
   for (;; ++a, ++b) {
     if (*a != *b) return false;
@@ -86,14 +87,12 @@ inline int32_t deepest_applicable_node(const lang_table& lang, int32_t root,
                                        bool hyphen_follows) {
   const trie_node* const nodes = lang.nodes;
   const trie_edge* const edges = lang.edges;
-  // A hyphen-only node applies when a hyphen follows; every terminal node applies otherwise.
-  const uint16_t hyphen_only_applies = hyphen_follows ? 1 : 0;
   int32_t chosen = -1;
   int32_t tt = root;
   for (int32_t k = part_len;; --k) {
     NOLVA_FLEX_ASSERT(tt >= 0);
     const trie_node& node = nodes[tt];
-    if (node.strip_len >= 0 && node.hyphen_only <= hyphen_only_applies) chosen = tt;
+    if (node.strip_len >= 0 && (node.hyphen_only == 0 || hyphen_follows)) chosen = tt;
     if (k < 0) break;  // the start symbol has been read
     const uint32_t symbol = k > 0 ? part[k - 1] : 0;
     tt = child_of(node, edges, symbol);
@@ -102,11 +101,18 @@ inline int32_t deepest_applicable_node(const lang_table& lang, int32_t root,
   return chosen;
 }
 
-// What one part turns into: the bytes of the part to keep and the ending to append (or null).
-struct part_change {
-  int32_t keep;
-  const char* ending;
-};
+}  // namespace
+
+namespace detail {
+
+int32_t find_child(const lang_table& lang, int32_t node, uint32_t symbol) {
+  return child_of(lang.nodes[node], lang.edges, symbol);
+}
+
+int32_t choose_node(const lang_table& lang, int32_t root, const unsigned char* part,
+                    int32_t part_len, bool hyphen_follows) {
+  return deepest_applicable_node(lang, root, part, part_len, hyphen_follows);
+}
 
 part_change change_for_part(const lang_table& lang, int32_t root, int32_t ca, bool female,
                             const unsigned char* part, int32_t part_len, bool hyphen_follows) {
@@ -121,6 +127,10 @@ part_change change_for_part(const lang_table& lang, int32_t root, int32_t ca, bo
   if (ending == nullptr) return unchanged;
   return {part_len > node.strip_len ? part_len - node.strip_len : 0, ending};
 }
+
+}  // namespace detail
+
+namespace {
 
 void put_byte(int32_t& pos, char byte) {
   NOLVA_FLEX_ASSERT(pos >= 0 && pos < flex_buffer_size);
@@ -137,8 +147,8 @@ int32_t decline_parts(const lang_table& lang, int32_t root, int32_t ca, bool fem
     const auto* hyphen = static_cast<const unsigned char*>(
         std::memchr(name + i, '-', static_cast<size_t>(name_len - i)));
     const int32_t j = hyphen ? static_cast<int32_t>(hyphen - name) : name_len;
-    const part_change change =
-        change_for_part(lang, root, ca, female, name + i, j - i, hyphen != nullptr);
+    const detail::part_change change =
+        detail::change_for_part(lang, root, ca, female, name + i, j - i, hyphen != nullptr);
     std::memcpy(flex_buffer + pos, name + i, static_cast<size_t>(change.keep));
     pos += change.keep;
     if (change.ending != nullptr) {
@@ -158,19 +168,6 @@ int32_t decline_parts(const lang_table& lang, int32_t root, int32_t ca, bool fem
 }
 
 }  // namespace
-
-namespace detail {
-
-int32_t find_child(const lang_table& lang, int32_t node, uint32_t symbol) {
-  return child_of(lang.nodes[node], lang.edges, symbol);
-}
-
-int32_t choose_node(const lang_table& lang, int32_t root, const unsigned char* part,
-                    int32_t part_len, bool hyphen_follows) {
-  return deepest_applicable_node(lang, root, part, part_len, hyphen_follows);
-}
-
-}  // namespace detail
 
 char* decline_words(const char* name, int32_t name_len, const char* case_name, int32_t sex,
                     const char* kind, int32_t lang, int32_t* declined) {

@@ -1,4 +1,5 @@
-// The trie walk behind decline_words, exposed for tests that run it over small fixture tables.
+// The steps of decline_words for one word part, exposed for tests that run them over small
+// fixture tables.
 #ifndef NOLVA_FLEX_ENGINE_TRIE_WALK_H
 #define NOLVA_FLEX_ENGINE_TRIE_WALK_H
 
@@ -18,6 +19,19 @@ int32_t find_child(const lang_table& lang, int32_t node, uint32_t symbol);
 // symbol ends it, so a deeper blocker overrides a shallower rule.
 int32_t choose_node(const lang_table& lang, int32_t root, const unsigned char* part,
                     int32_t part_len, bool hyphen_follows);
+
+// What one part turns into: the bytes of the part to keep and the ending to append, or null to
+// leave the part unchanged.
+struct part_change {
+  int32_t keep;
+  const char* ending;
+};
+
+// The change for the part: none when it is empty, ends in a byte outside the language's
+// ending_letters, reaches no applicable node, or its rule for the sex is -1 or has a null ending
+// in case ca; otherwise keep max(0, part_len - strip_len) bytes and append the ending.
+part_change change_for_part(const lang_table& lang, int32_t root, int32_t ca, bool female,
+                            const unsigned char* part, int32_t part_len, bool hyphen_follows);
 
 }  // namespace nolva_flex::detail
 

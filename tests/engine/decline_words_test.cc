@@ -204,5 +204,20 @@ TEST(DeclineWords, NothingOfAnEarlierResultLeaksIntoALaterOne) {
   EXPECT_EQ(decline("", "Gen", 0, "names", 0).text, "");
 }
 
+TEST(DeclineWords, ManyOneLetterPartsAreAllDeclined) {
+  // 512 one-letter parts that each gain the three-byte root ending: the most parts a name within
+  // the limit can have.
+  std::string name;
+  std::string expected;
+  for (int part = 0; part < max_name_len / 2; ++part) {
+    name += cp1251("Б-");
+    expected += cp1251("Бовi-");
+  }
+  const declension got = decline_cp1251(name, "Abl", 0, "names", 1);
+  EXPECT_EQ(got.text.size(), expected.size());
+  EXPECT_EQ(got.text, expected);
+  EXPECT_EQ(got.declined, 1);
+}
+
 }  // namespace
 }  // namespace nolva_flex::test

@@ -2,6 +2,7 @@
 // length limit sits exactly at max_name_len bytes.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 #include <string>
 
@@ -64,19 +65,16 @@ TEST(DeclineWordsRefusal, LengthLimitIsInclusive) {
   EXPECT_EQ(refused.declined, untouched_flag);
 }
 
-TEST(DeclineWords, LongestGrowthFitsTheBuffer) {
-  // 512 one-letter parts that each gain the three-byte root ending: the most parts a name within
-  // the limit can have.
-  std::string name;
-  std::string expected;
-  for (int part = 0; part < max_name_len / 2; ++part) {
-    name += cp1251("Б-");
-    expected += cp1251("Бовi-");
+TEST(DeclineWordsRefusal, NegativeLengthIsNoRefusal) {
+  // The limit is compared as a signed number: a negative length declines the empty name.
+  for (int32_t length : {-1, INT32_MIN}) {
+    int32_t declined = untouched_flag;
+    char* result = decline_words("\xC8\xE2\xE0\xED", length, "Gen", 0, "names", 0, &declined);
+    ASSERT_NE(result, nullptr);
+    EXPECT_STREQ(result, "") << length;
+    EXPECT_EQ(declined, 0) << length;
+    std::free(result);
   }
-  const declension got = decline_cp1251(name, "Abl", 0, "names", 1);
-  EXPECT_EQ(got.text.size(), expected.size());
-  EXPECT_EQ(got.text, expected);
-  EXPECT_EQ(got.declined, 1);
 }
 
 }  // namespace

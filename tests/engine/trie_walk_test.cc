@@ -55,5 +55,51 @@ TEST(ChooseNodeDeathTest, NegativeNodeIsAFatalAssertion) {
                "nolva_flex\\.cc:[0-9]+: assertion failed: tt >= 0");
 }
 
+const auto* const a = reinterpret_cast<const unsigned char*>("a");
+
+TEST(ChangeForPart, EndingOfTheChosenRuleAndSex) {
+  fixture f;
+  f.endings[3] = "y";
+  const part_change change = change_for_part(f.table, 0, 3, false, a, 1, false);
+  EXPECT_EQ(change.keep, 1);
+  EXPECT_STREQ(change.ending, "y");
+}
+
+TEST(ChangeForPart, LeavesThePartUnchanged) {
+  struct unchanged_case {
+    const char* what;
+    const unsigned char* part;
+    int32_t part_len;
+    bool female;
+  };
+  const unchanged_case cases[] = {
+      {"empty part", a, 0, false},
+      {"last byte not an ending letter", reinterpret_cast<const unsigned char*>("ab"), 2, false},
+      {"no rule for the sex", a, 1, true},
+  };
+  for (const unchanged_case& c : cases) {
+    fixture f;
+    const part_change change = change_for_part(f.table, 0, 0, c.female, c.part, c.part_len, false);
+    EXPECT_EQ(change.keep, c.part_len) << c.what;
+    EXPECT_EQ(change.ending, nullptr) << c.what;
+  }
+}
+
+TEST(ChangeForPart, NullEndingLeavesThePartUnchanged) {
+  fixture f;
+  f.endings[2] = nullptr;
+  const part_change change = change_for_part(f.table, 0, 2, false, a, 1, false);
+  EXPECT_EQ(change.keep, 1);
+  EXPECT_EQ(change.ending, nullptr);
+}
+
+TEST(ChangeForPart, StripLongerThanThePartKeepsNothing) {
+  fixture f;
+  f.nodes[2].strip_len = 3;
+  const part_change change = change_for_part(f.table, 0, 0, false, a, 1, true);
+  EXPECT_EQ(change.keep, 0);
+  EXPECT_STREQ(change.ending, "x");
+}
+
 }  // namespace
 }  // namespace nolva_flex::detail
