@@ -1,7 +1,8 @@
 // The converters stay inside their buffers for every short input. Each input sits in an exactly
 // sized heap buffer and each destination is exactly the documented worst case, so that
 // AddressSanitizer (the NOLVA_FLEX_SANITIZE build) reports any access outside them; every build
-// checks that the output ends inside its destination.
+// checks that the output's terminator is written inside its destination, which is filled with a
+// non-zero byte before each call.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -18,6 +19,12 @@ using test::hex;
 
 std::unique_ptr<char[]> bytes_of_size(std::size_t size) {
   return std::unique_ptr<char[]>(new char[size]);
+}
+
+// A destination holding no 0 byte, so that a terminator found after a call is the call's own.
+char* unterminated(const std::unique_ptr<char[]>& buffer, std::size_t size) {
+  std::memset(buffer.get(), 'Z', size);
+  return buffer.get();
 }
 
 bool terminated_within(const char* buffer, std::size_t size) {
@@ -44,7 +51,7 @@ TEST(Cp1251Bounds, Utf8ReaderStaysWithinLengthPlusOneForEverySequenceUpTo3Bytes)
     const auto destination = bytes_of_size(size);
     source[size - 1] = '\0';
     for_each_sequence(source.get(), length, 0x00, [&] {
-      if (utf8_to_cp1251(source.get(), destination.get(), length) == 1) {
+      if (utf8_to_cp1251(source.get(), unterminated(destination, size), length) == 1) {
         ASSERT_TRUE(terminated_within(destination.get(), size))
             << hex(std::string(source.get(), size - 1));
       }
@@ -59,7 +66,7 @@ TEST(Cp1251Bounds, Utf8WriterStaysWithinThreeTimesLengthPlusOneForEverySequenceU
     const auto destination = bytes_of_size(3 * text_size + 1);
     source[text_size] = '\0';
     for_each_sequence(source.get(), length, 0x01, [&] {
-      cp1251_to_utf8(destination.get(), source.get());
+      cp1251_to_utf8(unterminated(destination, 3 * text_size + 1), source.get());
       ASSERT_TRUE(terminated_within(destination.get(), 3 * text_size + 1))
           << hex(std::string(source.get(), text_size));
     });
@@ -67,10 +74,10 @@ TEST(Cp1251Bounds, Utf8WriterStaysWithinThreeTimesLengthPlusOneForEverySequenceU
 }
 
 // Units that lead the UTF-16 reader into each of its branches, with their neighbours.
-const std::u16string boundary_units = {
-    0x0000, 0x0001, 0x0041, 0x007F, 0x0080, 0x0098, 0x00A0, 0x00FF, 0x0100, 0x0401, 0x0402,
-    0x040D, 0x0410, 0x044F, 0x0450, 0x0491, 0x07FF, 0x0800, 0x2116, 0xD800, 0xDBFF, 0xDC00,
-    0xDFFF, 0xFFFD, 0xFFFF};
+const std::u16string boundary_units = {0x0000, 0x0001, 0x0041, 0x007F, 0x0080, 0x0098, 0x00A0,
+                                       0x00FF, 0x0100, 0x0401, 0x0402, 0x040D, 0x0410, 0x044F,
+                                       0x0450, 0x0491, 0x07FF, 0x0800, 0x2116, 0xD800, 0xDBFF,
+                                       0xDC00, 0xDFFF, 0xFFFD, 0xFFFF};
 
 TEST(Cp1251Bounds, Utf16ReaderStaysWithinLengthPlusOne) {
   const auto check = [](const std::u16string& units) {
@@ -78,11 +85,12 @@ TEST(Cp1251Bounds, Utf16ReaderStaysWithinLengthPlusOne) {
     std::copy(units.begin(), units.end(), source.get());
     const auto destination = bytes_of_size(units.size() + 1);
     const auto length = static_cast<int32_t>(units.size());
-    if (utf16_to_cp1251(source.get(), length, destination.get()) == 1) {
+    if (utf16_to_cp1251(source.get(), length, unterminated(destination, units.size() + 1)) == 1) {
       ASSERT_TRUE(terminated_within(destination.get(), units.size() + 1)) << hex(units);
     }
   };
-  for (char32_t value = 0; value <= 0xFFFF; ++value) check(std::u16string(1, static_cast<char16_t>(value)));
+  for (char32_t value = 0; value <= 0xFFFF; ++value)
+    check(std::u16string(1, static_cast<char16_t>(value)));
   for (const char16_t first : boundary_units)
     for (const char16_t second : boundary_units) check({first, second});
 }
