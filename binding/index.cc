@@ -13,8 +13,8 @@
 #include <limits>
 #include <memory>
 #include <new>
-#include <string>
 
+#include "binding/argument_units.h"
 #include "encoding/cp1251.h"
 #include "engine/nolva_flex.h"
 
@@ -35,9 +35,6 @@ using v8::Object;
 using v8::String;
 using v8::Value;
 
-// Longest case name or word kind that decline_words knows: "surnames".
-constexpr size_t max_keyword_len = 8;
-
 // UTF-16 units of an answer that are made on the stack; only a long name of many short parts
 // declines to more.
 constexpr size_t answer_stack_units = 2 * size_t{max_name_len};
@@ -57,8 +54,8 @@ struct TextArgument {
   int32_t length;
 };
 
-using NameArgument = TextArgument<size_t{max_name_len} + 1>;
-using KeywordArgument = TextArgument<max_keyword_len + 1>;
+using NameArgument = TextArgument<name_units_read>;
+using KeywordArgument = TextArgument<keyword_units_read>;
 
 // Returns false, with the host's exception pending, when ToString throws.
 template <size_t Capacity>
@@ -71,20 +68,10 @@ bool ReadText(Isolate* isolate, Local<Value> value, TextArgument<Capacity>* argu
     return false;
   }
   // V8 writes its uint16_t code units; char16_t has the same size and representation.
-  argument->units_read = argument->string->Write(
-      isolate, reinterpret_cast<uint16_t*>(argument->units), 0, static_cast<int>(Capacity),
-      String::NO_NULL_TERMINATION);
-  if (utf16_to_cp1251(argument->units, argument->units_read, argument->text) == 1) {
-    // Each unit gave one byte, up to the first U+0000. Finding the length in the units, not
-    // with strlen over the bytes just stored one by one, spares a stall on reading them back.
-    const char16_t* end = std::char_traits<char16_t>::find(
-        argument->units, static_cast<size_t>(argument->units_read), u'\0');
-    argument->length = end != nullptr ? static_cast<int32_t>(end - argument->units)
-                                      : argument->units_read;
-  } else {
-    argument->text[0] = '\0';
-    argument->length = 0;
-  }
+  argument->units_read =
+      argument->string->Write(isolate, reinterpret_cast<uint16_t*>(argument->units), 0,
+                              static_cast<int>(Capacity), String::NO_NULL_TERMINATION);
+  argument->length = utf16_to_cp1251_text(argument->units, argument->units_read, argument->text);
   return true;
 }
 
@@ -176,8 +163,8 @@ void Flex(const FunctionCallbackInfo<Value>& info) {
   }
 
   int32_t declined = 0;
-  const MallocText result(decline_words(name.text, name.length, case_name.text, sex, kind.text,
-                                        lang, &declined));
+  const MallocText result(
+      decline_words(name.text, name.length, case_name.text, sex, kind.text, lang, &declined));
   // A refused request or the empty name leaves the flag at 0; a null result has no text to give.
   const MaybeLocal<String> answer = declined == 1 && result != nullptr
                                         ? NewStringFromCp1251(isolate, result.get())

@@ -11,37 +11,149 @@ namespace nolva_flex {
 // 0x00AC82E2. A third byte is never 0, so a zero third byte means a two-byte character.
 constexpr uint32_t cp1251_utf8_table[128] = {
     // 0x80: Ђ Ѓ ‚ ѓ „ … † ‡
-    0x000082D0, 0x000083D0, 0x009A80E2, 0x000093D1, 0x009E80E2, 0x00A680E2, 0x00A080E2, 0x00A180E2,
+    0x000082D0,
+    0x000083D0,
+    0x009A80E2,
+    0x000093D1,
+    0x009E80E2,
+    0x00A680E2,
+    0x00A080E2,
+    0x00A180E2,
     // 0x88: € ‰ Љ ‹ Њ Ќ Ћ Џ
-    0x00AC82E2, 0x00B080E2, 0x000089D0, 0x00B980E2, 0x00008AD0, 0x00008CD0, 0x00008BD0, 0x00008FD0,
+    0x00AC82E2,
+    0x00B080E2,
+    0x000089D0,
+    0x00B980E2,
+    0x00008AD0,
+    0x00008CD0,
+    0x00008BD0,
+    0x00008FD0,
     // 0x90: ђ ‘ ’ “ ” • – —
-    0x000092D1, 0x009880E2, 0x009980E2, 0x009C80E2, 0x009D80E2, 0x00A280E2, 0x009380E2, 0x009480E2,
+    0x000092D1,
+    0x009880E2,
+    0x009980E2,
+    0x009C80E2,
+    0x009D80E2,
+    0x00A280E2,
+    0x009380E2,
+    0x009480E2,
     // 0x98: (none) ™ љ › њ ќ ћ џ
-    0x00000000, 0x00A284E2, 0x000099D1, 0x00BA80E2, 0x00009AD1, 0x00009CD1, 0x00009BD1, 0x00009FD1,
+    0x00000000,
+    0x00A284E2,
+    0x000099D1,
+    0x00BA80E2,
+    0x00009AD1,
+    0x00009CD1,
+    0x00009BD1,
+    0x00009FD1,
     // 0xA0: NBSP Ў ў Ј ¤ Ґ ¦ §
-    0x0000A0C2, 0x00008ED0, 0x00009ED1, 0x000088D0, 0x0000A4C2, 0x000090D2, 0x0000A6C2, 0x0000A7C2,
+    0x0000A0C2,
+    0x00008ED0,
+    0x00009ED1,
+    0x000088D0,
+    0x0000A4C2,
+    0x000090D2,
+    0x0000A6C2,
+    0x0000A7C2,
     // 0xA8: Ё © Є « ¬ SHY ® Ї
-    0x000081D0, 0x0000A9C2, 0x000084D0, 0x0000ABC2, 0x0000ACC2, 0x0000ADC2, 0x0000AEC2, 0x000087D0,
+    0x000081D0,
+    0x0000A9C2,
+    0x000084D0,
+    0x0000ABC2,
+    0x0000ACC2,
+    0x0000ADC2,
+    0x0000AEC2,
+    0x000087D0,
     // 0xB0: ° ± І і ґ µ ¶ ·
-    0x0000B0C2, 0x0000B1C2, 0x000086D0, 0x000096D1, 0x000091D2, 0x0000B5C2, 0x0000B6C2, 0x0000B7C2,
+    0x0000B0C2,
+    0x0000B1C2,
+    0x000086D0,
+    0x000096D1,
+    0x000091D2,
+    0x0000B5C2,
+    0x0000B6C2,
+    0x0000B7C2,
     // 0xB8: ё № є » ј Ѕ ѕ ї
-    0x000091D1, 0x009684E2, 0x000094D1, 0x0000BBC2, 0x000098D1, 0x000085D0, 0x000095D1, 0x000097D1,
+    0x000091D1,
+    0x009684E2,
+    0x000094D1,
+    0x0000BBC2,
+    0x000098D1,
+    0x000085D0,
+    0x000095D1,
+    0x000097D1,
     // 0xC0: А Б В Г Д Е Ж З
-    0x000090D0, 0x000091D0, 0x000092D0, 0x000093D0, 0x000094D0, 0x000095D0, 0x000096D0, 0x000097D0,
+    0x000090D0,
+    0x000091D0,
+    0x000092D0,
+    0x000093D0,
+    0x000094D0,
+    0x000095D0,
+    0x000096D0,
+    0x000097D0,
     // 0xC8: И Й К Л М Н О П
-    0x000098D0, 0x000099D0, 0x00009AD0, 0x00009BD0, 0x00009CD0, 0x00009DD0, 0x00009ED0, 0x00009FD0,
+    0x000098D0,
+    0x000099D0,
+    0x00009AD0,
+    0x00009BD0,
+    0x00009CD0,
+    0x00009DD0,
+    0x00009ED0,
+    0x00009FD0,
     // 0xD0: Р С Т У Ф Х Ц Ч
-    0x0000A0D0, 0x0000A1D0, 0x0000A2D0, 0x0000A3D0, 0x0000A4D0, 0x0000A5D0, 0x0000A6D0, 0x0000A7D0,
+    0x0000A0D0,
+    0x0000A1D0,
+    0x0000A2D0,
+    0x0000A3D0,
+    0x0000A4D0,
+    0x0000A5D0,
+    0x0000A6D0,
+    0x0000A7D0,
     // 0xD8: Ш Щ Ъ Ы Ь Э Ю Я
-    0x0000A8D0, 0x0000A9D0, 0x0000AAD0, 0x0000ABD0, 0x0000ACD0, 0x0000ADD0, 0x0000AED0, 0x0000AFD0,
+    0x0000A8D0,
+    0x0000A9D0,
+    0x0000AAD0,
+    0x0000ABD0,
+    0x0000ACD0,
+    0x0000ADD0,
+    0x0000AED0,
+    0x0000AFD0,
     // 0xE0: а б в г д е ж з
-    0x0000B0D0, 0x0000B1D0, 0x0000B2D0, 0x0000B3D0, 0x0000B4D0, 0x0000B5D0, 0x0000B6D0, 0x0000B7D0,
+    0x0000B0D0,
+    0x0000B1D0,
+    0x0000B2D0,
+    0x0000B3D0,
+    0x0000B4D0,
+    0x0000B5D0,
+    0x0000B6D0,
+    0x0000B7D0,
     // 0xE8: и й к л м н о п
-    0x0000B8D0, 0x0000B9D0, 0x0000BAD0, 0x0000BBD0, 0x0000BCD0, 0x0000BDD0, 0x0000BED0, 0x0000BFD0,
+    0x0000B8D0,
+    0x0000B9D0,
+    0x0000BAD0,
+    0x0000BBD0,
+    0x0000BCD0,
+    0x0000BDD0,
+    0x0000BED0,
+    0x0000BFD0,
     // 0xF0: р с т у ф х ц ч
-    0x000080D1, 0x000081D1, 0x000082D1, 0x000083D1, 0x000084D1, 0x000085D1, 0x000086D1, 0x000087D1,
+    0x000080D1,
+    0x000081D1,
+    0x000082D1,
+    0x000083D1,
+    0x000084D1,
+    0x000085D1,
+    0x000086D1,
+    0x000087D1,
     // 0xF8: ш щ ъ ы ь э ю я
-    0x000088D1, 0x000089D1, 0x00008AD1, 0x00008BD1, 0x00008CD1, 0x00008DD1, 0x00008ED1, 0x00008FD1,
+    0x000088D1,
+    0x000089D1,
+    0x00008AD1,
+    0x00008BD1,
+    0x00008CD1,
+    0x00008DD1,
+    0x00008ED1,
+    0x00008FD1,
 };
 
 // The readers search these rows for the characters that no rule of cp1251_byte_of covers.
@@ -61,7 +173,7 @@ constexpr cp1251_extra_row cp1251_extra_table[cp1251_extra_rows] = {
     {0xB3, 0x0456}, {0xB4, 0x0491}, {0xB5, 0x00B5}, {0xB6, 0x00B6},  // і ґ µ ¶
     {0xB7, 0x00B7}, {0xB8, 0x0451}, {0xB9, 0x2116}, {0xBA, 0x0454},  // · ё № є
     {0xBB, 0x00BB}, {0xBC, 0x0458}, {0xBD, 0x0405}, {0xBE, 0x0455},  // » ј Ѕ ѕ
-    {0xBF, 0x0457},  // ї
+    {0xBF, 0x0457},                                                  // ї
 };
 
 namespace {
@@ -92,9 +204,9 @@ char* write_utf8(const unsigned char* in, char* out) {
 // The code point whose UTF-8 form `packed` holds (see cp1251_utf8_table); 0 for the entry 0.
 constexpr char16_t unpacked_code_point(uint32_t packed) {
   const uint32_t first = packed & 0xFF, second = packed >> 8 & 0xFF, third = packed >> 16;
-  const uint32_t code_point =
-      third == 0 ? (first & 0x1F) << 6 | (second & 0x3F)
-                 : (first & 0x0F) << 12 | (second & 0x3F) << 6 | (third & 0x3F);
+  const uint32_t code_point = third == 0
+                                  ? (first & 0x1F) << 6 | (second & 0x3F)
+                                  : (first & 0x0F) << 12 | (second & 0x3F) << 6 | (third & 0x3F);
   return static_cast<char16_t>(code_point);  // every character of the code page is below U+10000
 }
 
@@ -152,6 +264,25 @@ char* read_utf8(const unsigned char* in, const unsigned char* end, char* out) {
   return out;
 }
 
+// Converts UTF-16 units as the UTF-8 reader converts their UTF-8 form; returns the position of
+// the terminator it wrote, or null at the first unit it cannot convert.
+char* read_utf16(const char16_t* source, int32_t length, char* out) {
+  for (int32_t i = 0; i < length && source[i] != 0; ++i) {
+    const char16_t unit = source[i];
+    if (unit < 0x80) {
+      *out++ = static_cast<char>(unit);
+      continue;
+    }
+    // As UTF-8, a unit from U+0800 up, a lone surrogate (U+FFFD) and a surrogate pair all take
+    // three or four bytes, which the UTF-8 reader refuses at the lead byte.
+    const int byte = unit < 0x800 ? cp1251_byte_of(unit) : no_byte;
+    if (byte == no_byte) return nullptr;
+    *out++ = static_cast<char>(byte);
+  }
+  *out = '\0';
+  return out;
+}
+
 }  // namespace
 
 int32_t utf8_to_cp1251(const char* source, char* destination, int32_t length) {
@@ -183,21 +314,16 @@ std::string cp1251_to_utf8(const std::string& text) {
 }
 
 int32_t utf16_to_cp1251(const char16_t* source, int32_t length, char* destination) {
-  char* out = destination;
-  for (int32_t i = 0; i < length && source[i] != 0; ++i) {
-    const char16_t unit = source[i];
-    if (unit < 0x80) {
-      *out++ = static_cast<char>(unit);
-      continue;
-    }
-    // As UTF-8, a unit from U+0800 up, a lone surrogate (U+FFFD) and a surrogate pair all take
-    // three or four bytes, which the UTF-8 reader refuses at the lead byte.
-    const int byte = unit < 0x800 ? cp1251_byte_of(unit) : no_byte;
-    if (byte == no_byte) return 0;
-    *out++ = static_cast<char>(byte);
+  return read_utf16(source, length, destination) != nullptr ? 1 : 0;
+}
+
+int32_t utf16_to_cp1251_text(const char16_t* source, int32_t length, char* destination) {
+  const char* end = read_utf16(source, length, destination);
+  if (end == nullptr) {
+    destination[0] = '\0';
+    return 0;
   }
-  *out = '\0';
-  return 1;
+  return static_cast<int32_t>(end - destination);
 }
 
 int32_t cp1251_to_utf16(const char* source, char16_t* destination) {

@@ -57,6 +57,11 @@ std::string cp1251_to_utf8(const std::string& text);
 //   before the failing unit, without a terminator.
 int32_t utf16_to_cp1251(const char16_t* source, int32_t length, char* destination);
 
+// The UTF-16 reader's text form, into a caller's buffer of at least length + 1 bytes: writes the
+// NUL-terminated Windows-1251 text and returns its length in bytes. When a unit cannot be
+// converted it writes the empty text and returns 0, as the UTF-8 text form gives the empty text.
+int32_t utf16_to_cp1251_text(const char16_t* source, int32_t length, char* destination);
+
 // Writes the UTF-16 form of the NUL-terminated Windows-1251 text `source` to `destination`, which
 // must hold at least strlen(source) units (no terminator is written), and returns the number of
 // units written. Byte 0x98 is dropped.

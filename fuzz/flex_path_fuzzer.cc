@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 
+#include "binding/argument_units.h"
 #include "encoding/cp1251.h"
 #include "engine/nolva_flex.h"
 #include "fuzz/fuzz_support.h"
@@ -27,11 +28,6 @@ namespace nolva_flex::fuzz {
 namespace {
 
 using namespace std::string_view_literals;
-
-// Units of a string that the module reads: one more than the longest text decline_words takes,
-// max_name_len bytes of a name and the 8 of "surnames".
-constexpr std::size_t name_units_read = max_name_len + 1;
-constexpr std::size_t keyword_units_read = 8 + 1;
 
 // Case names and kinds around the 9 units read and the conversion: U+0000 before or after the
 // cut, a unit the code page lacks or a lone surrogate before, at or after it.
@@ -118,12 +114,7 @@ cp1251_text cp1251_through_utf16(const std::u16string& units, std::size_t units_
   const auto source = exact_block<char16_t>(count);
   std::copy(units.begin(), units.begin() + static_cast<std::ptrdiff_t>(count), source.get());
   cp1251_text text{exact_block<char>(count + 1), 0};
-  if (utf16_to_cp1251(source.get(), static_cast<int32_t>(count), text.bytes.get()) == 1) {
-    const auto end = std::find(source.get(), source.get() + count, u'\0');
-    text.length = static_cast<int32_t>(end - source.get());
-  } else {
-    text.bytes[0] = '\0';
-  }
+  text.length = utf16_to_cp1251_text(source.get(), static_cast<int32_t>(count), text.bytes.get());
   return text;
 }
 

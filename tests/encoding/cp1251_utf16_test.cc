@@ -50,8 +50,8 @@ TEST(Utf16ToCp1251, SurrogatePairsReadAsTheirUtf8) {
 
 TEST(Utf16ToCp1251, LoneSurrogatesReadAsTheirUtf8) {
   const std::u16string texts[] = {
-      {0xD800, u'А', u'б'}, {u'А', 0xD800, u'б'}, {u'А', u'б', 0xD800},
-      {0xDC00, u'А', u'б'}, {u'А', 0xDFFF, u'б'}, {u'А', u'б', 0xDBFF},
+      {0xD800, u'А', u'б'},           {u'А', 0xD800, u'б'}, {u'А', u'б', 0xD800},
+      {0xDC00, u'А', u'б'},           {u'А', 0xDFFF, u'б'}, {u'А', u'б', 0xDBFF},
       {u'А', 0xDC00, 0xD800, u'б'},  // a pair in the wrong order
       {u'А', 0xD800, 0xD800, 0xDC00},
   };
@@ -60,17 +60,48 @@ TEST(Utf16ToCp1251, LoneSurrogatesReadAsTheirUtf8) {
 
 TEST(Utf16ToCp1251, MixedTextsReadAsTheirUtf8) {
   const std::u16string texts[] = {
-      u"Іван-Петро Ґудзь", u"Ёлка ё", u"José", u"Аб€", u"№ 5", u"a\u00A0b\u00A7",
-      std::u16string(u"Аб\0€", 4), u"\u0402\u0403\u0490\u0491", u"", u"Ю\U0001F600",
+      u"Іван-Петро Ґудзь",
+      u"Ёлка ё",
+      u"José",
+      u"Аб€",
+      u"№ 5",
+      u"a\u00A0b\u00A7",
+      std::u16string(u"Аб\0€", 4),
+      u"\u0402\u0403\u0490\u0491",
+      u"",
+      u"Ю\U0001F600",
   };
   for (const std::u16string& text : texts) expect_read_as_its_utf8(text);
 }
 
 // The UTF-16 writer's output, taken from an exactly sized destination.
 std::u16string written_utf16(const std::string& cp1251) {
-  const std::unique_ptr<char16_t[]> destination(new char16_t[std::max<std::size_t>(cp1251.size(), 1)]);
+  const std::unique_ptr<char16_t[]> destination(
+      new char16_t[std::max<std::size_t>(cp1251.size(), 1)]);
   const int32_t count = cp1251_to_utf16(cp1251.c_str(), destination.get());
   return std::u16string(destination.get(), static_cast<std::size_t>(count));
+}
+
+TEST(Utf16ToCp1251Text, GivesTheTextAndItsLengthOrTheEmptyText) {
+  struct text_case {
+    std::u16string units;
+    std::string text;  // Windows-1251
+  };
+  const text_case cases[] = {
+      {u"\u0418\u0432\u0430\u043D", "\xC8\xE2\xE0\xED"},  // Иван
+      {u"", ""},
+      {std::u16string(u"Ab\0cd", 5), "Ab"},                // ends at U+0000
+      {u"Ab\u00E9", ""},                                   // é: not in the code page
+      {std::u16string{u'A', u'b', char16_t{0xD800}}, ""},  // a lone surrogate
+      {u"\u00A0\u0451", "\xA0\xB8"},                       // no-break space, ё
+  };
+  for (const text_case& c : cases) {
+    std::string destination(c.units.size() + 1, 'Z');
+    const int32_t length = utf16_to_cp1251_text(
+        c.units.data(), static_cast<int32_t>(c.units.size()), destination.data());
+    EXPECT_EQ(length, static_cast<int32_t>(c.text.size())) << hex(c.units);
+    EXPECT_EQ(destination.substr(0, c.text.size() + 1), c.text + '\0') << hex(c.units);
+  }
 }
 
 TEST(Cp1251ToUtf16, EveryByteWritesWhatTheUtf8WriterWrites) {
