@@ -1,6 +1,6 @@
 // Type declarations for nolva_flex: declension of Russian and Ukrainian first names and surnames.
 
-/** The five grammatical cases, by the names flex knows them (compared exactly: "gen" is unknown). */
+/** The five grammatical cases, by the names flex knows them (exactly: "gen" is unknown). */
 export type CaseName =
   | 'Gen' // genitive: Ивана
   | 'Dat' // dative: Ивану
@@ -38,12 +38,13 @@ export type LanguageIndex = 0 | 1;
  * @returns The declined name. The name comes back exactly as passed when the request is refused:
  *   an unknown case name, kind or language, a name longer than 1,024 Windows-1251 characters, or
  *   a name with a character that flex cannot read into Windows-1251. It reads ASCII, the
- *   Cyrillic letters of the code page and its few Latin-1 signs (the no-break space, §, «, » ...),
+ *   Cyrillic letters of the code page and its few Latin-1 signs (the no-break space, §, «, »),
  *   but not é or other Latin letters, €, dashes, curly quotes or emoji; a lone surrogate in a
  *   name that comes back is replaced by U+FFFD characters, as the UTF-8 reading of it gives. An
- *   empty name gives the empty string. A name that no rule changes comes back unchanged. Some Ukrainian endings, as the rules store
- *   them, carry the Latin small i (Оленi) and the HTML reference &#39; for the apostrophe
- *   (Любов&#39;ю); they are returned as such. undefined only when the host cannot make the string.
+ *   empty name gives the empty string. A name that no rule changes comes back unchanged. Some
+ *   Ukrainian endings, as the rules store them, carry the Latin small i (Оленi) and the HTML
+ *   reference &#39; for the apostrophe (Любов&#39;ю); they are returned as such. The result is
+ *   undefined only when the host cannot make the string.
  */
 export function flex(
   name: string,

@@ -41,7 +41,7 @@ std::string utf8_of(char32_t code_point) {
           byte(0x80 | (code_point >> 6 & 0x3F)), byte(0x80 | (code_point & 0x3F))};
 }
 
-std::string utf8_as_v8_writes(const std::u16string& units) {
+std::string utf8_replacing_lone_surrogates(const std::u16string& units) {
   constexpr char32_t replacement_character = 0xFFFD;
   std::string utf8;
   for (std::size_t i = 0; i < units.size(); ++i) {

@@ -16,9 +16,10 @@ std::string hex(const std::u16string& units);
 // The UTF-8 form of a code point below U+110000.
 std::string utf8_of(char32_t code_point);
 
-// UTF-16 units in UTF-8 the way V8 writes them (String::Utf8Value, String::WriteUtf8): a valid
-// surrogate pair as one four-byte character, a lone surrogate as U+FFFD, U+0000 as a 0 byte.
-std::string utf8_as_v8_writes(const std::u16string& units);
+// UTF-16 units in UTF-8: a valid surrogate pair as one four-byte character, a lone surrogate as
+// U+FFFD, U+0000 as a 0 byte. (V8 writes a lone surrogate as its own three bytes instead; the
+// reader refuses both forms at their lead byte.)
+std::string utf8_replacing_lone_surrogates(const std::u16string& units);
 
 }  // namespace nolva_flex::test
 
