@@ -120,15 +120,35 @@ int extra_table_byte(uint32_t code_point) {
   return no_byte;
 }
 
+// The byte of every code point from U+0400 to U+045F that the code page holds, 0 for the others:
+// the Cyrillic letters of Russian, Ukrainian and their neighbours but for Ґ ґ. Made once from
+// the rule for А..я, Ђ and Ѓ and the rows of cp1251_extra_table.
+constexpr uint32_t cyrillic_first = 0x400, cyrillic_end = 0x460;
+constexpr std::array<uint8_t, cyrillic_end - cyrillic_first> make_cyrillic_bytes() {
+  std::array<uint8_t, cyrillic_end - cyrillic_first> bytes{};
+  for (uint32_t letter = 0; letter < 0x40; ++letter) {  // А..я are 0xC0..0xFF in order
+    bytes[0x410 + letter - cyrillic_first] = static_cast<uint8_t>(0xC0 + letter);
+  }
+  bytes[0x402 - cyrillic_first] = 0x80;  // Ђ
+  bytes[0x403 - cyrillic_first] = 0x81;  // Ѓ
+  for (const cp1251_extra_row& row : cp1251_extra_table) {
+    if (row.code_point >= cyrillic_first && row.code_point < cyrillic_end) {
+      bytes[row.code_point - cyrillic_first] = row.byte;
+    }
+  }
+  return bytes;
+}
+constexpr std::array<uint8_t, cyrillic_end - cyrillic_first> cyrillic_bytes = make_cyrillic_bytes();
+
 // The Windows-1251 byte of a code point read from a two-byte UTF-8 sequence or a UTF-16 unit from
 // U+0080 up, or no_byte when the code page lacks the character (an overlong ASCII code point
-// included). The letters А..я come first: they are nearly all of the text; the table search
+// included). The Cyrillic letters, nearly all of the text, are one look-up; the table search
 // serves the rest.
 int cp1251_byte_of(uint32_t code_point) {
-  if (code_point >= 0x410 && code_point <= 0x44F)  // А..я are 0xC0..0xFF in order
-    return static_cast<int>(0xC0 + (code_point - 0x410));
-  if (code_point == 0x402) return 0x80;
-  if (code_point == 0x403) return 0x81;
+  if (code_point >= cyrillic_first && code_point < cyrillic_end) {
+    const uint8_t byte = cyrillic_bytes[code_point - cyrillic_first];
+    return byte != 0 ? byte : no_byte;
+  }
   return extra_table_byte(code_point);
 }
 
