@@ -1,6 +1,8 @@
+// decline_words and its lower-level steps: the keywords, the parts of the name and the result.
+// The walk of one part is in trie_walk.h.
 #include "engine/nolva_flex.h"
 
-#include <cstdio>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 
@@ -8,36 +10,19 @@
 
 namespace nolva_flex {
 
-const char* const case_names[case_count] = {"Gen", "Dat", "Acc", "Ins", "Abl"};
+constexpr const char* case_names[case_count] = {"Gen", "Dat", "Acc", "Ins", "Abl"};
 const lang_table* const langs[lang_count] = {&russian_table, &ukrainian_table};
+const walk_table* const walk_tables[lang_count] = {&russian_walk, &ukrainian_walk};
 
 namespace {
 
-// Every result is assembled here before it is copied out. The output never exceeds the name's
-// 1,024 bytes + 7 bytes of ending for each of at most 512 non-empty parts + the terminator, so
-// it always fits.
+// Every hyphenated result is assembled here before it is copied out. The output never exceeds
+// declined_capacity(max_name_len) bytes, so it always fits.
 char flex_buffer[flex_buffer_size];
+static_assert(declined_capacity(max_name_len) <= flex_buffer_size);
 
-// A broken table invariant or an output position outside flex_buffer: report and stop, since
-// going on would read or write outside the tables or the buffer.
-[[noreturn]] void fail_check(const char* expression, const char* file, int line) {
-  const char* slash = std::strrchr(file, '/');
-  std::fprintf(stderr, "%s:%d: assertion failed: %s\n", slash ? slash + 1 : file, line, expression);
-  std::abort();
-}
-
-#define NOLVA_FLEX_ASSERT(expression) \
-  ((expression) ? void(0) : fail_check(#expression, __FILE__, __LINE__))
-
-char* copy_text(const char* text) {
-  const size_t size = std::strlen(text) + 1;
-  auto* copy = static_cast<char*>(std::malloc(size));
-  if (copy != nullptr) std::memcpy(copy, text, size);
-  return copy;
-}
-
-// Exact comparison of NUL-terminated texts. Up to seven run on every call, on texts of a few
-// bytes, where a call of strcmp for each cost more than the comparisons (decline_words_bench).
+// Exact comparison of NUL-terminated texts, on texts of a few bytes, where a call of strcmp
+// cost more than the comparisons (decline_words_bench).
 inline bool same_text(const char* a, const char* b) {
   for (;; ++a, ++b) {
     if (*a != *b) return false;
@@ -45,146 +30,138 @@ inline bool same_text(const char* a, const char* b) {
   }
 }
 
-int32_t root_for_kind(const lang_table& lang, const char* kind) {
-  if (same_text(kind, "names")) return lang.names_root;
-  if (same_text(kind, "surnames")) return lang.surnames_root;
-  return -1;
+// The keyword tests below are chosen so that a request of any kind or case takes the same
+// branches: requests come in any mix, and a mispredicted branch costs more than the tests.
+
+// The first four bytes of a text as one number, reading no byte past its terminator; 0 when the
+// text is shorter than three bytes.
+constexpr uint32_t first_four_bytes(const char* text) {
+  const auto byte = [text](int i) {
+    return static_cast<uint32_t>(static_cast<unsigned char>(text[i]));
+  };
+  if (byte(0) == 0 || byte(1) == 0 || byte(2) == 0) return 0;
+  return byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24;
 }
 
+constexpr std::array<uint32_t, case_count> case_keys = [] {
+  std::array<uint32_t, case_count> keys{};
+  for (int32_t i = 0; i < case_count; ++i)
+    keys[static_cast<size_t>(i)] = first_four_bytes(case_names[i]);
+  return keys;
+}();
+
+// The column of a case name: every case name has three letters, so its four bytes with the
+// terminator identify it.
 int32_t case_index(const char* case_name) {
-  for (int32_t ca = 0; ca < case_count; ++ca) {
-    if (same_text(case_name, case_names[ca])) return ca;
-  }
-  return -1;
+  const uint32_t key = first_four_bytes(case_name);
+  int32_t ca = -1;
+  for (int32_t i = 0; i < case_count; ++i) ca = key == case_keys[static_cast<size_t>(i)] ? i : ca;
+  return ca;
 }
 
-bool is_ending_letter(const lang_table& lang, unsigned char byte) {
-  return byte != 0 && std::strchr(lang.ending_letters, byte) != nullptr;
+// The root for a kind. "surnames" is "sur" followed by "names".
+int32_t root_for_kind(const lang_table& lang, const char* kind) {
+  const uint32_t head = first_four_bytes(kind);
+  if (head == 0) return -1;
+  const bool surname = (head & 0xFFFFFFu) == ('s' | 'u' << 8 | 'r' << 16);
+  if (!same_text(surname ? kind + 3 : kind, "names")) return -1;
+  return surname ? lang.surnames_root : lang.names_root;
 }
 
-// The child of node `n` through `symbol`, or -1: a scan of up to four edges, a binary search of
-// wider nodes, whose steps are chosen without branches since the symbols read are unpredictable.
-inline int32_t child_of(const trie_node& n, const trie_edge* edges, uint32_t symbol) {
-  int32_t lo = n.edge_begin;
-  int32_t hi = n.edge_end;
-  if (hi - lo <= 4) {
-    for (; lo < hi; ++lo) {
-      if (edges[lo].symbol == symbol) return edges[lo].target;
-    }
-    return -1;
+// For names of a few bytes a loop costs less than a call of memchr.
+bool has_hyphen(const char* name, int32_t name_len) {
+  for (int32_t i = 0; i < name_len; ++i) {
+    if (name[i] == '-') return true;
   }
-  while (hi - lo > 1) {
-    const int32_t mid = lo + (hi - lo) / 2;
-    const bool above = edges[mid].symbol > symbol;
-    hi = above ? mid : hi;
-    lo = above ? lo : mid;
-  }
-  return edges[lo].symbol == symbol ? edges[lo].target : -1;
+  return false;
 }
 
-inline int32_t deepest_applicable_node(const lang_table& lang, int32_t root,
-                                       const unsigned char* part, int32_t part_len,
-                                       bool hyphen_follows) {
-  const trie_node* const nodes = lang.nodes;
-  const trie_edge* const edges = lang.edges;
-  int32_t chosen = -1;
-  int32_t tt = root;
-  for (int32_t k = part_len;; --k) {
-    NOLVA_FLEX_ASSERT(tt >= 0);
-    const trie_node& node = nodes[tt];
-    if (node.strip_len >= 0 && (node.hyphen_only == 0 || hyphen_follows)) chosen = tt;
-    if (k < 0) break;  // the start symbol has been read
-    const uint32_t symbol = k > 0 ? part[k - 1] : 0;
-    tt = child_of(node, edges, symbol);
-    if (tt == -1) break;
+char* copy_bytes(const char* bytes, size_t len) {
+  auto* copy = static_cast<char*>(std::malloc(len + 1));
+  if (copy == nullptr) return nullptr;
+  std::memcpy(copy, bytes, len);
+  copy[len] = '\0';
+  return copy;
+}
+
+char* copy_text(const char* text) { return copy_bytes(text, std::strlen(text)); }
+
+// Appends a part, changed or not, at out and returns the end of what it wrote.
+char* put_part(const declension& d, const unsigned char* part, int32_t part_len,
+               bool hyphen_follows, char* out) {
+  const detail::part_change change = detail::change_for_part(
+      *d.walk, d.root, d.case_index, d.female, part, part_len, hyphen_follows);
+  std::memcpy(out, part, static_cast<size_t>(change.keep));
+  out += change.keep;
+  if (change.ending != nullptr)
+    std::memcpy(out, change.ending, static_cast<size_t>(change.ending_len));
+  return out + change.ending_len;
+}
+
+// The single part of a name without hyphens, into a block of exactly its size.
+char* decline_one_part(const declension& d, const unsigned char* name, int32_t name_len) {
+  const detail::part_change change =
+      detail::change_for_part(*d.walk, d.root, d.case_index, d.female, name, name_len, false);
+  auto* out =
+      static_cast<char*>(std::malloc(static_cast<size_t>(change.keep + change.ending_len) + 1));
+  if (out == nullptr) return nullptr;
+  std::memcpy(out, name, static_cast<size_t>(change.keep));
+  if (change.ending != nullptr) {
+    std::memcpy(out + change.keep, change.ending, static_cast<size_t>(change.ending_len));
   }
-  return chosen;
+  out[change.keep + change.ending_len] = '\0';
+  return out;
 }
 
 }  // namespace
 
-namespace detail {
-
-int32_t find_child(const lang_table& lang, int32_t node, uint32_t symbol) {
-  return child_of(lang.nodes[node], lang.edges, symbol);
+bool find_declension(const char* case_name, int32_t sex, const char* kind, int32_t lang,
+                     declension* out) {
+  const auto lang_index = static_cast<uint32_t>(lang);
+  if (lang_index >= lang_count || walk_tables[lang_index] == nullptr) return false;
+  const walk_table* walk = walk_tables[lang_index];
+  const int32_t root = root_for_kind(*walk->source, kind);
+  if (root < 0) return false;
+  const int32_t ca = case_index(case_name);
+  if (ca < 0 || ca >= walk->source->cases_num) return false;
+  *out = {walk, root, ca, sex == 1};
+  return true;
 }
 
-int32_t choose_node(const lang_table& lang, int32_t root, const unsigned char* part,
-                    int32_t part_len, bool hyphen_follows) {
-  return deepest_applicable_node(lang, root, part, part_len, hyphen_follows);
-}
-
-part_change change_for_part(const lang_table& lang, int32_t root, int32_t ca, bool female,
-                            const unsigned char* part, int32_t part_len, bool hyphen_follows) {
-  const part_change unchanged{part_len, nullptr};
-  if (part_len == 0 || !is_ending_letter(lang, part[part_len - 1])) return unchanged;
-  const int32_t chosen = deepest_applicable_node(lang, root, part, part_len, hyphen_follows);
-  if (chosen < 0) return unchanged;
-  const trie_node& node = lang.nodes[chosen];
-  const int32_t rule = female ? node.female_rule : node.male_rule;
-  if (rule < 0) return unchanged;
-  const char* ending = lang.endings[rule * lang.cases_num + ca];
-  if (ending == nullptr) return unchanged;
-  return {part_len > node.strip_len ? part_len - node.strip_len : 0, ending};
-}
-
-}  // namespace detail
-
-namespace {
-
-void put_byte(int32_t& pos, char byte) {
-  NOLVA_FLEX_ASSERT(pos >= 0 && pos < flex_buffer_size);
-  flex_buffer[pos++] = byte;
-}
-
-// Declines every hyphen-separated part into flex_buffer and terminates it. Returns the output
-// position: every byte written, with each part's hyphen or terminator.
-int32_t decline_parts(const lang_table& lang, int32_t root, int32_t ca, bool female,
-                      const unsigned char* name, int32_t name_len) {
-  int32_t pos = 0;
-  bool terminated = false;
-  for (int32_t i = 0; i < name_len;) {
-    const auto* hyphen = static_cast<const unsigned char*>(
-        std::memchr(name + i, '-', static_cast<size_t>(name_len - i)));
-    const int32_t j = hyphen ? static_cast<int32_t>(hyphen - name) : name_len;
-    const detail::part_change change =
-        detail::change_for_part(lang, root, ca, female, name + i, j - i, hyphen != nullptr);
-    std::memcpy(flex_buffer + pos, name + i, static_cast<size_t>(change.keep));
-    pos += change.keep;
-    if (change.ending != nullptr) {
-      const size_t ending_len = std::strlen(change.ending);
-      std::memcpy(flex_buffer + pos, change.ending, ending_len);
-      pos += static_cast<int32_t>(ending_len);
+int32_t decline_into(const declension& d, const char* name, int32_t name_len, char* out) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(name);
+  char* end = out;
+  bool has_nul = false;
+  int32_t start = 0;
+  for (int32_t i = 0; i < name_len; ++i) {
+    if (bytes[i] > '-') continue;  // the letters, all of which sort above both
+    if (bytes[i] == '-') {
+      end = put_part(d, bytes + start, i - start, true, end);
+      *end++ = '-';
+      start = i + 1;
+    } else if (bytes[i] == '\0') {
+      has_nul = true;
     }
-    put_byte(pos, hyphen ? '-' : '\0');
-    terminated = hyphen == nullptr;
-    i = j + 1;
   }
-  if (!terminated) {  // an empty name, or one that ends with a hyphen
-    int32_t end = pos;
-    put_byte(end, '\0');
-  }
-  return pos;
+  // A name that ends with a hyphen has no last part.
+  if (start < name_len) end = put_part(d, bytes + start, name_len - start, false, end);
+  *end = '\0';
+  // A NUL kept from the name ends the text early.
+  return has_nul ? static_cast<int32_t>(std::strlen(out)) : static_cast<int32_t>(end - out);
 }
-
-}  // namespace
 
 char* decline_words(const char* name, int32_t name_len, const char* case_name, int32_t sex,
                     const char* kind, int32_t lang, int32_t* declined) {
-  if (name_len > max_name_len) return copy_text(name);
-  const auto lang_index = static_cast<uint32_t>(lang);
-  if (lang_index >= lang_count || langs[lang_index] == nullptr) return copy_text(name);
-  const lang_table* cur_lang = langs[lang_index];
-  const int32_t root = root_for_kind(*cur_lang, kind);
-  if (root < 0) return copy_text(name);
-  const int32_t ca = case_index(case_name);
-  if (ca < 0 || ca >= cur_lang->cases_num) return copy_text(name);
-  NOLVA_FLEX_ASSERT(ca >= 0 && ca < cur_lang->cases_num);
-
-  const int32_t pos = decline_parts(*cur_lang, root, ca, sex == 1,
-                                    reinterpret_cast<const unsigned char*>(name), name_len);
-  *declined = pos > 0 ? 1 : 0;
-  return copy_text(flex_buffer);
+  declension d{};
+  if (name_len > max_name_len || !find_declension(case_name, sex, kind, lang, &d)) {
+    return copy_text(name);
+  }
+  const int32_t len = name_len > 0 ? name_len : 0;  // a negative length declines the empty name
+  *declined = len > 0 ? 1 : 0;
+  if (!has_hyphen(name, len)) {
+    return decline_one_part(d, reinterpret_cast<const unsigned char*>(name), len);
+  }
+  return copy_bytes(flex_buffer, static_cast<size_t>(decline_into(d, name, len, flex_buffer)));
 }
 
 }  // namespace nolva_flex

@@ -11,7 +11,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-30}"
 build="${NOLVA_FLEX_FUZZ_BUILD_DIR:-$root/build-fuzz}"
-targets=(utf8_to_cp1251 cp1251_to_utf8 decline_words flex_path)
+targets=(utf8_to_cp1251 cp1251_to_utf8 decline_words flex_path reference_walk)
 
 if ! [[ "$seconds" =~ ^[1-9][0-9]*$ ]]; then
   echo "usage: bash scripts/fuzz.sh [SECONDS]  (a whole number of seconds, default 30)" >&2
