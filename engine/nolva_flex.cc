@@ -45,26 +45,40 @@ constexpr uint32_t first_four_bytes(const char* text) {
 
 constexpr std::array<uint32_t, case_count> case_keys = [] {
   std::array<uint32_t, case_count> keys{};
-  for (int32_t i = 0; i < case_count; ++i)
-    keys[static_cast<size_t>(i)] = first_four_bytes(case_names[i]);
+  for (size_t ca = 0; ca < keys.size(); ++ca) keys[ca] = first_four_bytes(case_names[ca]);
   return keys;
+}();
+
+// The case names differ in their second letter, so that byte picks the one candidate. (Two
+// case names with the same second letter would stop the build here.)
+constexpr std::array<int8_t, 256> case_by_second_byte = [] {
+  std::array<int8_t, 256> cases{};
+  for (int8_t& ca : cases) ca = -1;
+  for (int8_t ca = 0; ca < case_count; ++ca) {
+    int8_t& slot = cases[static_cast<unsigned char>(case_names[ca][1])];
+    slot = slot < 0 ? ca : throw "two case names share their second letter";
+  }
+  return cases;
 }();
 
 // The column of a case name: every case name has three letters, so its four bytes with the
 // terminator identify it.
 int32_t case_index(const char* case_name) {
   const uint32_t key = first_four_bytes(case_name);
-  int32_t ca = -1;
-  for (int32_t i = 0; i < case_count; ++i) ca = key == case_keys[static_cast<size_t>(i)] ? i : ca;
-  return ca;
+  const int32_t ca = case_by_second_byte[(key >> 8) & 0xFFu];
+  return ca >= 0 && key == case_keys[static_cast<size_t>(ca)] ? ca : -1;
 }
 
 // The root for a kind. "surnames" is "sur" followed by "names".
 int32_t root_for_kind(const lang_table& lang, const char* kind) {
+  constexpr uint32_t name = first_four_bytes("name");
   const uint32_t head = first_four_bytes(kind);
-  if (head == 0) return -1;
-  const bool surname = (head & 0xFFFFFFu) == ('s' | 'u' << 8 | 'r' << 16);
-  if (!same_text(surname ? kind + 3 : kind, "names")) return -1;
+  const bool surname = (head & 0xFFFFFFu) == (first_four_bytes("sur") & 0xFFFFFFu);
+  const char* names = kind + 3 * int{surname};
+  // Each byte is read only when those before it are letters of the kind.
+  if (head == 0 || first_four_bytes(names) != name || names[4] != 's' || names[5] != '\0') {
+    return -1;
+  }
   return surname ? lang.surnames_root : lang.names_root;
 }
 
