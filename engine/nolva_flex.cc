@@ -82,12 +82,24 @@ int32_t root_for_kind(const lang_table& lang, const char* kind) {
   return surname ? lang.surnames_root : lang.names_root;
 }
 
-// For names of a few bytes a loop costs less than a call of memchr.
+// Eight bytes at a time, the last eight overlapping those before; a name of fewer bytes byte by
+// byte.
 bool has_hyphen(const char* name, int32_t name_len) {
-  for (int32_t i = 0; i < name_len; ++i) {
-    if (name[i] == '-') return true;
+  const auto hyphen_in = [](const char* at) {
+    uint64_t word = 0;
+    std::memcpy(&word, at, sizeof word);
+    return detail::lowest_byte_equal(word, '-') < 8;
+  };
+  if (name_len < 8) {
+    for (int32_t i = 0; i < name_len; ++i) {
+      if (name[i] == '-') return true;
+    }
+    return false;
   }
-  return false;
+  for (int32_t i = 0; i + 8 < name_len; i += 8) {
+    if (hyphen_in(name + i)) return true;
+  }
+  return hyphen_in(name + name_len - 8);
 }
 
 char* copy_bytes(const char* bytes, size_t len) {
