@@ -92,6 +92,24 @@ TEST(DeclineInto, AgreesWithDeclineWordsAndTheReferenceOnEveryListedName) {
   EXPECT_GT(compared, 50000);
 }
 
+TEST(DeclineWords, FindsAHyphenAtEveryPlaceInNamesOfUpTo24Bytes) {
+  // One-part and hyphenated names take different paths, and the search for the hyphen reads
+  // eight bytes at a time; "аааа...", with the hyphen anywhere, checked against the reference.
+  for (size_t len = 1; len <= 24; ++len) {
+    for (size_t at = 0; at <= len; ++at) {
+      std::string name(len, '\xE0');
+      if (at < len) name[at] = '-';
+      const reference::result expected = reference::decline(name, "Ins", 1, "names", 0);
+      int32_t declined = 0;
+      char* got =
+          decline_words(name.c_str(), static_cast<int32_t>(len), "Ins", 1, "names", 0, &declined);
+      ASSERT_NE(got, nullptr);
+      EXPECT_EQ(shown(got), shown(expected.text)) << "length " << len << ", hyphen at " << at;
+      std::free(got);
+    }
+  }
+}
+
 TEST(FindDeclension, RefusesWhatDeclineWordsRefuses) {
   struct request {
     const char* case_name;
