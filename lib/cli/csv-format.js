@@ -117,32 +117,34 @@ function firstInvalidLine(bytes) {
   }
 }
 
-// Passes the bytes on unchanged, and fails at the first line that is not UTF-8, where a
-// decoder would silently put U+FFFD instead.
-function utf8Checker() {
+// Decodes UTF-8 into text, and fails at the first line that is not UTF-8, where a decoder would
+// silently put U+FFFD instead.
+function utf8Decoder() {
   let carry = Buffer.alloc(0);
   let linesBefore = 0;
-  const check = (bytes) => {
+  const decode = (bytes) => {
     if (isUtf8(bytes)) {
       linesBefore += countLineFeeds(bytes);
-      return null;
+      return [null, bytes.toString('utf8')];
     }
     const line = linesBefore + firstInvalidLine(bytes) + 1;
-    return new InputError(
+    const error = new InputError(
       `line ${line} is not valid UTF-8. If the file is in Windows-1251 (as Excel saves CSV in ` +
         'Russian and Ukrainian settings), run again with --encoding windows-1251');
+    return [error];
   };
   return new Transform({
+    readableObjectMode: true,
     transform(chunk, _encoding, callback) {
       const bytes = carry.length ? Buffer.concat([carry, chunk]) : chunk;
       const whole = wholeCharactersLength(bytes);
       carry = Buffer.from(bytes.subarray(whole));
-      callback(check(bytes.subarray(0, whole)), chunk);
+      callback(...decode(bytes.subarray(0, whole)));
     },
     flush(callback) {
-      callback(carry.length ? check(carry) : null);
+      callback(...(carry.length ? decode(carry) : []));
     },
   });
 }
 
-module.exports = { encodingNamed, sniffFormat, readHead, utf8Checker };
+module.exports = { encodingNamed, sniffFormat, readHead, utf8Decoder };

@@ -3,120 +3,142 @@
 // fields unchanged and the added cells after them.
 
 const { pipeline } = require('node:stream/promises');
-const { Readable } = require('node:stream');
+const { Readable, Transform } = require('node:stream');
 
-const { parse } = require('csv-parse');
-const { stringify } = require('csv-stringify');
+const Papa = require('papaparse');
 const iconv = require('iconv-lite');
 
-const { sniffFormat, readHead, utf8Checker } = require('./csv-format.js');
+const { sniffFormat, readHead, utf8Decoder } = require('./csv-format.js');
 const { InputError } = require('./errors.js');
 const { RowProblem } = require('./rows.js');
 
 const ICONV_NAMES = { 'windows-1251': 'win1251' };
+const UTF8_BOM_LENGTH = 3;
 
 function decoder(encoding) {
-  return encoding === 'utf-8' ? utf8Checker() : iconv.decodeStream(ICONV_NAMES[encoding]);
+  return encoding === 'utf-8' ? utf8Decoder() : iconv.decodeStream(ICONV_NAMES[encoding]);
 }
 
-// The writer's text as it is, or through an encoder, which takes it as strings.
-function encoded(writer, encoding) {
-  if (encoding === 'utf-8') return [writer];
-  writer.setEncoding('utf8');
-  return [writer, iconv.encodeStream(ICONV_NAMES[encoding])];
+function encoders(encoding) {
+  return encoding === 'utf-8' ? [] : [iconv.encodeStream(ICONV_NAMES[encoding])];
 }
 
-// csv-parse counts a CRLF inside a quoted field as two lines, so the lines of a record that spans
-// several are counted here.
-function lineBreaksIn(record) {
-  let count = 0;
-  for (const field of record) count += field.match(/\r\n|\r|\n/g)?.length ?? 0;
-  return count;
-}
-
-// csv-parse's faults of the file's structure, told by the line of the row they are in.
-function inputErrorOf(error, line) {
-  if (error.code === 'CSV_QUOTE_NOT_CLOSED') {
-    return new InputError(`line ${line}: a quote opened in this row is never closed`);
+// The number of lines a row spans: one, and one more for each line break inside its fields.
+function linesOf(row) {
+  let lines = 1;
+  for (const field of row) {
+    if (field.includes('\n') || field.includes('\r')) lines += field.match(/\r\n|\r|\n/g).length;
   }
-  if (error.code?.startsWith?.('CSV_')) return new InputError(`line ${line}: ${error.message}`);
-  return error;
+  return lines;
 }
 
-// Copies `input` to `output` with added cells. `startHeader(header)` is called with the header
-// row and returns { added, declineRow }: the added headers and a function from a row to its
-// added cells that throws RowProblem. `report(line, message)` is told of each such row, and
-// `progress(rows, bytes)` now and then of the rows and the input bytes done. Resolves to the number of rows
-// reported.
-async function declineCsv({ input, output, encoding, startHeader, report, progress = () => {} }) {
-  const { head, chunks } = await readHead(input);
-  const format = sniffFormat(head);
+// Gives each row its added cells: the header's from `startHeader(header)`, which returns
+// { added, declineRow }, every other row's from declineRow, which throws RowProblem for a row
+// that cannot be declined. Such a row gets empty cells, and `report(line, message)` is told.
+function rowCompleter(startHeader, report) {
   let declineRow = null;
-  let width = 0;
-  let parserLines = 0;
-  let nextLine = 1;
+  let empty = [];
   let reported = 0;
-  let rows = 0;
-  let bytesRead = 0;
-
-  const onRecord = (record, { lines }) => {
-    const line = nextLine;
-    nextLine += lines - parserLines === 1 ? 1 : 1 + lineBreaksIn(record);
-    parserLines = lines;
-    if (++rows % 1000 === 0) progress(rows, bytesRead);
+  const complete = (row, line) => {
     if (!declineRow) {
-      const started = startHeader(record);
+      const started = startHeader(row);
       declineRow = started.declineRow;
-      width = started.added.length;
-      return record.concat(started.added);
+      empty = Array(started.added.length).fill('');
+      return row.concat(started.added);
     }
     try {
-      return record.concat(declineRow(record));
+      return row.concat(declineRow(row));
     } catch (error) {
       if (!(error instanceof RowProblem)) throw error;
       ++reported;
       report(line, error.message);
-      return record.concat(Array(width).fill(''));
+      return row.concat(empty);
     }
+  };
+  return { complete, reported: () => reported };
+}
+
+// Text in, text out: parses the rows of each piece of text, holding back the last one, which may
+// go on in the next piece, and writes each row as `complete(row, line)` gives it.
+function csvTable({ separator, lineEnd, bom }, complete, countRow) {
+  const parser = new Papa.Parser({ delimiter: separator, newline: lineEnd, quoteChar: '"' });
+  const writing = { delimiter: separator, newline: lineEnd };
+  let pending = '';
+  let line = 1;
+  let head = bom ? '\ufeff' : '';
+
+  const convert = (text, last) => {
+    const { data, errors, meta } = parser.parse(text, 0, !last);
+    const rows = [];
+    for (let i = 0; i < data.length; ++i) {
+      if (errors.some((error) => error.code === 'MissingQuotes' && error.row === i)) {
+        throw new InputError(`line ${line}: a quote opened in this row is never closed`);
+      }
+      rows.push(complete(data[i], line));
+      line += linesOf(data[i]);
+      countRow();
+    }
+    pending = last ? '' : text.substring(meta.cursor);
+    const out = rows.length ? head + Papa.unparse(rows, writing) + lineEnd : head;
+    head = '';
+    return out;
+  };
+
+  return new Transform({
+    writableObjectMode: true,
+    readableObjectMode: true,
+    transform(text, _encoding, callback) {
+      let out;
+      try {
+        out = convert(pending + text, false);
+      } catch (error) {
+        return callback(error);
+      }
+      return callback(null, out);
+    },
+    flush(callback) {
+      let out;
+      try {
+        out = convert(pending, true);
+      } catch (error) {
+        return callback(error);
+      }
+      return callback(null, out);
+    },
+  });
+}
+
+// Copies `input` to `output` with added cells (see rowCompleter for `startHeader` and
+// `report`), in the input's encoding (`encoding`) and format. `progress(rows, bytes)` is told now
+// and then of the rows and the input bytes done. Resolves to the number of rows reported.
+async function declineCsv({ input, output, encoding, startHeader, report, progress = () => {} }) {
+  const { head, chunks } = await readHead(input);
+  const format = sniffFormat(head);
+  const { complete, reported } = rowCompleter(startHeader, report);
+  let bytesRead = 0;
+  let rows = 0;
+  const countRow = () => {
+    if (++rows % 1000 === 0) progress(rows, bytesRead);
   };
 
   async function* source() {
     bytesRead = head.length;
-    yield head;
+    yield format.bom ? head.subarray(UTF8_BOM_LENGTH) : head;
     for (let next = await chunks.next(); !next.done; next = await chunks.next()) {
       bytesRead += next.value.length;
       yield next.value;
     }
   }
 
-  try {
-    await pipeline(
-      Readable.from(source(), { objectMode: false }),
-      decoder(encoding),
-      parse({
-        delimiter: format.separator,
-        bom: true,
-        relax_column_count: true,
-        relax_quotes: true,
-        on_record: onRecord,
-      }),
-      ...encoded(
-        stringify({
-          delimiter: format.separator,
-          record_delimiter: format.lineEnd,
-          bom: format.bom,
-          // A line break of either kind inside a field must be quoted, whatever the line end.
-          quoted_match: /[\r\n]/,
-        }),
-        encoding,
-      ),
-      output,
-    );
-  } catch (error) {
-    throw inputErrorOf(error, nextLine);
-  }
+  await pipeline(
+    Readable.from(source(), { objectMode: false }),
+    decoder(encoding),
+    csvTable(format, complete, countRow),
+    ...encoders(encoding),
+    output,
+  );
   progress(rows, bytesRead);
-  return reported;
+  return reported();
 }
 
 module.exports = { declineCsv };

@@ -29,7 +29,9 @@ function nameWriter(people, { case: caseName, lang, gender }, stdout, stderr) {
         stdout.write(tables++ ? `\n${table}` : table);
       }
     } catch (error) {
-      // The case, language and gender were checked before, so what fails is the name itself.
+      // The case, language and gender were checked before, so what fails is the name itself; a
+      // TypeError is a fault of this code.
+      if (error instanceof TypeError) throw error;
       failed = true;
       stderr.write(`nolva-flex: ${name}: ${error.message}\n`);
       // One line of output for each line of input, so that the answers stay beside their names.

@@ -71,7 +71,8 @@ function rowDecliner(people, { header, columns, cases, lang }) {
       }
     } catch (error) {
       // The case, language and gender were checked before the first row, so what fails here is
-      // the row's text, such as a full name of one word.
+      // the row's text, such as a full name of one word; a TypeError is a fault of this code.
+      if (error instanceof TypeError) throw error;
       throw new RowProblem(error.message);
     }
     return cells;

@@ -9,7 +9,7 @@ const { describe, test } = require('node:test');
 const iconv = require('iconv-lite');
 
 const { declineCsv } = require('../../lib/cli/csv.js');
-const { sniffFormat, utf8Checker } = require('../../lib/cli/csv-format.js');
+const { sniffFormat, utf8Decoder } = require('../../lib/cli/csv-format.js');
 const { findNameColumns, declinedColumns, addedHeaders } = require('../../lib/cli/columns.js');
 const { rowDecliner } = require('../../lib/cli/rows.js');
 const { InputError, UsageError } = require('../../lib/cli/errors.js');
@@ -77,7 +77,7 @@ describe('UTF-8 check', () => {
     const chunks = [];
     for (let i = 0; i < bytes.length; i += chunkSize) chunks.push(bytes.subarray(i, i + chunkSize));
     const out = collector();
-    await require('node:stream/promises').pipeline(Readable.from(chunks), utf8Checker(), out.stream);
+    await require('node:stream/promises').pipeline(Readable.from(chunks), utf8Decoder(), out.stream);
     return out.bytes();
   }
 
