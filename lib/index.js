@@ -1,8 +1,10 @@
 'use strict';
 // nolva_flex: declension of Russian and Ukrainian first names and surnames (see index.d.ts).
 
-const { bindingPath, loadBinding } = require('./load.js');
+const { selectBackend } = require('./backend.js');
 
-const { flex } = loadBinding(bindingPath());
+// 'native' or 'wasm': the engine that serves every call of this process.
+const { backend, engine } = selectBackend();
+const { flex } = engine;
 
-module.exports = { flex };
+module.exports = { flex, backend };
