@@ -7,7 +7,10 @@
 // through `node --test`, against the module of that build.
 //   node scripts/cmake.js wasm [--build-dir DIR] [-DNAME=VALUE ...]
 // builds nolva_flex.wasm with cmake/wasm32-wasi.cmake (default folder build-wasm) and copies it
-// to prebuilds/, where the package's loaders take it.
+// to prebuilds/, where the package's loaders take it, with prebuilds/nolva_flex_wasm.mjs, the
+// same bytes as an ES module for the browser.
+//   node scripts/cmake.js test-wasm [--build-dir DIR] [-DNAME=VALUE ...]
+// builds it so and runs tests/js over it, then tests/wasm (which also need the native build).
 //   node scripts/cmake.js prebuild
 // builds both for the package (npm pack runs it): the native module of this platform into
 // prebuilds/<platform>-<arch>/ from a Release build of its own (build-prebuild), and the .wasm.
@@ -67,7 +70,34 @@ function wasm({ buildDir, defines }) {
   run('cmake', ['-S', root, '-B', buildDir, '-DCMAKE_BUILD_TYPE=Release',
     `-DCMAKE_TOOLCHAIN_FILE=${path.join(root, 'cmake', 'wasm32-wasi.cmake')}`, ...defines]);
   run('cmake', ['--build', buildDir, '--parallel', jobs, '--target', 'nolva_flex_wasm']);
-  copyInto(prebuilds, path.join(buildDir, 'nolva_flex.wasm'));
+  const file = path.join(buildDir, 'nolva_flex.wasm');
+  copyInto(prebuilds, file);
+  writeEmbeddedWasm(file, path.join(prebuilds, 'nolva_flex_wasm.mjs'));
+}
+
+// The browser entry takes the module from an ES module of its own, so that a plain <script
+// type="module"> and every bundler find it without fetching or copying an asset.
+function writeEmbeddedWasm(file, moduleFile) {
+  const base64 = fs.readFileSync(file).toString('base64');
+  fs.writeFileSync(moduleFile, '// nolva_flex.wasm in base64, written by scripts/cmake.js wasm.\n' +
+    `export const wasmBase64 = '${base64}';\n`);
+  console.log(`> wrote ${path.relative(root, moduleFile)}`);
+}
+
+function testFiles(folder) {
+  return fs.readdirSync(path.join(root, folder)).filter((file) => file.endsWith('.test.js'))
+    .sort().map((file) => path.join(folder, file));
+}
+
+// The WebAssembly build through the JavaScript tests of the native module, then the tests of its
+// own (answers compared with the native module of `build`, the browser, the package).
+function testWasm(options) {
+  wasm(options);
+  const env = { ...process.env, NOLVA_FLEX_BACKEND: 'wasm' };
+  delete env.NOLVA_FLEX_BINDING;
+  run(process.execPath, ['--test', '--test-reporter=spec', ...testFiles(path.join('tests', 'js'))],
+    { env });
+  run(process.execPath, ['--test', '--test-reporter=spec', ...testFiles(path.join('tests', 'wasm'))]);
 }
 
 function prebuild({ defines }) {
@@ -79,10 +109,10 @@ function prebuild({ defines }) {
 }
 
 const [command, ...rest] = process.argv.slice(2);
-const commands = { build, test, wasm, prebuild };
+const commands = { build, test, wasm, 'test-wasm': testWasm, prebuild };
 if (!Object.hasOwn(commands, command)) {
-  console.error('usage: node scripts/cmake.js build|test|wasm|prebuild [--tests] [--bench] ' +
+  console.error('usage: node scripts/cmake.js build|test|wasm|test-wasm|prebuild [--tests] [--bench] ' +
     '[--build-dir DIR] [-DNAME=VALUE ...]');
   process.exit(2);
 }
-commands[command](parseArguments(rest, command === 'wasm' ? 'build-wasm' : 'build'));
+commands[command](parseArguments(rest, command.includes('wasm') ? 'build-wasm' : 'build'));
