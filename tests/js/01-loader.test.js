@@ -10,9 +10,11 @@ const { describe, test } = require('node:test');
 const { bindingPath, loadBinding } = require('../../lib/load.js');
 
 describe('loading the package', () => {
-  test('require of the package folder gives an object whose flex is the native function', () => {
+  test('require of the package folder gives flex and the name of the backend behind it', () => {
     const nolva = require('../..');
-    assert.deepEqual(Object.keys(nolva), ['flex']);
+    assert.deepEqual(Object.keys(nolva), ['flex', 'backend']);
+    // A clone with its native build takes it unless told otherwise.
+    assert.equal(nolva.backend, process.env.NOLVA_FLEX_BACKEND || 'native');
     assert.equal(typeof nolva.flex, 'function');
     assert.equal(nolva.flex.name, 'flex');
     assert.equal(nolva.flex('Иван', 0, 'Gen', 'names', 0), 'Ивана');
