@@ -66,5 +66,19 @@ TEST_F(Cp1251Tables, ExtraTableCodePointIsTheCodePageCharacterOfTheByte) {
   }
 }
 
+// Every code point up to past the last character of the code page (U+2122), against iconv's
+// conversion of the code point to Windows-1251: the characters from U+0800 up have their byte
+// too, and nothing else has one.
+TEST_F(Cp1251Tables, ByteOfEachCodePointIsTheCodePageByte) {
+  for (char32_t code_point = 1; code_point < 0x2200; ++code_point) {
+    std::string utf32;
+    for (int shift = 0; shift < 32; shift += 8)
+      utf32 += static_cast<char>(code_point >> shift & 0xFF);
+    const std::optional<std::string> reference = test::iconv_converted("UTF-32LE", "CP1251", utf32);
+    const int expected = reference ? static_cast<unsigned char>(reference->at(0)) : -1;
+    EXPECT_EQ(cp1251_byte_of(code_point), expected) << "U+" << std::hex << uint32_t{code_point};
+  }
+}
+
 }  // namespace
 }  // namespace nolva_flex
