@@ -6,6 +6,9 @@ const { bindingPath, loadBinding } = require('./load.js');
 const { createPeople } = require('./people.mjs');
 
 const binding = loadBinding(bindingPath());
+const { flex } = binding;
 const { decline, declineAll, declineFullName, detectGender } = createPeople(binding);
+const backend = 'native';
 
-module.exports = { flex: binding.flex, decline, declineAll, declineFullName, detectGender, backend: 'native' };
+// Written as names only, so that import() of this CommonJS file finds each of them by name.
+module.exports = { flex, decline, declineAll, declineFullName, detectGender, backend };
