@@ -2,6 +2,7 @@
 // as the Node.js entry, over the WebAssembly build. The module's bytes come embedded in an ES
 // module, so a plain <script type="module"> and bundlers load it like any other import.
 import { wasmBase64 } from '../prebuilds/nolva_flex_wasm.mjs';
+import { createPeople } from './people.mjs';
 import { createWasmEngine } from './wasm.mjs';
 
 function bytesOf(base64) {
@@ -17,3 +18,4 @@ const engine = createWasmEngine(new WebAssembly.Module(bytesOf(wasmBase64)));
 
 export const backend = 'wasm';
 export const { flex } = engine;
+export const { decline, declineAll, declineFullName, detectGender } = createPeople(engine);
