@@ -27,7 +27,8 @@ function readDeclensions() {
     });
 }
 
-const rows = readDeclensions();
+// flex's kinds; the patronymics have their own call (06-people-flex.test.js).
+const rows = readDeclensions().filter(({ kind }) => kind !== 'patronymics');
 
 test('the data file holds the examples', () => {
   assert.ok(rows.length >= 90, `${rows.length} rows`);

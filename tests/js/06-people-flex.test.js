@@ -38,7 +38,8 @@ function expectAlike(name, kind, sex, lang) {
 
 describe('decline agrees with flex', () => {
   test('on every name of declensions.tsv that it reads alike', () => {
-    const rows = readTsv('declensions.tsv').filter(({ cells }) => readAlike(cells[3]));
+    const rows = readTsv('declensions.tsv')
+      .filter(({ cells: [, kind, , name] }) => Object.hasOwn(fields, kind) && readAlike(name));
     for (const { cells: [language, kind, sex, name] } of rows) {
       expectAlike(name, kind, Number(sex) === 1 ? 1 : 0, languages.indexOf(language));
     }
