@@ -50,6 +50,14 @@ struct free_deleter {
   void operator()(char* text) const { std::free(text); }
 };
 
+// The count of the answer's units from what the engine gave, or -1 when the name comes back as
+// passed (a refused request, the empty name, no memory for the engine's result).
+int32_t answer_units(char* result, int32_t declined) {
+  const std::unique_ptr<char, free_deleter> owned(result);
+  if (declined != 1 || owned == nullptr) return -1;
+  return cp1251_to_utf16(owned.get(), answer);
+}
+
 }  // namespace
 }  // namespace nolva_flex
 
@@ -66,9 +74,8 @@ NOLVA_FLEX_WASM_EXPORT("nolva_flex_answer_units") char16_t* nolva_flex_answer_un
   return nolva_flex::answer;
 }
 
-// The count of the answer's units, or -1 when the name comes back as passed (a refused request,
-// the empty name, no memory for the engine's result). `sex` and `lang` are the host's ToNumber of
-// those arguments.
+// flex: the count of the answer's units, or -1 when the name comes back as passed. `sex` and
+// `lang` are the host's ToNumber of those arguments.
 NOLVA_FLEX_WASM_EXPORT("nolva_flex_flex")
 int32_t nolva_flex_flex(int32_t name_count, int32_t case_count, int32_t kind_count, double sex,
                         double lang) {
@@ -77,9 +84,21 @@ int32_t nolva_flex_flex(int32_t name_count, int32_t case_count, int32_t kind_cou
   case_name.read(case_count);
   kind.read(kind_count);
   int32_t declined = 0;
-  const std::unique_ptr<char, free_deleter> result(
-      decline_words(name.text, name_length, case_name.text, int32_from_number(sex), kind.text,
-                    int32_from_number(lang), &declined));
-  if (declined != 1 || result == nullptr) return -1;
-  return cp1251_to_utf16(result.get(), answer);
+  char* const result = decline_words(name.text, name_length, case_name.text, int32_from_number(sex),
+                                     kind.text, int32_from_number(lang), &declined);
+  return answer_units(result, declined);
+}
+
+// flexPatronymic: the same over the patronymic tables, with no kind.
+NOLVA_FLEX_WASM_EXPORT("nolva_flex_flex_patronymic")
+int32_t nolva_flex_flex_patronymic(int32_t name_count, int32_t case_count, double sex,
+                                   double lang) {
+  using namespace nolva_flex;
+  const int32_t name_length = name.read(name_count);
+  case_name.read(case_count);
+  int32_t declined = 0;
+  char* const result =
+      decline_patronymic(name.text, name_length, case_name.text, int32_from_number(sex),
+                         int32_from_number(lang), &declined);
+  return answer_units(result, declined);
 }
