@@ -11,8 +11,6 @@
 namespace nolva_flex {
 
 constexpr const char* case_names[case_count] = {"Gen", "Dat", "Acc", "Ins", "Abl"};
-const lang_table* const langs[lang_count] = {&russian_table, &ukrainian_table};
-const walk_table* const walk_tables[lang_count] = {&russian_walk, &ukrainian_walk};
 
 namespace {
 
@@ -112,46 +110,71 @@ char* copy_bytes(const char* bytes, size_t len) {
 
 char* copy_text(const char* text) { return copy_bytes(text, std::strlen(text)); }
 
-// Appends a part, changed or not, at out and returns the end of what it wrote.
-char* put_part(const declension& d, const unsigned char* part, int32_t part_len,
-               bool hyphen_follows, char* out) {
-  const detail::part_change change = detail::change_for_part(
-      *d.walk, d.root, d.case_index, d.female, part, part_len, hyphen_follows);
+// Writes what `part` turns into at `out` and returns the end of what it wrote.
+char* put_change(const unsigned char* part, const detail::part_change& change, char* out) {
   std::memcpy(out, part, static_cast<size_t>(change.keep));
   out += change.keep;
-  if (change.ending != nullptr)
+  if (change.ending != nullptr) {
     std::memcpy(out, change.ending, static_cast<size_t>(change.ending_len));
+  }
   return out + change.ending_len;
+}
+
+detail::part_change change_of(const declension& d, const unsigned char* part, int32_t part_len,
+                              bool hyphen_follows) {
+  return detail::change_for_part(*d.walk, d.root, d.case_index, d.female, part, part_len,
+                                 hyphen_follows);
 }
 
 // The single part of a name without hyphens, into a block of exactly its size.
 char* decline_one_part(const declension& d, const unsigned char* name, int32_t name_len) {
-  const detail::part_change change =
-      detail::change_for_part(*d.walk, d.root, d.case_index, d.female, name, name_len, false);
+  const detail::part_change change = change_of(d, name, name_len, false);
   auto* out =
       static_cast<char*>(std::malloc(static_cast<size_t>(change.keep + change.ending_len) + 1));
   if (out == nullptr) return nullptr;
-  std::memcpy(out, name, static_cast<size_t>(change.keep));
-  if (change.ending != nullptr) {
-    std::memcpy(out + change.keep, change.ending, static_cast<size_t>(change.ending_len));
-  }
-  out[change.keep + change.ending_len] = '\0';
+  *put_change(name, change, out) = '\0';
   return out;
+}
+
+// The walk of language `lang` in `walks`, or null for a language that has none.
+const walk_table* walk_of(const walk_table* const* walks, int32_t lang) {
+  const auto lang_index = static_cast<uint32_t>(lang);
+  return lang_index < lang_count ? walks[lang_index] : nullptr;
+}
+
+// The declension with the trie at `root` of `walk`, once the language and the kind have been
+// accepted: false for an unknown case name.
+bool find_case(const walk_table& walk, int32_t root, const char* case_name, int32_t sex,
+               declension* out) {
+  const int32_t ca = case_index(case_name);
+  if (ca < 0 || ca >= walk.source->cases_num) return false;
+  *out = {&walk, root, ca, sex == 1};
+  return true;
+}
+
+// What decline_words and decline_patronymic return for a request that is not refused.
+char* decline_accepted(const declension& d, const char* name, int32_t name_len, int32_t* declined) {
+  const int32_t len = name_len > 0 ? name_len : 0;  // a negative length declines the empty name
+  *declined = len > 0 ? 1 : 0;
+  if (!has_hyphen(name, len)) {
+    return decline_one_part(d, reinterpret_cast<const unsigned char*>(name), len);
+  }
+  return copy_bytes(flex_buffer, static_cast<size_t>(decline_into(d, name, len, flex_buffer)));
 }
 
 }  // namespace
 
 bool find_declension(const char* case_name, int32_t sex, const char* kind, int32_t lang,
                      declension* out) {
-  const auto lang_index = static_cast<uint32_t>(lang);
-  if (lang_index >= lang_count || walk_tables[lang_index] == nullptr) return false;
-  const walk_table* walk = walk_tables[lang_index];
+  const walk_table* walk = walk_of(walk_tables, lang);
+  if (walk == nullptr) return false;
   const int32_t root = root_for_kind(*walk->source, kind);
-  if (root < 0) return false;
-  const int32_t ca = case_index(case_name);
-  if (ca < 0 || ca >= walk->source->cases_num) return false;
-  *out = {walk, root, ca, sex == 1};
-  return true;
+  return root >= 0 && find_case(*walk, root, case_name, sex, out);
+}
+
+bool find_patronymic_declension(const char* case_name, int32_t sex, int32_t lang, declension* out) {
+  const walk_table* walk = walk_of(patronymic_walk_tables, lang);
+  return walk != nullptr && find_case(*walk, walk->source->names_root, case_name, sex, out);
 }
 
 int32_t decline_into(const declension& d, const char* name, int32_t name_len, char* out) {
@@ -162,7 +185,7 @@ int32_t decline_into(const declension& d, const char* name, int32_t name_len, ch
   for (int32_t i = 0; i < name_len; ++i) {
     if (bytes[i] > '-') continue;  // the letters, all of which sort above both
     if (bytes[i] == '-') {
-      end = put_part(d, bytes + start, i - start, true, end);
+      end = put_change(bytes + start, change_of(d, bytes + start, i - start, true), end);
       *end++ = '-';
       start = i + 1;
     } else if (bytes[i] == '\0') {
@@ -170,7 +193,9 @@ int32_t decline_into(const declension& d, const char* name, int32_t name_len, ch
     }
   }
   // A name that ends with a hyphen has no last part.
-  if (start < name_len) end = put_part(d, bytes + start, name_len - start, false, end);
+  if (start < name_len) {
+    end = put_change(bytes + start, change_of(d, bytes + start, name_len - start, false), end);
+  }
   *end = '\0';
   // A NUL kept from the name ends the text early.
   return has_nul ? static_cast<int32_t>(std::strlen(out)) : static_cast<int32_t>(end - out);
@@ -182,12 +207,16 @@ char* decline_words(const char* name, int32_t name_len, const char* case_name, i
   if (name_len > max_name_len || !find_declension(case_name, sex, kind, lang, &d)) {
     return copy_text(name);
   }
-  const int32_t len = name_len > 0 ? name_len : 0;  // a negative length declines the empty name
-  *declined = len > 0 ? 1 : 0;
-  if (!has_hyphen(name, len)) {
-    return decline_one_part(d, reinterpret_cast<const unsigned char*>(name), len);
+  return decline_accepted(d, name, name_len, declined);
+}
+
+char* decline_patronymic(const char* name, int32_t name_len, const char* case_name, int32_t sex,
+                         int32_t lang, int32_t* declined) {
+  declension d{};
+  if (name_len > max_name_len || !find_patronymic_declension(case_name, sex, lang, &d)) {
+    return copy_text(name);
   }
-  return copy_bytes(flex_buffer, static_cast<size_t>(decline_into(d, name, len, flex_buffer)));
+  return decline_accepted(d, name, name_len, declined);
 }
 
 }  // namespace nolva_flex

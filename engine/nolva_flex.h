@@ -31,6 +31,13 @@ constexpr int32_t flex_buffer_size = 65536;
 char* decline_words(const char* name, int32_t name_len, const char* case_name, int32_t sex,
                     const char* kind, int32_t lang, int32_t* declined);
 
+// Puts the patronymic `name` into a case, exactly as decline_words declines a first name but with
+// the patronymic tables of the language, which no `kind` of decline_words reaches. A refused
+// request (name over max_name_len bytes, unknown language or case name) returns an unchanged copy
+// and leaves *declined as it was. Not re-entrant, for the same static buffer.
+char* decline_patronymic(const char* name, int32_t name_len, const char* case_name, int32_t sex,
+                         int32_t lang, int32_t* declined);
+
 // The lower-level steps of decline_words, for callers that bring their own buffer.
 
 // A request that is not refused: the language's walk, the root of the kind, the case column
@@ -46,6 +53,9 @@ struct declension {
 // (the name's length aside); if so, *out is set to the declension it would use.
 bool find_declension(const char* case_name, int32_t sex, const char* kind, int32_t lang,
                      declension* out);
+
+// The same for decline_patronymic.
+bool find_patronymic_declension(const char* case_name, int32_t sex, int32_t lang, declension* out);
 
 // Bytes that decline_into may write for a name of name_len bytes, the terminator included.
 constexpr int32_t declined_capacity(int32_t name_len) {

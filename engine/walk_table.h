@@ -3,9 +3,9 @@
 // the endings and the plain edges, and these structures answer exactly as its lookup does.
 //
 // Layout they rely on, which the generator checks: a node's children are consecutive nodes, the
-// child through edge e being node e + 2 (breadth-first numbering from the two roots). A node with
-// at most narrow_children children keeps their symbols inside itself; a wider node has a row of
-// wide_children, indexed by the symbol's class in the language's alphabet (the few distinct
+// child through edge e being node e + the number of roots (breadth-first numbering from them). A
+// node with at most narrow_children children keeps their symbols inside itself; a wider node has a
+// row of wide_children, indexed by the symbol's class in the language's alphabet (the few distinct
 // symbols that edges carry).
 #ifndef NOLVA_FLEX_ENGINE_WALK_TABLE_H
 #define NOLVA_FLEX_ENGINE_WALK_TABLE_H
@@ -46,11 +46,9 @@ struct walk_table {
   const uint8_t* ending_lengths;  // one per source ending: its length, 0 for none
 };
 
-// Indexed by language, as langs is.
-extern const walk_table* const walk_tables[lang_count];
-
-extern const walk_table russian_walk;
-extern const walk_table ukrainian_walk;
+// Indexed by language, as langs and patronymic_langs are; generated with them.
+extern const walk_table* const walk_tables[];
+extern const walk_table* const patronymic_walk_tables[];
 
 }  // namespace nolva_flex
 

@@ -47,6 +47,27 @@ std::string declined_part(const lang_table& lang, int32_t root, int32_t ca, bool
 
 std::string up_to_nul(const std::string& text) { return text.substr(0, text.find('\0')); }
 
+// The table of language `lang` in `tables`, or null.
+const lang_table* table_of(const lang_table* const* tables, int32_t lang) {
+  return lang >= 0 && static_cast<uint32_t>(lang) < lang_count ? tables[lang] : nullptr;
+}
+
+result decline_with(const lang_table& lang, int32_t root, const std::string& name,
+                    const char* case_name, int32_t sex) {
+  const int32_t ca = index_of(case_name, case_names, case_count);
+  if (ca < 0) return {true, up_to_nul(name)};
+  std::string out;
+  for (size_t start = 0; start < name.size();) {
+    const size_t hyphen = name.find('-', start);
+    const size_t end = hyphen == std::string::npos ? name.size() : hyphen;
+    out += declined_part(lang, root, ca, sex == 1, name.substr(start, end - start),
+                         hyphen != std::string::npos);
+    if (hyphen != std::string::npos) out += '-';
+    start = end + 1;
+  }
+  return {false, up_to_nul(out)};
+}
+
 }  // namespace
 
 int32_t child_by_scan(const lang_table& lang, int32_t node, uint32_t symbol) {
@@ -60,26 +81,19 @@ int32_t child_by_scan(const lang_table& lang, int32_t node, uint32_t symbol) {
 result decline(const std::string& name, const char* case_name, int32_t sex, const char* kind,
                int32_t lang_index) {
   const result refused{true, up_to_nul(name)};
-  if (name.size() > longest_name || lang_index < 0 || lang_index >= int32_t{lang_count}) {
-    return refused;
-  }
-  const lang_table& lang = *langs[lang_index];
+  const lang_table* lang = table_of(langs, lang_index);
   const char* const kinds[] = {"names", "surnames"};
   const int32_t kind_index = index_of(kind, kinds, 2);
-  const int32_t ca = index_of(case_name, case_names, case_count);
-  if (kind_index < 0 || ca < 0) return refused;
-  const int32_t root = kind_index == 0 ? lang.names_root : lang.surnames_root;
+  if (name.size() > longest_name || lang == nullptr || kind_index < 0) return refused;
+  return decline_with(*lang, kind_index == 0 ? lang->names_root : lang->surnames_root, name,
+                      case_name, sex);
+}
 
-  std::string out;
-  for (size_t start = 0; start < name.size();) {
-    const size_t hyphen = name.find('-', start);
-    const size_t end = hyphen == std::string::npos ? name.size() : hyphen;
-    out += declined_part(lang, root, ca, sex == 1, name.substr(start, end - start),
-                         hyphen != std::string::npos);
-    if (hyphen != std::string::npos) out += '-';
-    start = end + 1;
-  }
-  return {false, up_to_nul(out)};
+result decline_patronymic(const std::string& name, const char* case_name, int32_t sex,
+                          int32_t lang_index) {
+  const lang_table* lang = table_of(patronymic_langs, lang_index);
+  if (name.size() > longest_name || lang == nullptr) return {true, up_to_nul(name)};
+  return decline_with(*lang, lang->names_root, name, case_name, sex);
 }
 
 }  // namespace nolva_flex::reference

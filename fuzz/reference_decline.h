@@ -24,6 +24,10 @@ struct result {
 result decline(const std::string& name, const char* case_name, int32_t sex, const char* kind,
                int32_t lang);
 
+// What decline_patronymic answers.
+result decline_patronymic(const std::string& name, const char* case_name, int32_t sex,
+                          int32_t lang);
+
 }  // namespace nolva_flex::reference
 
 #endif  // NOLVA_FLEX_FUZZ_REFERENCE_DECLINE_H

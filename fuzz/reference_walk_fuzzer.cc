@@ -1,11 +1,11 @@
-// decline_words, which walks the structures derived from the rule tables, against a plain walk
-// over the tables themselves (reference_decline.h), on arbitrary Windows-1251 names with every
-// sex code, language, case name and word kind, known or not:
-// - both give the same text, and decline_words sets its flag exactly when the reference
-//   declines rather than refuses;
-// - decline_into, given the declension that find_declension finds, writes the same text and
-//   returns its length, within declined_capacity, and for a name within the length limit
-//   find_declension finds one exactly when the request is not refused.
+// decline_words and decline_patronymic, which walk the structures derived from the rule tables,
+// against a plain walk over the tables themselves (reference_decline.h), on arbitrary
+// Windows-1251 names with every sex code, language, case name and word kind, known or not:
+// - both give the same text, and the flag is set exactly when the reference declines rather
+//   than refuses;
+// - decline_into, given the declension that find_declension (find_patronymic_declension) finds,
+//   writes the same text and returns its length, within declined_capacity, and for a name within
+//   the length limit a declension is found exactly when the request is not refused.
 // Input: the four bytes of a call choice (fuzz_support.h), then the name.
 #include <cstddef>
 #include <cstdint>
@@ -24,11 +24,17 @@ constexpr const char* keyword_variants[] = {"gen",     "Ge",  "Genn",      "",  
 
 constexpr int32_t untouched = 0x5A5A5A5A;
 
-void check_decline_into(const std::string& name, const char* case_name, int32_t sex,
-                        const char* kind, int32_t lang, const reference::result& expected) {
+void check_result(const std::string& name, char* text, int32_t declined,
+                  const reference::result& expected) {
+  const malloc_text result(text);
+  NOLVA_FLEX_FUZZ_CHECK(result != nullptr);
+  NOLVA_FLEX_FUZZ_CHECK(result.get() == expected.text);
+  NOLVA_FLEX_FUZZ_CHECK(declined == (expected.refused ? untouched : name.empty() ? 0 : 1));
+}
+
+void check_decline_into(const std::string& name, bool found, const declension& d,
+                        const reference::result& expected) {
   if (name.size() > max_name_len) return;  // refused for its length, whatever the keywords
-  declension d{};
-  const bool found = find_declension(case_name, sex, kind, lang, &d);
   NOLVA_FLEX_FUZZ_CHECK(found == !expected.refused);
   if (!found) return;
   const auto len = static_cast<int32_t>(name.size());
@@ -56,16 +62,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       kind_pick.known >= 0 ? known_kinds[kind_pick.known] : keyword_variants[kind_pick.variant];
   const std::string name(reinterpret_cast<const char*>(data) + call_choice_bytes,
                          size - call_choice_bytes);
+  const auto source = exact_text(name);
+  const auto len = static_cast<int32_t>(name.size());
 
   const reference::result expected =
       reference::decline(name, case_name, choice.sex, kind, choice.lang);
-  const auto source = exact_text(name);
   int32_t declined = untouched;
-  const malloc_text result(decline_words(source.get(), static_cast<int32_t>(name.size()), case_name,
-                                         choice.sex, kind, choice.lang, &declined));
-  NOLVA_FLEX_FUZZ_CHECK(result != nullptr);
-  NOLVA_FLEX_FUZZ_CHECK(result.get() == expected.text);
-  NOLVA_FLEX_FUZZ_CHECK(declined == (expected.refused ? untouched : name.empty() ? 0 : 1));
-  check_decline_into(name, case_name, choice.sex, kind, choice.lang, expected);
+  check_result(
+      name, decline_words(source.get(), len, case_name, choice.sex, kind, choice.lang, &declined),
+      declined, expected);
+  declension d{};
+  bool found = find_declension(case_name, choice.sex, kind, choice.lang, &d);
+  check_decline_into(name, found, d, expected);
+
+  const reference::result patronymic =
+      reference::decline_patronymic(name, case_name, choice.sex, choice.lang);
+  declined = untouched;
+  check_result(name,
+               decline_patronymic(source.get(), len, case_name, choice.sex, choice.lang, &declined),
+               declined, patronymic);
+  found = find_patronymic_declension(case_name, choice.sex, choice.lang, &d);
+  check_decline_into(name, found, d, patronymic);
   return 0;
 }

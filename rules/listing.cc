@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "encoding/cp1251.h"
+#include "encoding/unicode.h"
 
 namespace nolva_flex::rules {
 namespace {
@@ -31,67 +32,22 @@ std::vector<std::string_view> split(std::string_view text) {
   }
 }
 
-// Length of the UTF-8 sequence that starts at text[i], or 0 when it is malformed (a stray
-// continuation byte, a truncated or overlong sequence, a surrogate, a NUL byte).
-size_t utf8_sequence_length(std::string_view text, size_t i) {
-  const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned char lead = byte(i);
-  if (lead == 0) return 0;
-  if (lead < 0x80) return 1;
-  size_t length = 0;
-  uint32_t cp = 0;
-  if ((lead & 0xE0) == 0xC0) {
-    length = 2;
-    cp = lead & 0x1Fu;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3;
-    cp = lead & 0x0Fu;
-  } else if ((lead & 0xF8) == 0xF0) {
-    length = 4;
-    cp = lead & 0x07u;
-  } else {
-    return 0;
-  }
-  if (i + length > text.size()) return 0;
-  for (size_t k = i + 1; k < i + length; ++k) {
-    if ((byte(k) & 0xC0) != 0x80) return 0;
-    cp = cp << 6 | (byte(k) & 0x3Fu);
-  }
-  static constexpr uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (cp < smallest[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-  return length;
-}
-
-// The Windows-1251 byte of one UTF-8 character of the code page, found in the writer's table,
-// or -1. The module's UTF-8 reader takes fewer characters (none from U+0800 up); the listings may
-// hold any character of the code page.
-int code_page_byte(std::string_view character) {
-  if (character.size() == 1) return static_cast<unsigned char>(character[0]);
-  uint32_t packed = 0;
-  for (size_t i = 0; i < character.size(); ++i) {
-    packed |= uint32_t{static_cast<unsigned char>(character[i])} << (8 * i);
-  }
-  for (int index = 0; index < 128; ++index) {
-    if (cp1251_utf8_table[index] == packed) return 0x80 + index;
-  }
-  return -1;
-}
-
 // The Windows-1251 bytes of a UTF-8 text from a listing, converted one character at a time so
-// that a fault names the character.
+// that a fault names the character. The module's UTF-8 reader takes fewer characters (none from
+// U+0800 up); the listings may hold any character of the code page.
 std::string to_cp1251(std::string_view text, const std::string& where) {
   std::string bytes;
   for (size_t i = 0; i < text.size();) {
-    const size_t length = utf8_sequence_length(text, i);
-    if (length == 0) {
+    char32_t code_point = 0;
+    const size_t length = read_utf8_character(text.data() + i, text.size() - i, &code_point);
+    if (length == 0 || code_point == 0) {
       fail(where,
            "'" + std::string(text) + "' is not valid UTF-8 (byte " + std::to_string(i + 1) + ")");
     }
-    const std::string_view character = text.substr(i, length);
-    const int byte = code_page_byte(character);
+    const int byte = cp1251_byte_of(code_point);
     if (byte < 0) {
-      fail(where, "'" + std::string(text) + "' has the character '" + std::string(character) +
-                      "', which Windows-1251 lacks");
+      fail(where, "'" + std::string(text) + "' has the character '" +
+                      std::string(text.substr(i, length)) + "', which Windows-1251 lacks");
     }
     bytes += static_cast<char>(byte);
     i += length;
@@ -188,38 +144,94 @@ rule_entry parse_suffix(std::string_view item, const group_header& header,
 
 bool is_ignored(std::string_view line) { return line.empty() || line.front() == '#'; }
 
+// Calls use(line, "file:line") for every line that is not blank or a comment, without its line end.
+template <typename Use>
+void for_each_line(std::istream& in, const std::string& file_name, Use use) {
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!is_ignored(line)) use(std::string_view(line), file_name + ":" + std::to_string(number));
+  }
+}
+
+template <typename Parse>
+auto parse_file(const std::string& path, Parse parse) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw listing_error(path + ": cannot be read");
+  return parse(in, path);
+}
+
+// A name in the generated code or in a file name: small Latin letters and underscores.
+bool is_plain_name(std::string_view text) {
+  if (text.empty()) return false;
+  for (char c : text) {
+    if (!(c >= 'a' && c <= 'z') && c != '_') return false;
+  }
+  return true;
+}
+
+language_entry parse_language(std::string_view line, const std::string& where) {
+  const size_t first_space = line.find(' ');
+  const size_t second_space =
+      first_space == std::string_view::npos ? first_space : line.find(' ', first_space + 1);
+  if (second_space == std::string_view::npos || second_space + 1 == line.size()) {
+    fail(where, "expected 'name prefix letters', as in 'russian ru АБВ'");
+  }
+  language_entry entry;
+  entry.name = std::string(line.substr(0, first_space));
+  entry.prefix = std::string(line.substr(first_space + 1, second_space - first_space - 1));
+  if (!is_plain_name(entry.name) || !is_plain_name(entry.prefix)) {
+    fail(where, "a name and a prefix are written in small Latin letters and _");
+  }
+  entry.ending_letters = to_cp1251(line.substr(second_space + 1), where);
+  return entry;
+}
+
 }  // namespace
 
 std::vector<rule_entry> parse_listing(std::istream& in, const std::string& file_name) {
   std::vector<rule_entry> entries;
   std::optional<group_header> open_group;  // a header whose suffix line is still to come
   std::string open_where;
-  std::string line;
-  for (int number = 1; std::getline(in, line); ++number) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (is_ignored(line)) continue;
-    const std::string where = file_name + ":" + std::to_string(number);
+  for_each_line(in, file_name, [&](std::string_view line, const std::string& where) {
     if (!open_group) {
       open_group = parse_header(line, where);
       open_where = where;
-      continue;
+      return;
     }
-    if (line.compare(0, header_start.size(), header_start) == 0) {
+    if (line.substr(0, header_start.size()) == header_start) {
       fail(open_where, "the group has no line of suffixes");
     }
     for (std::string_view item : split(line)) {
       entries.push_back(parse_suffix(item, *open_group, where));
     }
     open_group.reset();
-  }
+  });
   if (open_group) fail(open_where, "the group has no line of suffixes");
   return entries;
 }
 
 std::vector<rule_entry> read_listing(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw listing_error(path + ": cannot be read");
-  return parse_listing(in, path);
+  return parse_file(path, parse_listing);
+}
+
+std::vector<language_entry> parse_languages(std::istream& in, const std::string& file_name) {
+  std::vector<language_entry> languages;
+  for_each_line(in, file_name, [&](std::string_view line, const std::string& where) {
+    language_entry entry = parse_language(line, where);
+    for (const language_entry& earlier : languages) {
+      if (earlier.name == entry.name || earlier.prefix == entry.prefix) {
+        fail(where, "the language " + entry.name + " (" + entry.prefix + ") is listed twice");
+      }
+    }
+    languages.push_back(std::move(entry));
+  });
+  if (languages.empty()) fail(file_name, "no language is listed");
+  return languages;
+}
+
+std::vector<language_entry> read_languages(const std::string& path) {
+  return parse_file(path, parse_languages);
 }
 
 }  // namespace nolva_flex::rules

@@ -23,12 +23,17 @@ int32_t number_classes(const lang_table& table, std::array<uint8_t, 256>& symbol
   return classes;
 }
 
+// The roots come first and every other node is the target of one edge, so a breadth-first
+// table leads edge e to node e + roots.
+int32_t roots_of(const lang_table& table) { return table.nodes_num - table.edges_num; }
+
 void check_layout(const lang_table& table) {
   if (table.nodes_num > std::numeric_limits<int16_t>::max()) fail("too many nodes");
+  const int32_t roots = roots_of(table);
   for (int32_t e = 0; e < table.edges_num; ++e) {
-    if (table.edges[e].target != e + 2) {
+    if (table.edges[e].target != e + roots) {
       fail("edge " + std::to_string(e) + " leads to node " + std::to_string(table.edges[e].target) +
-           ", not to node " + std::to_string(e + 2));
+           ", not to node " + std::to_string(e + roots));
     }
   }
 }
@@ -39,8 +44,8 @@ uint8_t applies_of(const trie_node& node) {
 }
 
 walk_node narrow_node(const lang_table& table, const trie_node& node) {
-  walk_node out{0, node.edge_begin + 2, -1, static_cast<uint8_t>(node.edge_end - node.edge_begin),
-                applies_of(node)};
+  walk_node out{0, node.edge_begin + roots_of(table), -1,
+                static_cast<uint8_t>(node.edge_end - node.edge_begin), applies_of(node)};
   for (int32_t e = node.edge_begin; e < node.edge_end; ++e) {
     out.symbols |= uint64_t{table.edges[e].symbol} << (8 * (e - node.edge_begin));
   }
@@ -68,7 +73,8 @@ built_walk build_walk(const lang_table& table) {
       walk.wide_children[row * static_cast<size_t>(walk.classes_num) + column] =
           static_cast<int16_t>(table.edges[e].target);
     }
-    walk.nodes.push_back({0, node.edge_begin + 2, static_cast<int16_t>(row), 0, applies_of(node)});
+    walk.nodes.push_back(
+        {0, node.edge_begin + roots_of(table), static_cast<int16_t>(row), 0, applies_of(node)});
   }
   for (const char* letter = table.ending_letters; *letter != '\0'; ++letter) {
     walk.ending_letter[static_cast<unsigned char>(*letter)] = 1;
@@ -130,7 +136,7 @@ void write_walk_arrays(std::ostream& out, const std::string& name, const built_w
 }
 
 void write_walk_definition(std::ostream& out, const std::string& name, const built_walk& walk) {
-  out << "extern const walk_table " << name << "_walk = {&" << name << "_table, " << name
+  out << "constexpr walk_table " << name << "_walk = {&" << name << "_table, " << name
       << "_walk_nodes, " << name << "_walk_wide_children, " << name << "_walk_symbol_class, "
       << walk.classes_num << ", "
       << walk.wide_children.size() / static_cast<size_t>(walk.classes_num) << ", " << name

@@ -25,13 +25,13 @@ struct built_walk {
 };
 
 // Derives the walk structures of a sound table (rules::table_faults finds nothing in it). Throws
-// listing_error when its layout is not the one they rely on: a child that is not node e + 2 of
-// its edge e, an ending longer than max_ending_len, or more nodes or wide nodes than their
-// fields hold.
+// listing_error when its layout is not the one they rely on: a child that is not node e + roots
+// of its edge e (the roots being the nodes that no edge leads to), an ending longer than
+// max_ending_len, or more nodes or wide nodes than their fields hold.
 built_walk build_walk(const lang_table& table);
 
-// Writes <name>_walk_* constant arrays, and with write_walk_definition the walk_table <name>_walk
-// over them and <name>_table.
+// Writes <name>_walk_* constant arrays, and with write_walk_definition the constant walk_table
+// <name>_walk over them and <name>_table, all for the inside of an unnamed namespace.
 void write_walk_arrays(std::ostream& out, const std::string& name, const built_walk& walk);
 void write_walk_definition(std::ostream& out, const std::string& name, const built_walk& walk);
 

@@ -32,7 +32,8 @@ void collect_whole_names(const lang_table& t, int32_t node, std::string& reverse
 
 std::vector<std::string> names_to_check() {
   std::vector<std::string> names;
-  for (const lang_table* lang : langs) {
+  for (uint32_t l = 0; l < lang_count; ++l) {
+    const lang_table* lang = langs[l];
     std::string reversed;
     collect_whole_names(*lang, lang->names_root, reversed, names);
     collect_whole_names(*lang, lang->surnames_root, reversed, names);
@@ -64,7 +65,7 @@ std::string declined_into(const nolva_flex::declension& d, const std::string& na
 TEST(DeclineInto, AgreesWithDeclineWordsAndTheReferenceOnEveryListedName) {
   const std::vector<std::string> names = names_to_check();
   int64_t compared = 0;
-  for (int32_t lang = 0; lang < int32_t{lang_count}; ++lang) {
+  for (int32_t lang = 0; lang < static_cast<int32_t>(lang_count); ++lang) {
     for (const char* kind : {"names", "surnames"}) {
       for (const char* case_name : case_names) {
         for (const int32_t sex : {0, 1}) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "engine/tables.h"
 #include "fuzz/reference_decline.h"
@@ -13,22 +15,32 @@
 namespace nolva_flex::detail {
 namespace {
 
-TEST(FindChild, AgreesWithAPlainScanForEveryNodeAndByte) {
+// Every walk table with its source: the tables of first names and surnames, then those of the
+// patronymics.
+std::vector<std::pair<const walk_table*, const lang_table*>> every_walk() {
+  std::vector<std::pair<const walk_table*, const lang_table*>> walks;
   for (uint32_t lang = 0; lang < lang_count; ++lang) {
-    const walk_table& walk = *walk_tables[lang];
-    ASSERT_EQ(walk.source, langs[lang]);
-    for (int32_t node = 0; node < walk.source->nodes_num; ++node) {
+    walks.emplace_back(walk_tables[lang], langs[lang]);
+    walks.emplace_back(patronymic_walk_tables[lang], patronymic_langs[lang]);
+  }
+  return walks;
+}
+
+TEST(FindChild, AgreesWithAPlainScanForEveryNodeAndByte) {
+  for (const auto& [walk, source] : every_walk()) {
+    ASSERT_EQ(walk->source, source);
+    for (int32_t node = 0; node < source->nodes_num; ++node) {
       for (uint32_t symbol = 0; symbol <= 0xFF; ++symbol) {
-        ASSERT_EQ(find_child(walk, node, symbol),
-                  reference::child_by_scan(*walk.source, node, symbol))
-            << "language " << lang << " node " << node << " symbol " << symbol;
+        ASSERT_EQ(find_child(*walk, node, symbol), reference::child_by_scan(*source, node, symbol))
+            << source->nodes_num << "-node table, node " << node << " symbol " << symbol;
       }
     }
   }
 }
 
 TEST(FindChild, TheRealTablesHaveNarrowAndWideNodes) {
-  for (const walk_table* walk : walk_tables) {
+  for (uint32_t lang = 0; lang < lang_count; ++lang) {
+    const walk_table* walk = walk_tables[lang];
     int32_t narrow = 0;
     int32_t wide = 0;
     for (int32_t node = 0; node < walk->source->nodes_num; ++node) {
@@ -41,7 +53,7 @@ TEST(FindChild, TheRealTablesHaveNarrowAndWideNodes) {
 }
 
 TEST(EndingLetter, MarksExactlyTheBytesOfTheEndingLetters) {
-  for (const walk_table* walk : walk_tables) {
+  for (const auto& [walk, source] : every_walk()) {
     for (uint32_t byte = 0; byte <= 0xFF; ++byte) {
       const bool listed =
           byte != 0 && std::strchr(walk->source->ending_letters, static_cast<int>(byte)) != nullptr;
@@ -51,7 +63,7 @@ TEST(EndingLetter, MarksExactlyTheBytesOfTheEndingLetters) {
 }
 
 TEST(EndingLengths, AreTheLengthsOfTheEndings) {
-  for (const walk_table* walk : walk_tables) {
+  for (const auto& [walk, source] : every_walk()) {
     const lang_table& lang = *walk->source;
     for (int32_t i = 0; i < lang.endings_rows * lang.cases_num; ++i) {
       const size_t expected = lang.endings[i] != nullptr ? std::strlen(lang.endings[i]) : 0;

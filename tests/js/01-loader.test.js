@@ -10,17 +10,30 @@ const { describe, test } = require('node:test');
 const { bindingPath, loadBinding } = require('../../lib/load.js');
 
 describe('loading the package', () => {
-  test('require of the package folder gives an object whose flex is the native function', () => {
+  test('require of the package folder gives flex beside the people API, and the backend behind them', () => {
     const nolva = require('../..');
-    assert.deepEqual(Object.keys(nolva), ['flex']);
+    assert.deepEqual(Object.keys(nolva),
+      ['flex', 'decline', 'declineAll', 'declineFullName', 'detectGender', 'backend']);
+    // A clone with its native build takes it unless told otherwise.
+    assert.equal(nolva.backend, process.env.NOLVA_FLEX_BACKEND || 'native');
     assert.equal(typeof nolva.flex, 'function');
     assert.equal(nolva.flex.name, 'flex');
     assert.equal(nolva.flex('Иван', 0, 'Gen', 'names', 0), 'Ивана');
   });
 
+  test('import of the package gives the same functions by name', async () => {
+    const imported = await import('nolva_flex');
+    const nolva = require('../..');
+    for (const name of ['flex', 'decline', 'declineAll', 'declineFullName', 'detectGender']) {
+      assert.equal(imported[name], nolva[name], name);
+    }
+  });
+
   test('the package name resolves through the exports map to the same module', () => {
     assert.equal(require('nolva_flex'), require('../..'));
-    assert.equal(require('nolva_flex/package.json').version, '0.1.0');
+    const packageJson = path.join(__dirname, '..', '..', 'package.json');
+    const { version } = JSON.parse(fs.readFileSync(packageJson, 'utf8'));
+    assert.equal(require('nolva_flex/package.json').version, version);
   });
 
   test('the module is taken from build/ unless NOLVA_FLEX_BINDING names another file', (t) => {

@@ -16,17 +16,19 @@ namespace nolva_flex::test {
 namespace {
 
 struct figures {
-  int32_t nodes, edges;
-  int name_terminals, surname_terminals;
-  int anchored, hyphen_only;
-  int largest_strip, longest_path, longest_ending;
-  int own_rows;  // rows needed if every terminal node had its own row per sex with endings
-  int distinct_rows;
+  int32_t nodes = 0, edges = 0;
+  int name_terminals = 0, surname_terminals = 0;
+  int anchored = 0, hyphen_only = 0;
+  int largest_strip = 0, longest_path = 0, longest_ending = 0;
+  int own_rows = 0;  // rows needed if every terminal node had its own row per sex with endings
+  int distinct_rows = 0;
 };
 
 // Walks the trie from both roots, counting what the documented figures count.
 figures measure(const lang_table& t) {
-  figures f{t.nodes_num, t.edges_num, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  figures f;
+  f.nodes = t.nodes_num;
+  f.edges = t.edges_num;
   struct visit {
     int32_t node;
     int path;
@@ -80,23 +82,65 @@ void expect_figures(const lang_table& t, const figures& expected) {
   EXPECT_EQ(t.endings_rows, expected.distinct_rows);
 }
 
-TEST(CompiledTables, RussianHasTheDocumentedSize) {
-  expect_figures(russian_table, {4046, 4044, 147, 1041, 1023, 64, 14, 15, 6, 1106, 46});
+// The documented figures of each language's tables.
+figures russian_figures() {
+  figures f;
+  f.nodes = 4046;
+  f.edges = 4044;
+  f.name_terminals = 147;
+  f.surname_terminals = 1041;
+  f.anchored = 1023;
+  f.hyphen_only = 64;
+  f.largest_strip = 14;
+  f.longest_path = 15;
+  f.longest_ending = 6;
+  f.own_rows = 1106;
+  f.distinct_rows = 46;
+  return f;
 }
 
+figures ukrainian_figures() {
+  figures f;
+  f.nodes = 1714;
+  f.edges = 1712;
+  f.name_terminals = 71;
+  f.surname_terminals = 456;
+  f.anchored = 389;
+  f.hyphen_only = 0;
+  f.largest_strip = 7;
+  f.longest_path = 14;
+  f.longest_ending = 7;
+  f.own_rows = 526;
+  f.distinct_rows = 60;
+  return f;
+}
+
+TEST(CompiledTables, RussianHasTheDocumentedSize) { expect_figures(*langs[0], russian_figures()); }
+
 TEST(CompiledTables, UkrainianHasTheDocumentedSize) {
-  expect_figures(ukrainian_table, {1714, 1712, 71, 456, 389, 0, 7, 14, 7, 526, 60});
+  expect_figures(*langs[1], ukrainian_figures());
 }
 
 TEST(CompiledTables, MeetEveryInvariant) {
-  for (const lang_table* t : {&russian_table, &ukrainian_table}) {
-    EXPECT_EQ(rules::table_faults(*t), std::vector<std::string>{});
+  for (const lang_table* const* tables : {langs, patronymic_langs}) {
+    for (uint32_t l = 0; l < lang_count; ++l) {
+      EXPECT_EQ(rules::table_faults(*tables[l]), std::vector<std::string>{}) << "language " << l;
+    }
+  }
+}
+
+TEST(CompiledTables, PatronymicTablesHaveOneTrie) {
+  for (uint32_t l = 0; l < lang_count; ++l) {
+    EXPECT_EQ(patronymic_langs[l]->names_root, 0);
+    EXPECT_EQ(patronymic_langs[l]->surnames_root, -1);
+    EXPECT_EQ(patronymic_langs[l]->ending_letters, langs[l]->ending_letters);
   }
 }
 
 TEST(CompiledTables, LanguagesAndCasesAreIndexedAsDocumented) {
-  EXPECT_EQ(langs[0], &russian_table);
-  EXPECT_EQ(langs[1], &ukrainian_table);
+  ASSERT_EQ(lang_count, 2u);
+  EXPECT_EQ(measure(*langs[0]).name_terminals, 147);  // Russian first
+  EXPECT_EQ(measure(*langs[1]).name_terminals, 71);
   const std::vector<std::string> names(case_names, case_names + case_count);
   EXPECT_EQ(names, (std::vector<std::string>{"Gen", "Dat", "Acc", "Ins", "Abl"}));
 }
@@ -113,10 +157,10 @@ TEST(CompiledTables, EndingLettersAreExactlyTheDocumentedSets) {
     std::sort(s.begin(), s.end());
     return s;
   };
-  EXPECT_EQ(sorted(russian_table.ending_letters), sorted(russian));
-  EXPECT_EQ(sorted(ukrainian_table.ending_letters), sorted(ukrainian));
-  EXPECT_EQ(std::string(russian_table.ending_letters).size(), 62u);
-  EXPECT_EQ(std::string(ukrainian_table.ending_letters).size(), 66u);
+  EXPECT_EQ(sorted(langs[0]->ending_letters), sorted(russian));
+  EXPECT_EQ(sorted(langs[1]->ending_letters), sorted(ukrainian));
+  EXPECT_EQ(std::string(langs[0]->ending_letters).size(), 62u);
+  EXPECT_EQ(std::string(langs[1]->ending_letters).size(), 66u);
 }
 
 // Follows an entry's path in the compiled trie; -1 when it leaves the trie.
@@ -167,10 +211,12 @@ void expect_listing_in(const lang_table& t, int32_t root, const char* file, size
 }
 
 TEST(CompiledTables, HoldExactlyTheListedEntries) {
-  expect_listing_in(russian_table, 0, "ru_names.txt", 147);
-  expect_listing_in(russian_table, 1, "ru_surnames.txt", 1041);
-  expect_listing_in(ukrainian_table, 0, "uk_names.txt", 71);
-  expect_listing_in(ukrainian_table, 1, "uk_surnames.txt", 456);
+  expect_listing_in(*langs[0], 0, "ru_names.txt", 147);
+  expect_listing_in(*langs[0], 1, "ru_surnames.txt", 1041);
+  expect_listing_in(*langs[1], 0, "uk_names.txt", 71);
+  expect_listing_in(*langs[1], 1, "uk_surnames.txt", 456);
+  expect_listing_in(*patronymic_langs[0], 0, "ru_patronymics.txt", 17);
+  expect_listing_in(*patronymic_langs[1], 0, "uk_patronymics.txt", 15);
 }
 
 }  // namespace
