@@ -19,15 +19,6 @@ namespace {
 char flex_buffer[flex_buffer_size];
 static_assert(declined_capacity(max_name_len) <= flex_buffer_size);
 
-// Exact comparison of NUL-terminated texts, on texts of a few bytes, where a call of strcmp
-// cost more than the comparisons (decline_words_bench).
-inline bool same_text(const char* a, const char* b) {
-  for (;; ++a, ++b) {
-    if (*a != *b) return false;
-    if (*a == '\0') return true;
-  }
-}
-
 // The keyword tests below are chosen so that a request of any kind or case takes the same
 // branches: requests come in any mix, and a mispredicted branch costs more than the tests.
 
