@@ -153,8 +153,8 @@ const surnameGenders = [
 ];
 const turkicParticle = /^(оглы|огли|кызы|гызы|кизи|улы|уулу)$/i;
 const patronymicGenders = [
-  [/(вна|чна)$|(^|[\s-])(кызы|гызы|кизи)$/, 'female'],
-  [/ич$|(^|[\s-])(оглы|огли|улы|уулу)$/, 'male'],
+  [/(вна|чна)$|(^|[\s\-\u2010\u2011\u2013])(кызы|гызы|кизи)$/, 'female'],
+  [/ич$|(^|[\s\-\u2010\u2011\u2013])(оглы|огли|улы|уулу)$/, 'male'],
 ];
 
 function genderBySuffix(text, table) {

@@ -52,7 +52,7 @@ function benchmarkPersons() {
 function measure(contender, buildDir) {
   process.env.NOLVA_FLEX_BINDING = path.join(buildDir, 'nolva_flex.node');
   const { decline } = require('../..');
-  const { flex, flexPatronymic } = require('../../lib/load.js').loadBinding(process.env.NOLVA_FLEX_BINDING);
+  const { flex, flexPatronymic } = require('../../lib/backend.js').selectBackend().engine;
   const persons = benchmarkPersons();
   const options = [{ lang: 'ru' }, { lang: 'uk' }];
   const pass = contender === 'decline'

@@ -2,7 +2,7 @@
 // On first names and surnames written as they should be, decline gives what flex gives, with the
 // Latin i of the stored endings as the Cyrillic і and the reference &#39; as the apostrophe:
 // over tests/data/declensions.tsv and over words made from every suffix of the rule listings. On
-// patronymics it gives what the module's flexPatronymic gives.
+// patronymics it gives what the engine's flexPatronymic gives.
 
 const fs = require('node:fs');
 const path = require('node:path');
@@ -10,7 +10,7 @@ const { describe, test } = require('node:test');
 
 const { decline, flex } = require('../..');
 const { assertText } = require('./support/text.js');
-const { bindingPath, loadBinding } = require('../../lib/load.js');
+const { selectBackend } = require('../../lib/backend.js');
 const { readDeclensions, readFlexDeclensions } = require('./support/declensions.js');
 
 const cases = ['Gen', 'Dat', 'Acc', 'Ins', 'Abl'];
@@ -46,7 +46,7 @@ describe('decline agrees with flex', () => {
   });
 
   test('on every patronymic of declensions.tsv', () => {
-    const { flexPatronymic } = loadBinding(bindingPath());
+    const { flexPatronymic } = selectBackend().engine;
     const rows = readDeclensions().filter(({ kind }) => kind === 'patronymics');
     if (rows.length < 30) throw new Error(`only ${rows.length} patronymics`);
     for (const { lang, sex, name } of rows) {
