@@ -28,12 +28,16 @@ const caseOrder = ['genitive', 'dative', 'accusative', 'instrumental', 'preposit
 const languages = { ru: 0, uk: 1 };
 const sexCodes = { male: 0, female: 1 };
 const fieldNames = ['lastName', 'firstName', 'middleName'];
+const fieldKinds = { lastName: 'surnames', firstName: 'names', middleName: 'patronymics' };
 
 // Joiners between the parts of a name: hyphen-minus, U+2010, U+2011, and an en dash with no space
 // on either side. The engine splits at the hyphen-minus only, so every joiner reaches it as one.
 const joiner = /(-|\u2010|\u2011|(?<=\S)\u2013(?=\S))/;
 const apostrophes = /[\u2019\u02BC]/g;
 const anyApostrophe = /['\u2019\u02BC]/;
+// What the engine cannot take as typed, and the stored forms that plain text replaces.
+const typedForms = /[\u2010\u2011\u2013\u2019\u02BC]/;
+const storedForms = /[iI&]/;
 const letter = /\p{L}/u;
 
 function listed(values) {
@@ -75,14 +79,25 @@ function readPerson(person) {
   return { fields, gender: readGender(person.gender) };
 }
 
-// How a part is written: in capitals, in small letters, or as it should be declined. A single
-// capital is a capitalised part already.
+// How a part is written: in capitals, in small letters, or as it should be declined ('kept'). A
+// single capital is a capitalised part already.
 function letterCase(part) {
+  if (part.length > 1 && isCapital(part.charCodeAt(0)) && isSmall(part.charCodeAt(1))) return 'kept';
   const upper = part.toUpperCase();
   const lower = part.toLowerCase();
   if (upper === lower || upper.length !== part.length || lower.length !== part.length) return 'kept';
   if (part === upper) return countLetters(part) > 1 ? 'upper' : 'kept';
   return part === lower ? 'lower' : 'kept';
+}
+
+// Capitals and small letters of the Cyrillic block and of ASCII, which tell most names' case
+// without a conversion.
+function isCapital(unit) {
+  return (unit >= 0x400 && unit <= 0x42f) || (unit >= 0x41 && unit <= 0x5a);
+}
+
+function isSmall(unit) {
+  return (unit >= 0x430 && unit <= 0x45f) || (unit >= 0x61 && unit <= 0x7a);
 }
 
 function countLetters(text) {
@@ -91,7 +106,6 @@ function countLetters(text) {
   return count;
 }
 
-// Every word of the part with a capital first letter and small letters after it.
 function capitalised(part) {
   return part.toLowerCase().replace(/(^|\s)(\S)/g, (_, space, first) => space + first.toUpperCase());
 }
@@ -106,6 +120,7 @@ function commonPrefixLength(a, b) {
 // The characters that an ending added, as plain text: the Cyrillic і for the stored Latin i and
 // the apostrophe for the stored &#39;.
 function plainEnding(added, apostrophe) {
+  if (!storedForms.test(added)) return added;
   return added.replaceAll('i', '\u0456').replaceAll('I', '\u0406').replaceAll('&#39;', apostrophe);
 }
 
@@ -115,12 +130,24 @@ function recased(added, mode) {
   return added;
 }
 
-// One field through the engine: its parts normalised and joined by hyphens for one call, then the
-// answer taken apart again. Of each part the characters that the engine kept come from the part
-// as typed; only the characters after them, which an ending added, are made plain and put into
-// the part's letter case.
-function declineText(text, declineNormalised, settings) {
+// True when the engine can take the text as typed: no joiner but the hyphen-minus, no apostrophe
+// but U+0027, and every part written as it should be declined.
+function takenAsTyped(text) {
+  if (typedForms.test(text)) return false;
+  if (!text.includes('-')) return letterCase(text) === 'kept';
+  return text.split('-').every((part) => letterCase(part) === 'kept');
+}
+
+// One field of `kind` through the engine, as request says (sex, ca, lang, raw, apostrophe). Most
+// fields go as typed and come back with no stored form to replace. Otherwise the parts are
+// normalised and joined by hyphens for one call, and the answer is taken apart again: of each
+// part the characters that the engine kept come from the part as typed; only the characters after
+// them, which an ending added, are made plain and put into the part's letter case.
+function declineText(text, kind, request, engine) {
   if (text === '') return text;
+  const asTyped = takenAsTyped(text);
+  const typedAnswer = asTyped ? engine(text, kind, request) : undefined;
+  if (asTyped && (request.raw || !storedForms.test(typedAnswer))) return typedAnswer;
   const pieces = text.split(joiner);  // parts at even positions, joiners between them
   const modes = [];
   const normalised = [];
@@ -131,17 +158,18 @@ function declineText(text, declineNormalised, settings) {
     const cased = mode === 'kept' ? part : capitalised(part);
     normalised.push(cased.replace(apostrophes, "'"));
   }
-  const answer = declineNormalised(normalised.join('-'));
+  // A text taken as typed is its own normalised form.
+  const answer = asTyped ? typedAnswer : engine(normalised.join('-'), kind, request);
   const answerParts = answer.split('-');
   if (answerParts.length !== normalised.length) return text;
-  const apostrophe = text.match(anyApostrophe)?.[0] ?? settings.apostrophe;
+  const apostrophe = text.match(anyApostrophe)?.[0] ?? request.apostrophe;
   let out = '';
   for (let p = 0; p < normalised.length; ++p) {
     const typed = pieces[2 * p];
     const declined = answerParts[p];
     const kept = commonPrefixLength(normalised[p], declined);
     const added = declined.slice(kept);
-    const ending = settings.raw ? added : plainEnding(added, apostrophe);
+    const ending = request.raw ? added : plainEnding(added, apostrophe);
     out += (p > 0 ? pieces[2 * p - 1] : '') + typed.slice(0, kept) + recased(ending, modes[p]);
   }
   return out;
@@ -167,11 +195,9 @@ export function createPeople(engine) {
   const flex = engine.flex;
   const flexPatronymic = engine.flexPatronymic;
 
-  const declineField = {
-    lastName: (text, sex, ca, s) => declineText(text, (n) => flex(n, sex, ca, 'surnames', s.lang), s),
-    firstName: (text, sex, ca, s) => declineText(text, (n) => flex(n, sex, ca, 'names', s.lang), s),
-    middleName: (text, sex, ca, s) => declineText(text, (n) => flexPatronymic(n, sex, ca, s.lang), s),
-  };
+  function declineWith(name, kind, { sex, ca, lang }) {
+    return kind === 'patronymics' ? flexPatronymic(name, sex, ca, lang) : flex(name, sex, ca, kind, lang);
+  }
 
   // A first name tells its gender when the first-name rules decline it for one sex only (a name
   // in a consonant has no female rule); else from the lists of names whose ending misleads, then
@@ -213,9 +239,10 @@ export function createPeople(engine) {
   }
 
   function declineFields(fields, sex, ca, settings) {
+    const request = { sex, ca, lang: settings.lang, raw: settings.raw, apostrophe: settings.apostrophe };
     const out = {};
     for (const field of fieldNames) {
-      if (Object.hasOwn(fields, field)) out[field] = declineField[field](fields[field], sex, ca, settings);
+      if (Object.hasOwn(fields, field)) out[field] = declineText(fields[field], fieldKinds[field], request, declineWith);
     }
     return out;
   }
