@@ -84,7 +84,7 @@ export function declineFullName(
  */
 export function detectGender(person: Person, options?: Pick<DeclineOptions, 'lang'>): Gender | undefined;
 
-/** Which engine declines: the native module. */
+/** Which engine serves the calls: the native module or the WebAssembly build. */
 export const backend: 'native' | 'wasm';
 
 /** The five grammatical cases, by the names flex knows them (exactly: "gen" is unknown). */
