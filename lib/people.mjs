@@ -44,36 +44,44 @@ function listed(values) {
   return values.map((value) => `'${value}'`).join(', ');
 }
 
+// What `table` gives for `key`, or a RangeError that lists the keys it takes.
+function accepted(what, key, table) {
+  if (typeof key === 'string' && Object.hasOwn(table, key)) return table[key];
+  throw new RangeError(`unknown ${what} ${String(key)}: use one of ${listed(Object.keys(table))}`);
+}
+
 function engineCase(caseName) {
-  if (typeof caseName === 'string' && Object.hasOwn(caseNames, caseName)) return caseNames[caseName];
-  throw new RangeError(`unknown case ${String(caseName)}: use one of ${listed(Object.keys(caseNames))}`);
+  return accepted('case', caseName, caseNames);
 }
 
 function readOptions(options) {
   if (options === undefined) options = {};
-  if (options === null || typeof options !== 'object') throw new TypeError('options must be an object');
-  const lang = options.lang === undefined ? 'ru' : options.lang;
-  if (!Object.hasOwn(languages, lang)) {
-    throw new RangeError(`unknown lang ${String(lang)}: use one of ${listed(Object.keys(languages))}`);
+  if (options === null || typeof options !== 'object') {
+    throw new TypeError('options must be an object');
   }
+  const lang = accepted('lang', options.lang === undefined ? 'ru' : options.lang, languages);
   const apostrophe = options.apostrophe === undefined ? '\u2019' : options.apostrophe;
   if (typeof apostrophe !== 'string') throw new TypeError('options.apostrophe must be a string');
-  return { lang: languages[lang], apostrophe, raw: Boolean(options.raw), gender: options.gender };
+  return { lang, apostrophe, raw: Boolean(options.raw), gender: options.gender };
 }
 
 function readGender(gender) {
-  if (gender === undefined || Object.hasOwn(sexCodes, gender)) return gender;
-  throw new RangeError(`unknown gender ${String(gender)}: use one of ${listed(Object.keys(sexCodes))}`);
+  if (gender !== undefined) accepted('gender', gender, sexCodes);
+  return gender;
 }
 
 // The fields given, trimmed. A field that is absent or undefined is not given.
 function readPerson(person) {
-  if (person === null || typeof person !== 'object') throw new TypeError('person must be an object');
+  if (person === null || typeof person !== 'object') {
+    throw new TypeError('person must be an object');
+  }
   const fields = {};
   for (const field of fieldNames) {
     const value = person[field];
     if (value === undefined) continue;
-    if (typeof value !== 'string') throw new TypeError(`${field} must be a string, not ${typeof value}`);
+    if (typeof value !== 'string') {
+      throw new TypeError(`${field} must be a string, not ${typeof value}`);
+    }
     fields[field] = value.trim();
   }
   return { fields, gender: readGender(person.gender) };
@@ -82,10 +90,13 @@ function readPerson(person) {
 // How a part is written: in capitals, in small letters, or as it should be declined ('kept'). A
 // single capital is a capitalised part already.
 function letterCase(part) {
-  if (part.length > 1 && isCapital(part.charCodeAt(0)) && isSmall(part.charCodeAt(1))) return 'kept';
+  if (part.length > 1 && isCapital(part.charCodeAt(0)) && isSmall(part.charCodeAt(1))) {
+    return 'kept';
+  }
   const upper = part.toUpperCase();
   const lower = part.toLowerCase();
-  if (upper === lower || upper.length !== part.length || lower.length !== part.length) return 'kept';
+  const sameLength = upper.length === part.length && lower.length === part.length;
+  if (upper === lower || !sameLength) return 'kept';
   if (part === upper) return countLetters(part) > 1 ? 'upper' : 'kept';
   return part === lower ? 'lower' : 'kept';
 }
@@ -107,7 +118,8 @@ function countLetters(text) {
 }
 
 function capitalised(part) {
-  return part.toLowerCase().replace(/(^|\s)(\S)/g, (_, space, first) => space + first.toUpperCase());
+  return part.toLowerCase()
+    .replace(/(^|\s)(\S)/g, (_, space, first) => space + first.toUpperCase());
 }
 
 function commonPrefixLength(a, b) {
@@ -196,12 +208,13 @@ export function createPeople(engine) {
   const flexPatronymic = engine.flexPatronymic;
 
   function declineWith(name, kind, { sex, ca, lang }) {
-    return kind === 'patronymics' ? flexPatronymic(name, sex, ca, lang) : flex(name, sex, ca, kind, lang);
+    return kind === 'patronymics' ? flexPatronymic(name, sex, ca, lang)
+      : flex(name, sex, ca, kind, lang);
   }
 
-  // A first name tells its gender when the first-name rules decline it for one sex only (a name
-  // in a consonant has no female rule); else from the lists of names whose ending misleads, then
-  // from the ending: а or я female, a consonant or й male.
+  // A first name tells its gender by the lists of names whose ending misleads; else when the
+  // first-name rules decline it for one sex only (a name in a consonant has no female rule); else
+  // by its ending: а or я female, a consonant, й or ь male.
   function genderOfFirstName(text, lang) {
     const name = capitalised(text.split(joiner)[0].replace(apostrophes, "'"));
     const key = name.toLowerCase();
@@ -239,10 +252,12 @@ export function createPeople(engine) {
   }
 
   function declineFields(fields, sex, ca, settings) {
-    const request = { sex, ca, lang: settings.lang, raw: settings.raw, apostrophe: settings.apostrophe };
+    const { lang, raw, apostrophe } = settings;
+    const request = { sex, ca, lang, raw, apostrophe };
     const out = {};
     for (const field of fieldNames) {
-      if (Object.hasOwn(fields, field)) out[field] = declineText(fields[field], fieldKinds[field], request, declineWith);
+      if (!Object.hasOwn(fields, field)) continue;
+      out[field] = declineText(fields[field], fieldKinds[field], request, declineWith);
     }
     return out;
   }
@@ -276,7 +291,9 @@ export function createPeople(engine) {
   }
 
   function declineFullName(fullName, caseName, options) {
-    if (typeof fullName !== 'string') throw new TypeError(`fullName must be a string, not ${typeof fullName}`);
+    if (typeof fullName !== 'string') {
+      throw new TypeError(`fullName must be a string, not ${typeof fullName}`);
+    }
     const ca = engineCase(caseName);
     const settings = readOptions(options);
     const gender = readGender(settings.gender);

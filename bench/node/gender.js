@@ -16,11 +16,16 @@ function listedNames() {
     .filter((line) => line !== '' && !line.startsWith('#'))
     .map((line) => line.split('\t'))
     .map(([language, gender, name]) => ({
-      list: 'gender_names.tsv', name, sex: gender === 'female' ? 1 : 0, kind: 'names', lang: language === 'uk' ? 1 : 0,
+      list: 'gender_names.tsv',
+      name,
+      sex: gender === 'female' ? 1 : 0,
+      kind: 'names',
+      lang: language === 'uk' ? 1 : 0,
     }));
 }
 
-const names = benchmarkNames().map((entry) => ({ list: 'names.js', ...entry })).concat(listedNames());
+const names = benchmarkNames().map((entry) => ({ list: 'names.js', ...entry }))
+  .concat(listedNames());
 const tally = new Map();
 const wrong = [];
 for (const { list, name, sex, kind, lang } of names) {

@@ -34,7 +34,8 @@ function benchmarkPersons() {
   const fathers = entries.filter((e) => e.kind === 'names' && e.sex === 0 && !/[ао]$/.test(e.name));
   const persons = [];
   entries.filter((e) => e.kind === 'surnames').forEach((surname, i) => {
-    const firstNames = entries.filter((e) => e.kind === 'names' && e.sex === surname.sex && e.lang === surname.lang);
+    const firstNames = entries.filter(
+      (e) => e.kind === 'names' && e.sex === surname.sex && e.lang === surname.lang);
     const ofLanguage = fathers.filter((e) => e.lang === surname.lang);
     persons.push({
       lastName: surname.name,
@@ -61,7 +62,8 @@ function measure(contender, buildDir) {
       for (let i = 0; i < persons.length; ++i) {
         const p = persons[i];
         const declined = decline(p, caseNames[i % 5], options[p.lang]);
-        characters += declined.lastName.length + declined.firstName.length + declined.middleName.length;
+        characters += declined.lastName.length + declined.firstName.length +
+          declined.middleName.length;
       }
       return characters;
     }
