@@ -10,6 +10,8 @@ const { spawnSync } = require('node:child_process');
 const os = require('node:os');
 const path = require('node:path');
 
+const { jsTestFiles } = require('./js-test-files.js');
+
 const root = path.join(__dirname, '..');
 const jobs = String(os.availableParallelism());
 
@@ -45,7 +47,7 @@ function test(options) {
   run('ctest', ['--output-on-failure', '--parallel', jobs], { cwd: options.buildDir });
   // Each test file runs in a process of its own, which loads the module once.
   const env = { ...process.env, NOLVA_FLEX_BINDING: path.join(options.buildDir, 'nolva_flex.node') };
-  run(process.execPath, ['--test', '--test-reporter=spec', path.join('tests', 'js')], { env });
+  run(process.execPath, ['--test', '--test-reporter=spec', ...jsTestFiles().map((file) => path.relative(root, file))], { env });
 }
 
 const [command, ...rest] = process.argv.slice(2);

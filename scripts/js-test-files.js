@@ -1,0 +1,24 @@
+'use strict';
+// The JavaScript test files, named one by one (from Node.js 21 on, `node --test` reads its
+// arguments as glob patterns, so a folder finds nothing):
+// - tests/js/*.test.js run under every runtime;
+// - tests/js/node-only/*.test.js run under Node.js alone (they use what Bun and Deno lack).
+
+const fs = require('node:fs');
+const path = require('node:path');
+
+const testsRoot = path.join(__dirname, '..', 'tests', 'js');
+
+function testFilesIn(folder) {
+  if (!fs.existsSync(folder)) return [];
+  return fs.readdirSync(folder).filter((file) => file.endsWith('.test.js')).sort()
+    .map((file) => path.join(folder, file));
+}
+
+// Every file for Node.js; only the files every runtime runs when `everyRuntime` is set.
+function jsTestFiles({ everyRuntime = false } = {}) {
+  const shared = testFilesIn(testsRoot);
+  return everyRuntime ? shared : shared.concat(testFilesIn(path.join(testsRoot, 'node-only')));
+}
+
+module.exports = { jsTestFiles };
