@@ -13,10 +13,10 @@ const lang_table* const langs[lang_count] = {&russian_table, &ukrainian_table};
 
 namespace {
 
-// Every result is assembled here before it is copied out. The output never exceeds the name's
-// 1,024 bytes + 7 bytes of ending for each of at most 512 non-empty parts + the terminator, so
-// it always fits.
-char flex_buffer[flex_buffer_size];
+// Every result is assembled here before it is copied out; each thread has its own, so calls on
+// different threads never share it. The output never exceeds the name's 1,024 bytes + 7 bytes of
+// ending for each of at most 512 non-empty parts + the terminator, so it always fits.
+thread_local char flex_buffer[flex_buffer_size];
 
 // A broken table invariant or an output position outside flex_buffer: report and stop, since
 // going on would read or write outside the tables or the buffer.
