@@ -1,4 +1,91 @@
-// Type declarations for nolva_flex: declension of Russian and Ukrainian first names and surnames.
+// Type declarations for nolva_flex: declension of Russian and Ukrainian first names, surnames and
+// patronymics.
+
+/** The grammatical cases by their full names; 'locative' is the Ukrainian name of 'prepositional'. */
+export type CaseFullName =
+  | 'genitive'
+  | 'dative'
+  | 'accusative'
+  | 'instrumental'
+  | 'prepositional'
+  | 'locative';
+
+export type Gender = 'male' | 'female';
+
+export type Language = 'ru' | 'uk';
+
+/** A person: any of the three names, and the gender when it is known. */
+export interface Person {
+  lastName?: string;
+  firstName?: string;
+  middleName?: string;
+  gender?: Gender;
+}
+
+export interface DeclineOptions {
+  /** 'ru' (the default) or 'uk'. */
+  lang?: Language;
+  /** The apostrophe an ending puts in when the name has none of its own; default '\u2019'. */
+  apostrophe?: string;
+  /** true: the endings exactly as flex gives them (the Latin i, the reference &#39;). */
+  raw?: boolean;
+}
+
+export interface FullNameOptions extends DeclineOptions {
+  /** The gender, when it should not be told from the name. */
+  gender?: Gender;
+}
+
+/** A declined person: the fields that were given. */
+export type DeclinedPerson<P extends Person> = { [F in keyof P & keyof Person]: P[F] };
+
+/** The person in every case; nominative is the input as normalised (each field trimmed). */
+export type AllCases<P extends Person> = {
+  [C in 'nominative' | 'genitive' | 'dative' | 'accusative' | 'instrumental' | 'prepositional']: DeclinedPerson<P>;
+};
+
+/**
+ * Puts each given name of a person into a case. Parts joined by a hyphen-minus, U+2010, U+2011
+ * or an en dash with no space around it are declined one by one and keep their joiner; a part in
+ * capitals or in small letters is declined as its capitalised form and keeps its letter case;
+ * the three apostrophes ' \u2019 \u02BC decline alike and stay as typed. Unless `raw`, the
+ * characters an ending adds are plain text: the Cyrillic і, and the name's own apostrophe (else
+ * `apostrophe`) for the reference &#39;.
+ *
+ * @throws TypeError when a name is not a string; RangeError for an unknown case, language or
+ *   gender; Error when no gender is given and the names do not tell it.
+ */
+export function decline<P extends Person>(
+  person: P,
+  caseName: CaseFullName | CaseName,
+  options?: DeclineOptions,
+): DeclinedPerson<P>;
+
+/** The person in the nominative (as normalised) and the five cases. */
+export function declineAll<P extends Person>(person: P, options?: DeclineOptions): AllCases<P>;
+
+/**
+ * Declines a full name of two or three words: "Фамилия Имя Отчество", "Имя Отчество Фамилия" or
+ * "Имя Фамилия" ("Имя Отчество" too), the order told by where the patronymic stands. The
+ * whitespace around and between the words is kept.
+ *
+ * @throws RangeError when the text does not have two or three words (a Turkic оглы or кызы counts
+ *   with the word before it).
+ */
+export function declineFullName(
+  fullName: string,
+  caseName: CaseFullName | CaseName,
+  options?: FullNameOptions,
+): string;
+
+/**
+ * The gender of a person: the given one, else told by the patronymic, then the first name, then
+ * the surname; undefined when they cannot tell.
+ */
+export function detectGender(person: Person, options?: Pick<DeclineOptions, 'lang'>): Gender | undefined;
+
+/** Which engine declines: the native module. */
+export const backend: 'native' | 'wasm';
 
 /** The five grammatical cases, by the names flex knows them (exactly: "gen" is unknown). */
 export type CaseName =
@@ -31,7 +118,7 @@ export type LanguageIndex = 0 | 1;
  *
  * @param name The first name or surname. Matching is by exact letters: capitals differ from small
  *   letters, Ё is not Е, the Latin i and I are not the Cyrillic і and І.
- * @param sex 1 for the female rules; any other value for the male rules.
+ * @param sex 1 for the female rules, 0 for the male rules (at run time any other number acts as 0).
  * @param caseName "Gen", "Dat", "Acc", "Ins" or "Abl".
  * @param kind "names" for first names, "surnames" for surnames.
  * @param lang 0 for Russian, 1 for Ukrainian.
@@ -48,8 +135,8 @@ export type LanguageIndex = 0 | 1;
  */
 export function flex(
   name: string,
-  sex: SexCode | number,
-  caseName: CaseName | string,
-  kind: WordKind | string,
-  lang: LanguageIndex | number,
+  sex: SexCode,
+  caseName: CaseName,
+  kind: WordKind,
+  lang: LanguageIndex,
 ): string;

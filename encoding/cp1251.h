@@ -13,6 +13,7 @@
 #ifndef NOLVA_FLEX_ENCODING_CP1251_H
 #define NOLVA_FLEX_ENCODING_CP1251_H
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -21,7 +22,7 @@ namespace nolva_flex {
 // UTF-8 of the character of each byte 0x80..0xFF (index: byte - 0x80) in the standard code page,
 // packed first byte in bits 0-7, second in bits 8-15, third (if any) in bits 16-23. Byte 0x98 has
 // no character and the entry 0.
-extern const uint32_t cp1251_utf8_table[128];
+extern const std::array<uint32_t, 128> cp1251_utf8_table;
 
 // The bytes 0x82..0xBF without 0x98, ascending, with the code point the code page gives each.
 // Bytes 0x80, 0x81 and 0xC0..0xFF are handled by rule and have no row.
@@ -30,7 +31,11 @@ struct cp1251_extra_row {
   uint32_t code_point;
 };
 constexpr int cp1251_extra_rows = 61;
-extern const cp1251_extra_row cp1251_extra_table[cp1251_extra_rows];
+extern const std::array<cp1251_extra_row, cp1251_extra_rows> cp1251_extra_table;
+
+// The byte the standard code page gives `code_point` (ASCII as itself), or -1 when it has none.
+// Unlike the readers, it knows every character of the code page, the eighteen from U+0800 up too.
+int cp1251_byte_of(uint32_t code_point);
 
 // Reads `length` bytes of UTF-8 from `source` and writes Windows-1251 to `destination`.
 // - source must be readable up to and including index `length` (a text's terminating 0 byte):

@@ -1,7 +1,6 @@
 // Helpers shared by the libFuzzer targets: exact heap blocks that let AddressSanitizer catch a
-// read or write one byte past what a routine may touch, UTF-16 from arbitrary bytes, UTF-8 the
-// way V8 writes it, a strict UTF-8 decoder, and the choice of a call's sex code, language, case
-// name and word kind from the first bytes of an input.
+// read or write one byte past what a routine may touch, UTF-16 from arbitrary bytes, and the
+// choice of a call's sex code, language, case name and word kind from the first bytes of an input.
 #ifndef NOLVA_FLEX_FUZZ_FUZZ_SUPPORT_H
 #define NOLVA_FLEX_FUZZ_FUZZ_SUPPORT_H
 
@@ -10,6 +9,8 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+
+#include "tests/reference/byte_text.h"
 
 namespace nolva_flex::fuzz {
 
@@ -52,18 +53,10 @@ void check_reading(int32_t result, const char* destination, const expected_readi
 // surrogate pairs, lone surrogates and U+0000, and a UTF-8 seed reads as the text it shows.
 std::u16string units_from_bytes(const uint8_t* data, std::size_t size);
 
-// How UTF-8 encoders of V8 write a surrogate that is not part of a pair: String::WriteUtf8 with
-// REPLACE_INVALID_UTF8 (and Buffer, TextEncoder) as U+FFFD; String::Utf8Value as the surrogate's
-// own three-byte form, ED A0 80 to ED BF BF.
-enum class lone_surrogate_form { replacement, own_bytes };
-
-// UTF-16 units in UTF-8 as V8 writes them: a surrogate pair as one four-byte character, U+0000
-// as a 0 byte, a lone surrogate in `form`.
-std::string utf8_as_v8_writes(const char16_t* units, std::size_t count, lone_surrogate_form form);
-
-// Decodes well-formed UTF-8 (shortest forms only, no surrogates, nothing above U+10FFFF, no 0
-// byte) into code points. False when `text` is anything else.
-bool decode_utf8(const char* text, std::size_t size, std::u32string* code_points);
+// The reference UTF-8 encoders and decoder that the tests use too.
+using test::decode_utf8;
+using test::lone_surrogate_form;
+using test::utf8_as_v8_writes;
 
 // The numbers and keywords of one call, taken from the first four bytes of an input. Half of
 // the byte values give the usual codes (sex 0 or 1, language 0 or 1); the others give other

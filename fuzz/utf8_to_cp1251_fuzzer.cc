@@ -24,7 +24,7 @@ std::array<int, 0x800> bytes_of_two_byte_code_points() {
   std::array<int, 0x800> bytes{};
   bytes.fill(no_byte);
   for (int byte = 0x80; byte <= 0xFF; ++byte) {
-    const uint32_t packed = cp1251_utf8_table[byte - 0x80];
+    const uint32_t packed = cp1251_utf8_table[static_cast<std::size_t>(byte - 0x80)];
     if (packed == 0 || packed >> 16 != 0) continue;  // no character, or three UTF-8 bytes
     const char utf8[2] = {static_cast<char>(packed & 0xFF), static_cast<char>(packed >> 8)};
     std::u32string code_points;

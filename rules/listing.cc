@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "encoding/cp1251.h"
+#include "encoding/unicode.h"
 
 namespace nolva_flex::rules {
 namespace {
@@ -31,67 +32,22 @@ std::vector<std::string_view> split(std::string_view text) {
   }
 }
 
-// Length of the UTF-8 sequence that starts at text[i], or 0 when it is malformed (a stray
-// continuation byte, a truncated or overlong sequence, a surrogate, a NUL byte).
-size_t utf8_sequence_length(std::string_view text, size_t i) {
-  const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned char lead = byte(i);
-  if (lead == 0) return 0;
-  if (lead < 0x80) return 1;
-  size_t length = 0;
-  uint32_t cp = 0;
-  if ((lead & 0xE0) == 0xC0) {
-    length = 2;
-    cp = lead & 0x1Fu;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3;
-    cp = lead & 0x0Fu;
-  } else if ((lead & 0xF8) == 0xF0) {
-    length = 4;
-    cp = lead & 0x07u;
-  } else {
-    return 0;
-  }
-  if (i + length > text.size()) return 0;
-  for (size_t k = i + 1; k < i + length; ++k) {
-    if ((byte(k) & 0xC0) != 0x80) return 0;
-    cp = cp << 6 | (byte(k) & 0x3Fu);
-  }
-  static constexpr uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (cp < smallest[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-  return length;
-}
-
-// The Windows-1251 byte of one UTF-8 character of the code page, found in the writer's table,
-// or -1. The module's UTF-8 reader takes fewer characters (none from U+0800 up); the listings may
-// hold any character of the code page.
-int code_page_byte(std::string_view character) {
-  if (character.size() == 1) return static_cast<unsigned char>(character[0]);
-  uint32_t packed = 0;
-  for (size_t i = 0; i < character.size(); ++i) {
-    packed |= uint32_t{static_cast<unsigned char>(character[i])} << (8 * i);
-  }
-  for (int index = 0; index < 128; ++index) {
-    if (cp1251_utf8_table[index] == packed) return 0x80 + index;
-  }
-  return -1;
-}
-
 // The Windows-1251 bytes of a UTF-8 text from a listing, converted one character at a time so
-// that a fault names the character.
+// that a fault names the character. The module's UTF-8 reader takes fewer characters (none from
+// U+0800 up); the listings may hold any character of the code page.
 std::string to_cp1251(std::string_view text, const std::string& where) {
   std::string bytes;
   for (size_t i = 0; i < text.size();) {
-    const size_t length = utf8_sequence_length(text, i);
-    if (length == 0) {
+    char32_t code_point = 0;
+    const size_t length = read_utf8_character(text.data() + i, text.size() - i, &code_point);
+    if (length == 0 || code_point == 0) {
       fail(where,
            "'" + std::string(text) + "' is not valid UTF-8 (byte " + std::to_string(i + 1) + ")");
     }
-    const std::string_view character = text.substr(i, length);
-    const int byte = code_page_byte(character);
+    const int byte = cp1251_byte_of(code_point);
     if (byte < 0) {
-      fail(where, "'" + std::string(text) + "' has the character '" + std::string(character) +
-                      "', which Windows-1251 lacks");
+      fail(where, "'" + std::string(text) + "' has the character '" +
+                      std::string(text.substr(i, length)) + "', which Windows-1251 lacks");
     }
     bytes += static_cast<char>(byte);
     i += length;

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "encoding/cp1251.h"
-#include "tests/encoding/byte_text.h"
+#include "tests/reference/byte_text.h"
 
 namespace nolva_flex {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "encoding/cp1251.h"
-#include "tests/encoding/byte_text.h"
+#include "tests/reference/byte_text.h"
 #include "tests/encoding/conversion_probe.h"
-#include "tests/encoding/iconv_reference.h"
+#include "tests/reference/iconv_reference.h"
 
 namespace nolva_flex {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "encoding/cp1251.h"
-#include "tests/encoding/byte_text.h"
-#include "tests/encoding/iconv_reference.h"
+#include "tests/reference/byte_text.h"
+#include "tests/reference/iconv_reference.h"
 
 namespace nolva_flex {
 namespace {
@@ -63,6 +63,20 @@ TEST_F(Cp1251Tables, ExtraTableCodePointIsTheCodePageCharacterOfTheByte) {
     const std::optional<char32_t> reference = test::iconv_code_point_of_cp1251(row.byte);
     ASSERT_TRUE(reference.has_value()) << "iconv refuses it";
     EXPECT_EQ(row.code_point, uint32_t{*reference});
+  }
+}
+
+// Every code point up to past the last character of the code page (U+2122), against iconv's
+// conversion of the code point to Windows-1251: the characters from U+0800 up have their byte
+// too, and nothing else has one.
+TEST_F(Cp1251Tables, ByteOfEachCodePointIsTheCodePageByte) {
+  for (char32_t code_point = 1; code_point < 0x2200; ++code_point) {
+    std::string utf32;
+    for (int shift = 0; shift < 32; shift += 8)
+      utf32 += static_cast<char>(code_point >> shift & 0xFF);
+    const std::optional<std::string> reference = test::iconv_converted("UTF-32LE", "CP1251", utf32);
+    const int expected = reference ? static_cast<unsigned char>(reference->at(0)) : -1;
+    EXPECT_EQ(cp1251_byte_of(code_point), expected) << "U+" << std::hex << uint32_t{code_point};
   }
 }
 

@@ -7,19 +7,20 @@
 #include <string>
 
 #include "encoding/cp1251.h"
-#include "tests/encoding/byte_text.h"
 #include "tests/encoding/conversion_probe.h"
+#include "tests/reference/byte_text.h"
 
 namespace nolva_flex {
 namespace {
 
 using test::hex;
+constexpr test::lone_surrogate_form replacement = test::lone_surrogate_form::replacement;
 
 // Both readers over `units`, into destinations of the same size, give the same result and the
 // same destination bytes.
 void expect_read_as_its_utf8(const std::u16string& units) {
   SCOPED_TRACE(hex(units));
-  const std::string utf8 = test::utf8_replacing_lone_surrogates(units);
+  const std::string utf8 = test::utf8_as_v8_writes(units, replacement);
   const std::size_t size = std::max(utf8.size(), units.size()) + 1;
   const test::probe via_utf8 =
       test::probe_utf8_to_cp1251(utf8, static_cast<int32_t>(utf8.size()), size);
@@ -111,10 +112,11 @@ TEST(Cp1251ToUtf16, EveryByteWritesWhatTheUtf8WriterWrites) {
     SCOPED_TRACE(hex(byte));
     const std::u16string units = written_utf16(byte);
     EXPECT_EQ(units.size(), value == 0x98 ? 0u : 1u);
-    EXPECT_EQ(hex(test::utf8_replacing_lone_surrogates(units)), hex(cp1251_to_utf8(byte)));
+    EXPECT_EQ(hex(test::utf8_as_v8_writes(units, replacement)), hex(cp1251_to_utf8(byte)));
     all_bytes += byte;
   }
-  EXPECT_EQ(hex(test::utf8_replacing_lone_surrogates(written_utf16(all_bytes))), hex(cp1251_to_utf8(all_bytes)));
+  EXPECT_EQ(hex(test::utf8_as_v8_writes(written_utf16(all_bytes), replacement)),
+            hex(cp1251_to_utf8(all_bytes)));
 }
 
 TEST(Cp1251ToUtf16, StopsAtThe0Byte) {

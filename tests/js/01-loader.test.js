@@ -10,12 +10,22 @@ const { describe, test } = require('node:test');
 const { bindingPath, loadBinding } = require('../../lib/load.js');
 
 describe('loading the package', () => {
-  test('require of the package folder gives an object whose flex is the native function', () => {
+  test('require of the package folder gives flex, the native function, beside the people API', () => {
     const nolva = require('../..');
-    assert.deepEqual(Object.keys(nolva), ['flex']);
+    assert.deepEqual(Object.keys(nolva),
+      ['flex', 'decline', 'declineAll', 'declineFullName', 'detectGender', 'backend']);
+    assert.equal(nolva.backend, 'native');
     assert.equal(typeof nolva.flex, 'function');
     assert.equal(nolva.flex.name, 'flex');
     assert.equal(nolva.flex('Иван', 0, 'Gen', 'names', 0), 'Ивана');
+  });
+
+  test('import of the package gives the same functions by name', async () => {
+    const imported = await import('nolva_flex');
+    const nolva = require('../..');
+    for (const name of ['flex', 'decline', 'declineAll', 'declineFullName', 'detectGender']) {
+      assert.equal(imported[name], nolva[name], name);
+    }
   });
 
   test('the package name resolves through the exports map to the same module', () => {

@@ -28,13 +28,11 @@ std::string shown(const std::string& cp1251_bytes) {
     if (byte < 0x80) {
       std::snprintf(unit, sizeof unit, "'%c'", byte);
     } else {
-      const std::string one = cp1251_to_utf8(std::string(1, static_cast<char>(byte)));
-      // Decode the one- to three-byte UTF-8 sequence back to its code point.
-      uint32_t cp = 0;
-      const auto* b = reinterpret_cast<const unsigned char*>(one.data());
-      if (one.size() == 2) cp = (b[0] & 0x1Fu) << 6 | (b[1] & 0x3Fu);
-      if (one.size() == 3) cp = (b[0] & 0x0Fu) << 12 | (b[1] & 0x3Fu) << 6 | (b[2] & 0x3Fu);
-      std::snprintf(unit, sizeof unit, "U+%04X", cp);
+      // Every character of the code page is one UTF-16 unit; byte 0x98, which has none, none.
+      const char single[2] = {c, '\0'};
+      char16_t cp = 0;
+      cp1251_to_utf16(single, &cp);
+      std::snprintf(unit, sizeof unit, "U+%04X", static_cast<unsigned>(cp));
     }
     if (!codes.empty()) codes += ' ';
     codes += unit;

@@ -1,4 +1,4 @@
-#include "tests/encoding/iconv_reference.h"
+#include "tests/reference/iconv_reference.h"
 
 #include <iconv.h>
 
@@ -19,10 +19,11 @@ bool iconv_supports(const char* from, const char* to) {
   return true;
 }
 
-std::optional<std::string> iconv_converted(const char* from, const char* to, const std::string& bytes) {
+std::optional<std::string> iconv_converted(const char* from, const char* to,
+                                           const std::string& bytes) {
   const iconv_t converter = iconv_open(to, from);
   if (converter == no_converter) return std::nullopt;
-  std::string in = bytes;  // iconv takes a non-const input pointer
+  std::string in = bytes;                       // iconv takes a non-const input pointer
   std::vector<char> out(4 * bytes.size() + 4);  // room for UTF-32 of every byte
   char* in_next = in.data();
   std::size_t in_left = in.size();
@@ -39,7 +40,8 @@ std::optional<char32_t> iconv_code_point_of_cp1251(unsigned char byte) {
       iconv_converted("CP1251", "UTF-32LE", std::string(1, static_cast<char>(byte)));
   if (!utf32 || utf32->size() != 4) return std::nullopt;
   char32_t code_point = 0;
-  for (std::size_t i = 4; i-- > 0;) code_point = code_point << 8 | static_cast<unsigned char>((*utf32)[i]);
+  for (std::size_t i = 4; i-- > 0;)
+    code_point = code_point << 8 | static_cast<unsigned char>((*utf32)[i]);
   return code_point;
 }
 

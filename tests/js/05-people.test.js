@@ -1,0 +1,123 @@
+'use strict';
+// The people API over the native module: persons and full names from tests/data/people.tsv, the
+// options, the errors and gender detection.
+
+const assert = require('node:assert/strict');
+const { describe, test } = require('node:test');
+
+const { decline, declineAll, declineFullName, detectGender } = require('../..');
+const { assertText } = require('./support/text.js');
+const { readTsv } = require('./support/tsv.js');
+
+const cases = ['genitive', 'dative', 'accusative', 'instrumental', 'prepositional'];
+
+function declineRow({ lang, field, gender, name }, caseName) {
+  const options = { lang };
+  if (field === 'full') {
+    return declineFullName(name, caseName, gender === '.' ? options : { ...options, gender });
+  }
+  const person = gender === '.' ? { [field]: name } : { [field]: name, gender };
+  return decline(person, caseName, options)[field];
+}
+
+for (const file of ['people.tsv']) {
+  describe(`persons from ${file}`, () => {
+    for (const { cells, line } of readTsv(file)) {
+      const [lang, field, gender, name, ...expected] = cells;
+      test(`${line}: ${name}, ${lang} ${field}, ${gender}`, () => {
+        assert.equal(expected.length, 5, 'five cases');
+        cases.forEach((caseName, i) => {
+          if (expected[i] === '.') return;
+          assertText(declineRow({ lang, field, gender, name }, caseName), expected[i], caseName);
+        });
+      });
+    }
+  });
+}
+
+describe('cases by every name', () => {
+  const rows = [
+    ['genitive', 'Gen'], ['dative', 'Dat'], ['accusative', 'Acc'], ['instrumental', 'Ins'],
+    ['prepositional', 'Abl'], ['locative', 'Abl'],
+  ];
+  for (const [full, engine] of rows) {
+    test(`${full} is ${engine}`, () => {
+      const person = { lastName: 'Ковальова', firstName: 'Олена', gender: 'female' };
+      assert.deepEqual(decline(person, full, { lang: 'uk' }), decline(person, engine, { lang: 'uk' }));
+    });
+  }
+});
+
+describe('the result', () => {
+  test('has the fields given and the gender given', () => {
+    assert.deepEqual(decline({ lastName: 'Иванов', firstName: 'Иван', gender: 'male' }, 'dative'),
+      { lastName: 'Иванову', firstName: 'Ивану', gender: 'male' });
+    assert.deepEqual(decline({ firstName: 'Анна' }, 'dative'), { firstName: 'Анне' });
+  });
+
+  test('declineAll has the nominative as normalised and the five cases', () => {
+    assert.deepEqual(declineAll({ firstName: ' Анна\n', lastName: 'ИВАНОВА' }), {
+      nominative: { lastName: 'ИВАНОВА', firstName: 'Анна' },
+      genitive: { lastName: 'ИВАНОВОЙ', firstName: 'Анны' },
+      dative: { lastName: 'ИВАНОВОЙ', firstName: 'Анне' },
+      accusative: { lastName: 'ИВАНОВУ', firstName: 'Анну' },
+      instrumental: { lastName: 'ИВАНОВОЙ', firstName: 'Анной' },
+      prepositional: { lastName: 'ИВАНОВОЙ', firstName: 'Анне' },
+    });
+  });
+
+  test('an empty field stays empty', () => {
+    assert.deepEqual(decline({ lastName: '', firstName: 'Иван' }, 'Gen'), { lastName: '', firstName: 'Ивана' });
+  });
+});
+
+describe('options', () => {
+  const vorobei = { lastName: 'Воробей', gender: 'male' };
+  test('apostrophe: the one an ending puts in when the name has none', () => {
+    assert.equal(decline(vorobei, 'Gen', { lang: 'uk', apostrophe: "'" }).lastName, "Вороб'я");
+    assert.equal(decline(vorobei, 'Gen', { lang: 'uk', apostrophe: '\u02BC' }).lastName, 'Воробʼя');
+  });
+  test('raw: the endings as flex gives them, the input still normalised', () => {
+    assert.equal(decline(vorobei, 'Ins', { lang: 'uk', raw: true }).lastName, 'Вороб&#39;єм');
+    assert.equal(decline({ firstName: ' Олена ', gender: 'female' }, 'Dat', { lang: 'uk', raw: true }).firstName,
+      'Оленi');
+    assert.equal(decline({ firstName: 'Мар’яна', gender: 'female' }, 'Dat', { lang: 'uk', raw: true }).firstName,
+      'Мар’янi');
+  });
+  test('lang: Russian by default', () => {
+    assert.equal(decline({ lastName: 'Шевченко', gender: 'male' }, 'Gen').lastName, 'Шевченко');
+    assert.equal(decline({ lastName: 'Шевченко', gender: 'male' }, 'Gen', { lang: 'ru' }).lastName, 'Шевченко');
+  });
+});
+
+describe('errors', () => {
+  const anna = { firstName: 'Анна', gender: 'female' };
+  const rows = [
+    ['a name that is not a string', () => decline({ firstName: 42, gender: 'male' }, 'Gen'), TypeError, /firstName/],
+    ['null for a name', () => decline({ lastName: null, gender: 'male' }, 'Gen'), TypeError, /lastName/],
+    ['a patronymic that is not a string', () => declineAll({ middleName: ['Ильич'] }), TypeError, /middleName/],
+    ['no person', () => decline(undefined, 'Gen'), TypeError, /person/],
+    ['a full name that is not a string', () => declineFullName(7, 'Gen'), TypeError, /fullName/],
+    ['an engine case name in other letters', () => decline(anna, 'gen'), RangeError, /'genitive'.*'locative'.*'Gen'.*'Abl'/],
+    ['Prep', () => decline(anna, 'Prep'), RangeError, /unknown case Prep/],
+    ['the nominative', () => decline(anna, 'nominative'), RangeError, /unknown case/],
+    ['a language index', () => decline(anna, 'Gen', { lang: 1 }), RangeError, /'ru', 'uk'/],
+    ['a gender as a sex code', () => decline({ firstName: 'Анна', gender: 1 }, 'Gen'), RangeError, /'male', 'female'/],
+    ['an unknown gender in detectGender', () => detectGender({ gender: 'f' }), RangeError, /'male', 'female'/],
+    ['an apostrophe that is not a string', () => decline(anna, 'Gen', { apostrophe: 39 }), TypeError, /apostrophe/],
+    ['a gender nothing tells', () => decline({ firstName: 'Саша', lastName: 'Шевченко' }, 'Gen'), Error,
+      /lastName, firstName.*gender/],
+    ['one word for a full name', () => declineFullName('Иванов', 'Gen'), RangeError, /two or three words, not 1/],
+    ['four words for a full name', () => declineFullName('Иванов Иван Иванович Ещё', 'Gen'), RangeError, /not 4/],
+    ['an empty full name', () => declineFullName('  ', 'Gen'), RangeError, /not 0/],
+  ];
+  for (const [what, call, type, message] of rows) {
+    test(what, () => {
+      assert.throws(call, (error) => {
+        assert.equal(error.constructor, type);
+        assert.match(error.message, message);
+        return true;
+      });
+    });
+  }
+});

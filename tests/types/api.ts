@@ -1,0 +1,44 @@
+// Compiled by `tsc -p tests/types` in npm test: what index.d.ts accepts, and below each
+// expect-error directive a call that it must refuse.
+import { decline, declineAll, declineFullName, detectGender, flex } from '../..';
+import type { Gender } from '../..';
+
+const dative: { lastName: string; firstName: string; gender: 'male' } = decline(
+  { lastName: 'Иванов', firstName: 'Иван', gender: 'male' },
+  'dative',
+);
+const olena: string = decline({ firstName: 'Олена' }, 'locative', { lang: 'uk', raw: true }).firstName;
+const engineCase: string | undefined = decline({ middleName: 'Ильич' }, 'Ins').middleName;
+const all: string = declineAll({ firstName: 'Анна' }).nominative.firstName;
+const full: string = declineFullName('Иванов Иван Иванович', 'genitive', { gender: 'male', apostrophe: "'" });
+const gender: Gender | undefined = detectGender({ firstName: 'Анна' }, { lang: 'ru' });
+const name: string = flex('Иван', 0, 'Gen', 'names', 1);
+
+// @ts-expect-error the lower-case engine case name is no case
+flex('Иван', 0, 'gen', 'names', 0);
+// @ts-expect-error a case name of another library
+flex('Иван', 0, 'Prep', 'names', 0);
+// @ts-expect-error the kind is 'names'
+flex('Иван', 0, 'Gen', 'name', 0);
+// @ts-expect-error the language is an index, 0 or 1
+flex('Иван', 0, 'Gen', 'names', 2);
+// @ts-expect-error the language is an index, not its code
+flex('Иван', 0, 'Gen', 'names', 'ru');
+// @ts-expect-error the sex code is 0 or 1
+flex('Иван', 'male', 'Gen', 'names', 0);
+// @ts-expect-error no such case
+decline({ firstName: 'Анна' }, 'nominative');
+// @ts-expect-error the engine's case names are exact
+decline({ firstName: 'Анна' }, 'gen');
+// @ts-expect-error no such language
+decline({ firstName: 'Анна' }, 'dative', { lang: 'be' });
+// @ts-expect-error no such gender
+decline({ firstName: 'Анна', gender: 'f' }, 'dative');
+// @ts-expect-error a name is a string
+decline({ firstName: 42 }, 'dative');
+// @ts-expect-error a field not given is not in the result
+decline({ firstName: 'Анна' }, 'dative').lastName;
+// @ts-expect-error the full name is a string
+declineFullName(['Иванов', 'Иван'], 'dative');
+
+export { dative, olena, engineCase, all, full, gender, name };
