@@ -11,7 +11,6 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-30}"
 build="${NOLVA_FLEX_FUZZ_BUILD_DIR:-$root/build-fuzz}"
-targets=(utf8_to_cp1251 cp1251_to_utf8 decline_words flex_path)
 
 if ! [[ "$seconds" =~ ^[1-9][0-9]*$ ]]; then
   echo "usage: bash scripts/fuzz.sh [SECONDS]  (a whole number of seconds, default 30)" >&2
@@ -21,7 +20,8 @@ fi
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DNOLVA_FLEX_FUZZ=ON -DNOLVA_FLEX_BUILD_NODE=OFF -DNOLVA_FLEX_BUILD_TESTS=OFF \
   -DNOLVA_FLEX_WERROR=ON
-cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]/#/fuzz_}"
+cmake --build "$build" --parallel "$(nproc)" --target fuzz_targets
+mapfile -t targets <"$build/fuzz/targets.txt"  # the targets fuzz/CMakeLists.txt adds
 
 corpus="$build/fuzz-corpus"
 artifacts="$build/fuzz-artifacts"

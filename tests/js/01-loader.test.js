@@ -30,7 +30,9 @@ describe('loading the package', () => {
 
   test('the package name resolves through the exports map to the same module', () => {
     assert.equal(require('nolva_flex'), require('../..'));
-    assert.equal(require('nolva_flex/package.json').version, '0.1.0');
+    const packageJson = path.join(__dirname, '..', '..', 'package.json');
+    const { version } = JSON.parse(fs.readFileSync(packageJson, 'utf8'));
+    assert.equal(require('nolva_flex/package.json').version, version);
   });
 
   test('the module is taken from build/ unless NOLVA_FLEX_BINDING names another file', (t) => {

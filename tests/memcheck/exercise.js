@@ -10,9 +10,9 @@
 const assert = require('node:assert/strict');
 
 const { flex } = require('../..');
+const { cases, readDeclensions } = require('../js/support/declensions.js');
 
 const rounds = Number(process.argv[2] || 3);
-const cases = ['Gen', 'Dat', 'Acc', 'Ins', 'Abl'];
 
 const calls = [];
 // flex(...args) must give `expected`.
@@ -24,16 +24,12 @@ function throws(matches, ...args) {
   calls.push(() => assert.throws(() => flex(...args), matches));
 }
 
-// Declined, through every case, both languages, both kinds, both sexes, hyphenated.
-const declined = [
-  ['Иванов', 0, 'surnames', 0, ['Иванова', 'Иванову', 'Иванова', 'Ивановым', 'Иванове']],
-  ['Иванова', 1, 'surnames', 0, ['Ивановой', 'Ивановой', 'Иванову', 'Ивановой', 'Ивановой']],
-  ['Анна-Мария', 1, 'names', 0, ['Анны-Марии', 'Анне-Марии', 'Анну-Марию', 'Анной-Марией', 'Анне-Марии']],
-  ['Шевченко', 0, 'surnames', 1, ['Шевченка', 'Шевченковi', 'Шевченка', 'Шевченком', 'Шевченку']],
-  ['John', 0, 'names', 0, ['John', 'John', 'John', 'John', 'John']],
-];
-for (const [name, sex, kind, lang, forms] of declined) {
-  cases.forEach((caseName, i) => answers(forms[i], name, sex, caseName, kind, lang));
+// Declined, through every case, both languages, both kinds, both sexes, hyphenated: every
+// example of the data file that the C++ and the JavaScript tests decline.
+for (const { lang, kind, sex, name, results } of readDeclensions()) {
+  cases.forEach((caseName, ca) => {
+    if (results[ca] !== '.') answers(results[ca], name, sex, caseName, kind, lang);
+  });
 }
 
 // Refused: unknown case name, kind or language; no arguments at all; the empty name.

@@ -16,17 +16,19 @@ namespace nolva_flex::test {
 namespace {
 
 struct figures {
-  int32_t nodes, edges;
-  int name_terminals, surname_terminals;
-  int anchored, hyphen_only;
-  int largest_strip, longest_path, longest_ending;
-  int own_rows;  // rows needed if every terminal node had its own row per sex with endings
-  int distinct_rows;
+  int32_t nodes = 0, edges = 0;
+  int name_terminals = 0, surname_terminals = 0;
+  int anchored = 0, hyphen_only = 0;
+  int largest_strip = 0, longest_path = 0, longest_ending = 0;
+  int own_rows = 0;  // rows needed if every terminal node had its own row per sex with endings
+  int distinct_rows = 0;
 };
 
 // Walks the trie from both roots, counting what the documented figures count.
 figures measure(const lang_table& t) {
-  figures f{t.nodes_num, t.edges_num, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  figures f;
+  f.nodes = t.nodes_num;
+  f.edges = t.edges_num;
   struct visit {
     int32_t node;
     int path;
@@ -80,12 +82,45 @@ void expect_figures(const lang_table& t, const figures& expected) {
   EXPECT_EQ(t.endings_rows, expected.distinct_rows);
 }
 
+// The documented figures of each language's tables.
+figures russian_figures() {
+  figures f;
+  f.nodes = 4046;
+  f.edges = 4044;
+  f.name_terminals = 147;
+  f.surname_terminals = 1041;
+  f.anchored = 1023;
+  f.hyphen_only = 64;
+  f.largest_strip = 14;
+  f.longest_path = 15;
+  f.longest_ending = 6;
+  f.own_rows = 1106;
+  f.distinct_rows = 46;
+  return f;
+}
+
+figures ukrainian_figures() {
+  figures f;
+  f.nodes = 1714;
+  f.edges = 1712;
+  f.name_terminals = 71;
+  f.surname_terminals = 456;
+  f.anchored = 389;
+  f.hyphen_only = 0;
+  f.largest_strip = 7;
+  f.longest_path = 14;
+  f.longest_ending = 7;
+  f.own_rows = 526;
+  f.distinct_rows = 60;
+  return f;
+}
+
 TEST(CompiledTables, RussianHasTheDocumentedSize) {
-  expect_figures(russian_table, {4046, 4044, 147, 1041, 1023, 64, 14, 15, 6, 1106, 46});
+  expect_figures(russian_table, russian_figures());
 }
 
 TEST(CompiledTables, UkrainianHasTheDocumentedSize) {
-  expect_figures(ukrainian_table, {1714, 1712, 71, 456, 389, 0, 7, 14, 7, 526, 60});
+  expect_figures(ukrainian_table, ukrainian_figures());
 }
 
 TEST(CompiledTables, MeetEveryInvariant) {
