@@ -9,7 +9,6 @@
 namespace nolva_flex {
 
 const char* const case_names[case_count] = {"Gen", "Dat", "Acc", "Ins", "Abl"};
-const lang_table* const langs[lang_count] = {&russian_table, &ukrainian_table};
 
 namespace {
 
@@ -169,22 +168,47 @@ int32_t decline_parts(const lang_table& lang, int32_t root, int32_t ca, bool fem
 
 }  // namespace
 
-char* decline_words(const char* name, int32_t name_len, const char* case_name, int32_t sex,
-                    const char* kind, int32_t lang, int32_t* declined) {
-  if (name_len > max_name_len) return copy_text(name);
-  const auto lang_index = static_cast<uint32_t>(lang);
-  if (lang_index >= lang_count || langs[lang_index] == nullptr) return copy_text(name);
-  const lang_table* cur_lang = langs[lang_index];
-  const int32_t root = root_for_kind(*cur_lang, kind);
-  if (root < 0) return copy_text(name);
-  const int32_t ca = case_index(case_name);
-  if (ca < 0 || ca >= cur_lang->cases_num) return copy_text(name);
-  NOLVA_FLEX_ASSERT(ca >= 0 && ca < cur_lang->cases_num);
+namespace {
 
-  const int32_t pos = decline_parts(*cur_lang, root, ca, sex == 1,
+// The table of language `lang` in `tables`, or null for a language that has none.
+const lang_table* table_of(const lang_table* const* tables, int32_t lang) {
+  const auto lang_index = static_cast<uint32_t>(lang);
+  return lang_index < lang_count ? tables[lang_index] : nullptr;
+}
+
+// Declines with the trie at `root` of `table`, once the name's length, the language and the kind
+// have been accepted: refuses an unknown case name, else sets *declined.
+char* decline_with(const lang_table& table, int32_t root, const char* name, int32_t name_len,
+                   const char* case_name, int32_t sex, int32_t* declined) {
+  const int32_t ca = case_index(case_name);
+  if (ca < 0 || ca >= table.cases_num) return copy_text(name);
+  NOLVA_FLEX_ASSERT(ca >= 0 && ca < table.cases_num);
+
+  const int32_t pos = decline_parts(table, root, ca, sex == 1,
                                     reinterpret_cast<const unsigned char*>(name), name_len);
   *declined = pos > 0 ? 1 : 0;
   return copy_text(flex_buffer);
+}
+
+}  // namespace
+
+char* decline_words(const char* name, int32_t name_len, const char* case_name, int32_t sex,
+                    const char* kind, int32_t lang, int32_t* declined) {
+  if (name_len > max_name_len) return copy_text(name);
+  const lang_table* cur_lang = table_of(langs, lang);
+  if (cur_lang == nullptr) return copy_text(name);
+  const int32_t root = root_for_kind(*cur_lang, kind);
+  if (root < 0) return copy_text(name);
+  return decline_with(*cur_lang, root, name, name_len, case_name, sex, declined);
+}
+
+char* decline_patronymic(const char* name, int32_t name_len, const char* case_name, int32_t sex,
+                         int32_t lang, int32_t* declined) {
+  if (name_len > max_name_len) return copy_text(name);
+  const lang_table* patronymics = table_of(patronymic_langs, lang);
+  if (patronymics == nullptr) return copy_text(name);
+  return decline_with(*patronymics, patronymics->names_root, name, name_len, case_name, sex,
+                      declined);
 }
 
 }  // namespace nolva_flex

@@ -21,7 +21,8 @@
 // The endings matrix is row after row of cases_num pointers: the ending of row r in case ca is
 // endings[r * cases_num + ca]. Rows with the same five endings are stored once and shared.
 //
-// The tables are generated at build time from the listings in rules/ and are constant.
+// The tables are generated at build time from the listings in rules/ and are constant. A
+// patronymic table has the same format with one trie.
 #ifndef NOLVA_FLEX_ENGINE_TABLES_H
 #define NOLVA_FLEX_ENGINE_TABLES_H
 
@@ -61,13 +62,13 @@ struct lang_table {
 constexpr int32_t case_count = 5;
 extern const char* const case_names[case_count];
 
-// Indexed by language: 0 Russian, 1 Ukrainian.
-constexpr uint32_t lang_count = 2;
-extern const lang_table* const langs[lang_count];
-
-// The generated tables themselves.
-extern const lang_table russian_table;
-extern const lang_table ukrainian_table;
+// The generated tables, indexed by language (0 Russian, 1 Ukrainian: the order of
+// rules/languages.txt). langs holds the tables of first names and surnames that decline_words
+// walks, patronymic_langs the tables of decline_patronymic, whose one trie starts at names_root
+// (their surnames_root is -1).
+extern const uint32_t lang_count;
+extern const lang_table* const langs[];
+extern const lang_table* const patronymic_langs[];
 
 }  // namespace nolva_flex
 

@@ -144,38 +144,94 @@ rule_entry parse_suffix(std::string_view item, const group_header& header,
 
 bool is_ignored(std::string_view line) { return line.empty() || line.front() == '#'; }
 
+// Calls use(line, "file:line") for every line that is not blank or a comment, without its line end.
+template <typename Use>
+void for_each_line(std::istream& in, const std::string& file_name, Use use) {
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!is_ignored(line)) use(std::string_view(line), file_name + ":" + std::to_string(number));
+  }
+}
+
+template <typename Parse>
+auto parse_file(const std::string& path, Parse parse) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw listing_error(path + ": cannot be read");
+  return parse(in, path);
+}
+
+// A name in the generated code or in a file name: small Latin letters and underscores.
+bool is_plain_name(std::string_view text) {
+  if (text.empty()) return false;
+  for (char c : text) {
+    if (!(c >= 'a' && c <= 'z') && c != '_') return false;
+  }
+  return true;
+}
+
+language_entry parse_language(std::string_view line, const std::string& where) {
+  const size_t first_space = line.find(' ');
+  const size_t second_space =
+      first_space == std::string_view::npos ? first_space : line.find(' ', first_space + 1);
+  if (second_space == std::string_view::npos || second_space + 1 == line.size()) {
+    fail(where, "expected 'name prefix letters', as in 'russian ru АБВ'");
+  }
+  language_entry entry;
+  entry.name = std::string(line.substr(0, first_space));
+  entry.prefix = std::string(line.substr(first_space + 1, second_space - first_space - 1));
+  if (!is_plain_name(entry.name) || !is_plain_name(entry.prefix)) {
+    fail(where, "a name and a prefix are written in small Latin letters and _");
+  }
+  entry.ending_letters = to_cp1251(line.substr(second_space + 1), where);
+  return entry;
+}
+
 }  // namespace
 
 std::vector<rule_entry> parse_listing(std::istream& in, const std::string& file_name) {
   std::vector<rule_entry> entries;
   std::optional<group_header> open_group;  // a header whose suffix line is still to come
   std::string open_where;
-  std::string line;
-  for (int number = 1; std::getline(in, line); ++number) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (is_ignored(line)) continue;
-    const std::string where = file_name + ":" + std::to_string(number);
+  for_each_line(in, file_name, [&](std::string_view line, const std::string& where) {
     if (!open_group) {
       open_group = parse_header(line, where);
       open_where = where;
-      continue;
+      return;
     }
-    if (line.compare(0, header_start.size(), header_start) == 0) {
+    if (line.substr(0, header_start.size()) == header_start) {
       fail(open_where, "the group has no line of suffixes");
     }
     for (std::string_view item : split(line)) {
       entries.push_back(parse_suffix(item, *open_group, where));
     }
     open_group.reset();
-  }
+  });
   if (open_group) fail(open_where, "the group has no line of suffixes");
   return entries;
 }
 
 std::vector<rule_entry> read_listing(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw listing_error(path + ": cannot be read");
-  return parse_listing(in, path);
+  return parse_file(path, parse_listing);
+}
+
+std::vector<language_entry> parse_languages(std::istream& in, const std::string& file_name) {
+  std::vector<language_entry> languages;
+  for_each_line(in, file_name, [&](std::string_view line, const std::string& where) {
+    language_entry entry = parse_language(line, where);
+    for (const language_entry& earlier : languages) {
+      if (earlier.name == entry.name || earlier.prefix == entry.prefix) {
+        fail(where, "the language " + entry.name + " (" + entry.prefix + ") is listed twice");
+      }
+    }
+    languages.push_back(std::move(entry));
+  });
+  if (languages.empty()) fail(file_name, "no language is listed");
+  return languages;
+}
+
+std::vector<language_entry> read_languages(const std::string& path) {
+  return parse_file(path, parse_languages);
 }
 
 }  // namespace nolva_flex::rules

@@ -1,4 +1,5 @@
-// Reading the rule listings: UTF-8 text files of rule entries, grouped under header lines.
+// Reading the list of languages and the rule listings: UTF-8 text files of rule entries, grouped
+// under header lines.
 //
 //   Strip 1; male: ы, е, у, ой, е; female: ы, е, у, ой, е
 //   а, ^Кева, ^Рева
@@ -43,6 +44,25 @@ std::vector<rule_entry> parse_listing(std::istream& in, const std::string& file_
 
 // Opens and parses the listing at path. Throws listing_error, also when it cannot be read.
 std::vector<rule_entry> read_listing(const std::string& path);
+
+// One line of the list of languages (rules/languages.txt):
+//
+//   russian ru АБВГД...эюя
+//
+// the name of the language's tables in the generated code, the prefix of its listings and the
+// letters that a word part must end with to be looked up. The lines are in the order of the
+// language index; blank lines and lines that start with # are ignored.
+struct language_entry {
+  std::string name;
+  std::string prefix;
+  std::string ending_letters;  // Windows-1251
+};
+
+// Parses the list of languages; file_name only labels the messages. Throws listing_error.
+std::vector<language_entry> parse_languages(std::istream& in, const std::string& file_name);
+
+// Opens and parses the list of languages at path. Throws listing_error.
+std::vector<language_entry> read_languages(const std::string& path);
 
 }  // namespace nolva_flex::rules
 

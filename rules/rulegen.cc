@@ -1,16 +1,16 @@
-// Build-time generator of the rule tables: reads the four listings, builds and checks each
-// language's lang_table, and writes them as one C++ source file.
+// Build-time generator of the rule tables: reads the list of languages and each language's
+// listings beside it, builds and checks the tables, and writes them as one C++ source file.
 //
-//   nolva_flex_rulegen OUT RU_NAMES RU_SURNAMES UK_NAMES UK_SURNAMES
+//   nolva_flex_rulegen OUT LANGUAGES
 //
-// Any fault stops it with "file:line: fault" on stderr, exit status 1, and no output file.
+// LANGUAGES is rules/languages.txt; a language with the prefix ru has the listings ru_names.txt,
+// ru_surnames.txt and ru_patronymics.txt in the same folder. Any fault stops it with
+// "file:line: fault" on stderr, exit status 1, and no output file.
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <sstream>
 
-#include "encoding/cp1251.h"
 #include "rules/table_builder.h"
 #include "rules/table_check.h"
 #include "rules/table_writer.h"
@@ -19,55 +19,58 @@ namespace {
 
 using namespace nolva_flex::rules;
 
-struct language {
-  const char* name;
-  // A word part is looked up only when it ends in one of these letters. Russian: А..я without
-  // Ъ Ы ъ ы, with Ё and ё after Е and е. Ukrainian adds the Latin I and i and the Cyrillic І і.
-  const char* ending_letters;
-};
+// The kinds of listing, by the end of their file names: flex's table of a language holds the
+// first two, in the order of its roots; the patronymics have a table of their own.
+constexpr const char* flex_kinds[] = {"names", "surnames"};
+constexpr const char* patronymic_kind = "patronymics";
 
-constexpr language languages[] = {
-    {"russian", "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщьэюя"},
-    {"ukrainian", "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЬЭЮЯIабвгдеёжзийклмнопрстуфхцчшщьэюяiІі"},
-};
+std::string folder_of(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
 
 std::string base_name(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
-language_tables build_language(const language& lang, const std::string& names_path,
-                               const std::string& surnames_path) {
-  language_tables out;
-  out.name = lang.name;
-  out.ending_letters = nolva_flex::utf8_to_cp1251(std::string(lang.ending_letters));
-  out.table = build_table({names_path, read_listing(names_path)},
-                          {surnames_path, read_listing(surnames_path)});
+// Builds the table of the listings of `kinds` and stops on a broken invariant.
+built_table checked_table(const language_entry& lang, const std::string& folder,
+                          const std::vector<const char*>& kinds,
+                          std::vector<std::string>& sources) {
+  std::vector<listing> listings;
+  for (const char* kind : kinds) {
+    const std::string path = folder + lang.prefix + "_" + kind + ".txt";
+    listings.push_back({path, read_listing(path)});
+    sources.push_back(base_name(path));
+  }
+  built_table table = build_table(listings);
   std::vector<const char*> endings;
   const std::vector<std::string> faults =
-      table_faults(out.table.view(out.ending_letters.c_str(), endings));
+      table_faults(table.view(lang.ending_letters.c_str(), endings));
   if (!faults.empty()) {
-    std::string message = std::string(lang.name) + " table is unsound:";
+    std::string message = lang.name + " " + kinds.front() + " table is unsound:";
     for (const std::string& fault : faults) message += "\n  " + fault;
     throw listing_error(message);
   }
-  return out;
+  return table;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 6) {
-    std::cerr << "usage: " << argv[0] << " OUT RU_NAMES RU_SURNAMES UK_NAMES UK_SURNAMES\n";
+  if (argc != 3) {
+    std::cerr << "usage: " << argv[0] << " OUT LANGUAGES\n";
     return 2;
   }
   const std::string out_path = argv[1];
+  const std::string languages_path = argv[2];
   try {
+    const std::string folder = folder_of(languages_path);
+    std::vector<std::string> sources = {base_name(languages_path)};
     std::vector<language_tables> tables;
-    std::vector<std::string> sources;
-    for (size_t i = 0; i < std::size(languages); ++i) {
-      const std::string names = argv[2 + 2 * i];
-      const std::string surnames = argv[3 + 2 * i];
-      tables.push_back(build_language(languages[i], names, surnames));
-      sources.push_back(base_name(names));
-      sources.push_back(base_name(surnames));
+    for (const language_entry& lang : read_languages(languages_path)) {
+      tables.push_back(
+          {lang.name, lang.ending_letters,
+           checked_table(lang, folder, {std::begin(flex_kinds), std::end(flex_kinds)}, sources),
+           checked_table(lang, folder, {patronymic_kind}, sources)});
     }
     std::ostringstream text;
     write_tables(text, tables, sources);

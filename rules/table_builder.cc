@@ -58,14 +58,15 @@ int32_t row_for(const std::optional<endings_row>& endings, std::map<endings_row,
 
 }  // namespace
 
-built_table build_table(const listing& names, const listing& surnames) {
-  std::vector<draft_node> drafts(2);
-  add_listing(drafts, 0, names);
-  add_listing(drafts, 1, surnames);
+built_table build_table(const std::vector<listing>& kinds) {
+  std::vector<draft_node> drafts(kinds.size());
+  for (size_t root = 0; root < kinds.size(); ++root) add_listing(drafts, root, kinds[root]);
 
-  // Breadth-first numbering from the two roots.
+  // Breadth-first numbering from the roots.
   built_table table;
-  std::vector<size_t> order = {0, 1};
+  table.roots = static_cast<int32_t>(kinds.size());
+  std::vector<size_t> order(kinds.size());
+  for (size_t root = 0; root < kinds.size(); ++root) order[root] = root;
   table.nodes.resize(drafts.size());
   std::map<endings_row, int32_t> row_index;
   for (size_t at = 0; at < order.size(); ++at) {
@@ -100,7 +101,7 @@ lang_table built_table::view(const char* ending_letters,
   }
   return lang_table{ending_letters,
                     0,
-                    1,
+                    roots > 1 ? 1 : -1,
                     case_count,
                     edges.data(),
                     endings_storage.data(),

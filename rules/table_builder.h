@@ -17,6 +17,7 @@ struct listing {
 };
 
 struct built_table {
+  int32_t roots = 0;  // nodes 0 .. roots - 1, one per listing
   std::vector<trie_node> nodes;
   std::vector<trie_edge> edges;
   std::vector<endings_row> rows;
@@ -26,12 +27,14 @@ struct built_table {
   lang_table view(const char* ending_letters, std::vector<const char*>& endings_storage) const;
 };
 
-// Builds the two tries of a language: node 0 is the root of the first names, node 1 of the
-// surnames. Nodes are numbered breadth first, so every child comes after its parent and the edge
-// ranges lie in node order; each node's edges are sorted by symbol. Rows with equal endings are
-// stored once, in the order of first use. Throws listing_error for a suffix listed twice and for a
-// listing without a (root) entry.
-built_table build_table(const listing& names, const listing& surnames);
+// Builds one trie per listing, rooted at node 0, 1, ... in the order given: for flex's table of a
+// language the first names and the surnames, for its patronymic table the patronymics alone. The
+// view's names_root is node 0, its surnames_root node 1 or, with one listing, -1. Nodes are
+// numbered breadth first, so every child comes after its parent and the edge ranges lie in node
+// order; each node's edges are sorted by symbol. Rows with equal endings are stored once, in the
+// order of first use. Throws listing_error for a suffix listed twice and for a listing without a
+// (root) entry.
+built_table build_table(const std::vector<listing>& kinds);
 
 }  // namespace nolva_flex::rules
 

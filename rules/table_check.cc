@@ -24,9 +24,12 @@ class checker {
 
   bool check_header() {
     if (t_.ending_letters == nullptr) fault("ending_letters is null");
-    if (t_.names_root != 0 || t_.surnames_root != 1) fault("the roots are not nodes 0 and 1");
+    if (t_.names_root != 0 || (t_.surnames_root != 1 && t_.surnames_root != -1)) {
+      fault("the roots are not node 0 and node 1 or none");
+    }
+    roots_ = t_.surnames_root == 1 ? 2 : 1;
     if (t_.cases_num != case_count) fault("cases_num is not " + std::to_string(case_count));
-    if (t_.nodes_num < 2 || t_.nodes == nullptr) fault("fewer than two nodes");
+    if (t_.nodes_num < roots_ || t_.nodes == nullptr) fault("fewer nodes than roots");
     if (t_.edges_num < 0 || (t_.edges_num > 0 && t_.edges == nullptr)) fault("bad edge array");
     if (t_.endings_rows < 0 || (t_.endings_rows > 0 && t_.endings == nullptr)) {
       fault("bad endings matrix");
@@ -63,7 +66,7 @@ class checker {
     std::vector<int> incoming(static_cast<size_t>(t_.nodes_num), 0);
     for (int32_t e = 0; e < t_.edges_num; ++e) ++incoming[static_cast<size_t>(t_.edges[e].target)];
     for (int32_t n = 0; n < t_.nodes_num; ++n) {
-      const int expected = n < 2 ? 0 : 1;
+      const int expected = n < roots_ ? 0 : 1;
       if (incoming[static_cast<size_t>(n)] != expected) {
         fault(node_name(n) + ": target of " + std::to_string(incoming[static_cast<size_t>(n)]) +
               " edges, not " + std::to_string(expected));
@@ -97,7 +100,7 @@ class checker {
     const auto at = static_cast<size_t>(n);
     if (after_start_[at] && !childless)
       fault(node_name(n) + ": child of the start symbol has children");
-    if (n < 2) check_root(n);
+    if (n < roots_) check_root(n);
     if (node.strip_len < 0) {
       if (node.strip_len != -1 || node.hyphen_only != 0 || node.male_rule != 0 ||
           node.female_rule != 0) {
@@ -118,11 +121,16 @@ class checker {
     }
   }
 
+  // A table of first names and surnames declines, for a man, every part that no longer suffix
+  // covers; a table of one kind (the patronymics) leaves such a part unchanged for either sex.
   void check_root(int32_t n) {
     const trie_node& root = t_.nodes[n];
     if (root.strip_len != 0) fault(node_name(n) + ": a root must be terminal with strip_len 0");
-    if (root.male_rule < 0 || root.female_rule != -1) {
+    if (roots_ == 2 && (root.male_rule < 0 || root.female_rule != -1)) {
       fault(node_name(n) + ": a root has a male rule and no female rule");
+    }
+    if (roots_ == 1 && (root.male_rule != -1 || root.female_rule != -1)) {
+      fault(node_name(n) + ": the root of a one-kind table has no rule");
     }
     if (root.edge_end > root.edge_begin && t_.edges[root.edge_begin].symbol == 0) {
       fault(node_name(n) + ": a root has a child through the start symbol");
@@ -140,6 +148,7 @@ class checker {
 
   const lang_table& t_;
   std::vector<std::string> faults_;
+  int32_t roots_ = 2;
   int32_t next_edge_ = 0;
   std::vector<int> letters_;
   std::vector<bool> after_start_;

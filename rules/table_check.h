@@ -1,5 +1,8 @@
 // The invariants every lang_table meets, checked on any table: the generator's before it writes
-// one, the tests' on the tables compiled into the library.
+// one, the tests' on the tables compiled into the library. The format and its invariants are
+// described in engine/tables.h; the check sits here with the generator rather than beside them
+// because the engine never checks its constant tables at run time, so the engine library carries
+// none of this code.
 #ifndef NOLVA_FLEX_RULES_TABLE_CHECK_H
 #define NOLVA_FLEX_RULES_TABLE_CHECK_H
 

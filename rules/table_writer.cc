@@ -27,27 +27,27 @@ std::string literal(const std::string& bytes) {
   return out + "\"";
 }
 
-void write_nodes(std::ostream& out, const language_tables& lang) {
-  out << "constexpr trie_node " << lang.name << "_nodes[] = {\n";
-  for (const trie_node& n : lang.table.nodes) {
+void write_nodes(std::ostream& out, const std::string& name, const built_table& table) {
+  out << "constexpr trie_node " << name << "_nodes[] = {\n";
+  for (const trie_node& n : table.nodes) {
     out << "    {" << n.strip_len << ", " << n.hyphen_only << ", " << n.male_rule << ", "
         << n.female_rule << ", " << n.edge_begin << ", " << n.edge_end << "},\n";
   }
   out << "};\n";
 }
 
-void write_edges(std::ostream& out, const language_tables& lang) {
-  out << "constexpr trie_edge " << lang.name << "_edges[] = {";
+void write_edges(std::ostream& out, const std::string& name, const built_table& table) {
+  out << "constexpr trie_edge " << name << "_edges[] = {";
   size_t column = 0;
-  for (const trie_edge& e : lang.table.edges) {
+  for (const trie_edge& e : table.edges) {
     out << (column++ % 6 == 0 ? "\n   " : "") << " {" << e.symbol << ", " << e.target << "},";
   }
   out << "\n};\n";
 }
 
-void write_endings(std::ostream& out, const language_tables& lang) {
-  out << "constexpr const char* " << lang.name << "_endings[] = {\n";
-  for (const endings_row& row : lang.table.rows) {
+void write_endings(std::ostream& out, const std::string& name, const built_table& table) {
+  out << "constexpr const char* " << name << "_endings[] = {\n";
+  for (const endings_row& row : table.rows) {
     std::string readable;
     out << "    ";
     for (const std::string& ending : row) {
@@ -59,23 +59,35 @@ void write_endings(std::ostream& out, const language_tables& lang) {
   out << "};\n";
 }
 
-void write_language(std::ostream& out, const language_tables& lang) {
-  const built_table& t = lang.table;
-  out << "\n// " << lang.name << ": " << t.nodes.size() << " nodes, " << t.edges.size()
-      << " edges, " << t.rows.size() << " endings rows.\n";
-  out << "constexpr char " << lang.name << "_ending_letters[] = " << literal(lang.ending_letters)
-      << ";\n";
-  write_nodes(out, lang);
-  write_edges(out, lang);
-  write_endings(out, lang);
+// The arrays of one table, named <name>_nodes, <name>_edges and <name>_endings, and the table
+// itself, <name>_table, over them and the letters <letters>.
+void write_table(std::ostream& out, const std::string& name, const std::string& letters,
+                 const built_table& t) {
+  out << "\n// " << name << ": " << t.nodes.size() << " nodes, " << t.edges.size() << " edges, "
+      << t.rows.size() << " endings rows.\n";
+  write_nodes(out, name, t);
+  write_edges(out, name, t);
+  write_endings(out, name, t);
+  out << "constexpr lang_table " << name << "_table = {" << letters << ", 0, "
+      << (t.roots > 1 ? 1 : -1) << ", " << case_count << ", " << name << "_edges, " << name
+      << "_endings, " << name << "_nodes, " << t.nodes.size() << ", " << t.edges.size() << ", "
+      << t.rows.size() << "};\n";
 }
 
-void write_definition(std::ostream& out, const language_tables& lang) {
-  const built_table& t = lang.table;
-  out << "extern const lang_table " << lang.name << "_table = {" << lang.name
-      << "_ending_letters, 0, 1, " << case_count << ", " << lang.name << "_edges, " << lang.name
-      << "_endings, " << lang.name << "_nodes, " << t.nodes.size() << ", " << t.edges.size() << ", "
-      << t.rows.size() << "};\n";
+void write_language(std::ostream& out, const language_tables& lang) {
+  const std::string letters = lang.name + "_ending_letters";
+  out << "\nconstexpr char " << letters << "[] = " << literal(lang.ending_letters) << ";\n";
+  write_table(out, lang.name, letters, lang.table);
+  write_table(out, lang.name + "_patronymic", letters, lang.patronymics);
+}
+
+void write_index(std::ostream& out, const char* array,
+                 const std::vector<language_tables>& languages, const char* table_suffix) {
+  out << "extern const lang_table* const " << array << "[] = {";
+  for (size_t i = 0; i < languages.size(); ++i) {
+    out << (i == 0 ? "" : ", ") << "&" << languages[i].name << table_suffix;
+  }
+  out << "};\n";
 }
 
 }  // namespace
@@ -88,7 +100,9 @@ void write_tables(std::ostream& out, const std::vector<language_tables>& languag
       << "#include \"engine/tables.h\"\n\nnamespace nolva_flex {\nnamespace {\n";
   for (const language_tables& lang : languages) write_language(out, lang);
   out << "\n}  // namespace\n\n";
-  for (const language_tables& lang : languages) write_definition(out, lang);
+  out << "extern const uint32_t lang_count = " << languages.size() << ";\n";
+  write_index(out, "langs", languages, "_table");
+  write_index(out, "patronymic_langs", languages, "_patronymic_table");
   out << "\n}  // namespace nolva_flex\n";
 }
 

@@ -13,11 +13,14 @@ namespace nolva_flex::rules {
 struct language_tables {
   std::string name;            // the C++ name prefix: russian gives russian_table
   std::string ending_letters;  // Windows-1251
-  built_table table;
+  built_table table;           // first names and surnames
+  built_table patronymics;
 };
 
-// Writes a translation unit that defines <name>_table for each language. The output depends on
-// nothing but its arguments; `sources` (file names without folders) go into its banner.
+// Writes a translation unit that defines, for each language in the order of the language index,
+// <name>_table and <name>_patronymic_table, and the engine's lang_count, langs and
+// patronymic_langs over them. The output depends on nothing but its arguments; `sources` (file
+// names without folders) go into its banner.
 void write_tables(std::ostream& out, const std::vector<language_tables>& languages,
                   const std::vector<std::string>& sources);
 

@@ -1,4 +1,4 @@
-// Calls decline_words on UTF-8 fixtures and hands back its result and flag.
+// Calls decline_words and decline_patronymic on UTF-8 fixtures and hands back its result and flag.
 #ifndef NOLVA_FLEX_TESTS_ENGINE_DECLINE_TEST_UTIL_H
 #define NOLVA_FLEX_TESTS_ENGINE_DECLINE_TEST_UTIL_H
 
@@ -22,6 +22,10 @@ declension decline_cp1251(const std::string& name, const char* case_name, int32_
 // The same for a UTF-8 fixture name.
 declension decline(const std::string& utf8_name, const char* case_name, int32_t sex,
                    const char* kind, int32_t lang);
+
+// decline_patronymic on a UTF-8 fixture name, the result freed.
+declension decline_patronymic_utf8(const std::string& utf8_name, const char* case_name, int32_t sex,
+                                   int32_t lang);
 
 }  // namespace nolva_flex::test
 

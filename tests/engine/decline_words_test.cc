@@ -48,13 +48,21 @@ std::vector<declension_row> read_declensions() {
   return rows;
 }
 
+// The patronymics go to decline_patronymic: no kind of decline_words reaches their tables.
+declension decline_listed(const declension_row& row, int32_t ca) {
+  if (row.kind == "patronymics") {
+    return decline_patronymic_utf8(row.name, case_names[ca], row.sex, row.lang);
+  }
+  return decline(row.name, case_names[ca], row.sex, row.kind.c_str(), row.lang);
+}
+
 TEST(DeclineWords, DeclinesTheListedExamples) {
   const std::vector<declension_row> rows = read_declensions();
-  ASSERT_GE(rows.size(), 90u);
+  ASSERT_GE(rows.size(), 120u);
   for (const declension_row& row : rows) {
     for (int32_t ca = 0; ca < case_count; ++ca) {
       if (row.expected[ca] == ".") continue;
-      const declension got = decline(row.name, case_names[ca], row.sex, row.kind.c_str(), row.lang);
+      const declension got = decline_listed(row, ca);
       EXPECT_EQ(shown(got.text), shown(cp1251(row.expected[ca])))
           << "declensions.tsv:" << row.line << " " << case_names[ca];
       EXPECT_EQ(got.declined, 1) << "declensions.tsv:" << row.line;

@@ -29,6 +29,7 @@ const refused_request refused_requests[] = {
     {"kind with a capital", "Gen", "Names", 0},
     {"empty kind", "Gen", "", 1},
     {"singular kind", "Gen", "surname", 1},
+    {"the patronymics, which have tables of their own", "Gen", "patronymics", 0},
     {"language 2", "Gen", "names", 2},
     {"language -1", "Gen", "names", -1},
     {"language INT32_MIN", "Gen", "names", INT32_MIN},
@@ -75,6 +76,36 @@ TEST(DeclineWordsRefusal, NegativeLengthIsNoRefusal) {
     EXPECT_EQ(declined, 0) << length;
     std::free(result);
   }
+}
+
+TEST(DeclinePatronymicRefusal, UnknownCaseOrLanguageOrTooLongGivesTheNameUnchanged) {
+  const struct {
+    const char* what;
+    const char* case_name;
+    int32_t lang;
+  } requests[] = {
+      {"case in small letters", "gen", 0},
+      {"empty case", "", 1},
+      {"language 2", "Gen", 2},
+      {"language -1", "Gen", -1},
+  };
+  for (const auto& r : requests) {
+    const declension got = decline_patronymic_utf8("Иванович", r.case_name, 0, r.lang);
+    EXPECT_EQ(shown(got.text), shown(cp1251("Иванович"))) << r.what;
+    EXPECT_EQ(got.declined, untouched_flag) << r.what;
+  }
+  // x...xич of exactly max_name_len bytes is declined; one more x and it is refused.
+  const std::string x(static_cast<size_t>(max_name_len) - 2, 'x');
+  const declension at_limit = decline_patronymic_utf8(x + "ич", "Gen", 0, 0);
+  EXPECT_EQ(at_limit.declined, 1);
+  EXPECT_EQ(at_limit.text, x + cp1251("ича"));
+  EXPECT_EQ(decline_patronymic_utf8("x" + x + "ич", "Gen", 0, 0).declined, untouched_flag);
+}
+
+TEST(DeclinePatronymicRefusal, EmptyNameClearsTheFlag) {
+  const declension got = decline_patronymic_utf8("", "Gen", 0, 1);
+  EXPECT_EQ(got.text, "");
+  EXPECT_EQ(got.declined, 0);
 }
 
 }  // namespace

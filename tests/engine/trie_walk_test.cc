@@ -17,11 +17,14 @@ int32_t child_by_scan(const lang_table& lang, int32_t node, uint32_t symbol) {
 }
 
 TEST(FindChild, AgreesWithAPlainScanForEveryNodeAndByte) {
-  for (const lang_table* lang : {&russian_table, &ukrainian_table}) {
-    for (int32_t node = 0; node < lang->nodes_num; ++node) {
-      for (uint32_t symbol = 0; symbol <= 0xFF; ++symbol) {
-        ASSERT_EQ(find_child(*lang, node, symbol), child_by_scan(*lang, node, symbol))
-            << "node " << node << " symbol " << symbol;
+  for (const lang_table* const* tables : {langs, patronymic_langs}) {
+    for (uint32_t l = 0; l < lang_count; ++l) {
+      const lang_table* lang = tables[l];
+      for (int32_t node = 0; node < lang->nodes_num; ++node) {
+        for (uint32_t symbol = 0; symbol <= 0xFF; ++symbol) {
+          ASSERT_EQ(find_child(*lang, node, symbol), child_by_scan(*lang, node, symbol))
+              << "node " << node << " symbol " << symbol;
+        }
       }
     }
   }

@@ -7,10 +7,10 @@ const assert = require('node:assert/strict');
 const { describe, test } = require('node:test');
 
 const { flex } = require('../..');
-const { cases, readDeclensions } = require('./support/declensions.js');
+const { cases, readFlexDeclensions } = require('./support/declensions.js');
 const { assertText } = require('./support/text.js');
 
-const rows = readDeclensions();
+const rows = readFlexDeclensions();
 
 test('the data file holds the examples', () => {
   assert.ok(rows.length >= 90, `${rows.length} rows`);

@@ -9,7 +9,7 @@ const { describe, test } = require('node:test');
 
 const { decline, flex } = require('../..');
 const { assertText } = require('./support/text.js');
-const { readTsv } = require('./support/tsv.js');
+const { readFlexDeclensions } = require('./support/declensions.js');
 
 const cases = ['Gen', 'Dat', 'Acc', 'Ins', 'Abl'];
 const fields = { names: 'firstName', surnames: 'lastName' };
@@ -38,9 +38,8 @@ function expectAlike(name, kind, sex, lang) {
 
 describe('decline agrees with flex', () => {
   test('on every name of declensions.tsv that it reads alike', () => {
-    const rows = readTsv('declensions.tsv').filter(({ cells }) => readAlike(cells[3]));
-    for (const { cells: [language, kind, sex, name] } of rows) {
-      expectAlike(name, kind, Number(sex) === 1 ? 1 : 0, languages.indexOf(language));
+    for (const { lang, kind, sex, name } of readFlexDeclensions().filter((row) => readAlike(row.name))) {
+      expectAlike(name, kind, sex === 1 ? 1 : 0, lang);
     }
   });
 

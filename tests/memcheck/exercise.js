@@ -10,7 +10,7 @@
 const assert = require('node:assert/strict');
 
 const { flex } = require('../..');
-const { cases, readDeclensions } = require('../js/support/declensions.js');
+const { cases, readFlexDeclensions } = require('../js/support/declensions.js');
 
 const rounds = Number(process.argv[2] || 3);
 
@@ -26,7 +26,7 @@ function throws(matches, ...args) {
 
 // Declined, through every case, both languages, both kinds, both sexes, hyphenated: every
 // example of the data file that the C++ and the JavaScript tests decline.
-for (const { lang, kind, sex, name, results } of readDeclensions()) {
+for (const { lang, kind, sex, name, results } of readFlexDeclensions()) {
   cases.forEach((caseName, ca) => {
     if (results[ca] !== '.') answers(results[ca], name, sex, caseName, kind, lang);
   });

@@ -115,23 +115,32 @@ figures ukrainian_figures() {
   return f;
 }
 
-TEST(CompiledTables, RussianHasTheDocumentedSize) {
-  expect_figures(russian_table, russian_figures());
-}
+TEST(CompiledTables, RussianHasTheDocumentedSize) { expect_figures(*langs[0], russian_figures()); }
 
 TEST(CompiledTables, UkrainianHasTheDocumentedSize) {
-  expect_figures(ukrainian_table, ukrainian_figures());
+  expect_figures(*langs[1], ukrainian_figures());
 }
 
 TEST(CompiledTables, MeetEveryInvariant) {
-  for (const lang_table* t : {&russian_table, &ukrainian_table}) {
-    EXPECT_EQ(rules::table_faults(*t), std::vector<std::string>{});
+  for (const lang_table* const* tables : {langs, patronymic_langs}) {
+    for (uint32_t l = 0; l < lang_count; ++l) {
+      EXPECT_EQ(rules::table_faults(*tables[l]), std::vector<std::string>{}) << "language " << l;
+    }
+  }
+}
+
+TEST(CompiledTables, PatronymicTablesHaveOneTrie) {
+  for (uint32_t l = 0; l < lang_count; ++l) {
+    EXPECT_EQ(patronymic_langs[l]->names_root, 0);
+    EXPECT_EQ(patronymic_langs[l]->surnames_root, -1);
+    EXPECT_EQ(patronymic_langs[l]->ending_letters, langs[l]->ending_letters);
   }
 }
 
 TEST(CompiledTables, LanguagesAndCasesAreIndexedAsDocumented) {
-  EXPECT_EQ(langs[0], &russian_table);
-  EXPECT_EQ(langs[1], &ukrainian_table);
+  ASSERT_EQ(lang_count, 2u);
+  EXPECT_EQ(measure(*langs[0]).name_terminals, 147);  // Russian first
+  EXPECT_EQ(measure(*langs[1]).name_terminals, 71);
   const std::vector<std::string> names(case_names, case_names + case_count);
   EXPECT_EQ(names, (std::vector<std::string>{"Gen", "Dat", "Acc", "Ins", "Abl"}));
 }
@@ -148,10 +157,10 @@ TEST(CompiledTables, EndingLettersAreExactlyTheDocumentedSets) {
     std::sort(s.begin(), s.end());
     return s;
   };
-  EXPECT_EQ(sorted(russian_table.ending_letters), sorted(russian));
-  EXPECT_EQ(sorted(ukrainian_table.ending_letters), sorted(ukrainian));
-  EXPECT_EQ(std::string(russian_table.ending_letters).size(), 62u);
-  EXPECT_EQ(std::string(ukrainian_table.ending_letters).size(), 66u);
+  EXPECT_EQ(sorted(langs[0]->ending_letters), sorted(russian));
+  EXPECT_EQ(sorted(langs[1]->ending_letters), sorted(ukrainian));
+  EXPECT_EQ(std::string(langs[0]->ending_letters).size(), 62u);
+  EXPECT_EQ(std::string(langs[1]->ending_letters).size(), 66u);
 }
 
 // Follows an entry's path in the compiled trie; -1 when it leaves the trie.
@@ -202,10 +211,12 @@ void expect_listing_in(const lang_table& t, int32_t root, const char* file, size
 }
 
 TEST(CompiledTables, HoldExactlyTheListedEntries) {
-  expect_listing_in(russian_table, 0, "ru_names.txt", 147);
-  expect_listing_in(russian_table, 1, "ru_surnames.txt", 1041);
-  expect_listing_in(ukrainian_table, 0, "uk_names.txt", 71);
-  expect_listing_in(ukrainian_table, 1, "uk_surnames.txt", 456);
+  expect_listing_in(*langs[0], 0, "ru_names.txt", 147);
+  expect_listing_in(*langs[0], 1, "ru_surnames.txt", 1041);
+  expect_listing_in(*langs[1], 0, "uk_names.txt", 71);
+  expect_listing_in(*langs[1], 1, "uk_surnames.txt", 456);
+  expect_listing_in(*patronymic_langs[0], 0, "ru_patronymics.txt", 17);
+  expect_listing_in(*patronymic_langs[1], 0, "uk_patronymics.txt", 15);
 }
 
 }  // namespace

@@ -135,7 +135,7 @@ const char* const root_only = "Strip 0; male: а, у, а, ом, е; female: none
 // The message build_table throws for these first names and the root-only surnames, or "".
 std::string build_fault_of(const std::string& names_text) {
   try {
-    build_table(parsed(names_text, "n.txt"), parsed(root_only, "s.txt"));
+    build_table({parsed(names_text, "n.txt"), parsed(root_only, "s.txt")});
   } catch (const listing_error& e) {
     return e.what();
   }
@@ -150,7 +150,7 @@ TEST(TableBuilder, SuffixListedTwiceIsAFault) {
 
 TEST(TableBuilder, SameSuffixInBothKindsIsNoDuplicate) {
   const char* text = "Strip 0; male: а, у, а, ом, е; female: none\n(root), ^Лев\n";
-  EXPECT_NO_THROW(build_table(parsed(text, "n.txt"), parsed(text, "s.txt")));
+  EXPECT_NO_THROW(build_table({parsed(text, "n.txt"), parsed(text, "s.txt")}));
 }
 
 TEST(TableBuilder, ListingWithoutRootIsAFault) {

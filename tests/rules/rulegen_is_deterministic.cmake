@@ -4,8 +4,7 @@ file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 foreach(run a b)
   execute_process(
-    COMMAND ${RULEGEN} ${WORK}/${run}.gen.cc ${RULES}/ru_names.txt ${RULES}/ru_surnames.txt
-            ${RULES}/uk_names.txt ${RULES}/uk_surnames.txt
+    COMMAND ${RULEGEN} ${WORK}/${run}.gen.cc ${RULES}/languages.txt
     RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "run ${run} failed with status ${status}")

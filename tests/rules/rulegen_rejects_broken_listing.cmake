@@ -1,17 +1,18 @@
-# Runs the generator with one broken listing among the real ones and checks that it fails with
-# "file:line: fault" and writes no output file.
+# Runs the generator over a copy of the real listings with one of them broken and checks that it
+# fails with "file:line: fault" and writes no output file.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-file(WRITE ${WORK}/broken.txt "Strip 0; male: а, у, а, ом, е; female: none\n(root)\nStrip 3; male: none; female: none\n^Ов\n")
+file(GLOB listings ${RULES}/*.txt)
+file(COPY ${listings} DESTINATION ${WORK})
+file(WRITE ${WORK}/ru_surnames.txt "Strip 0; male: а, у, а, ом, е; female: none\n(root)\nStrip 3; male: none; female: none\n^Ов\n")
 file(WRITE ${WORK}/out.gen.cc "stale\n")
 execute_process(
-  COMMAND ${RULEGEN} ${WORK}/out.gen.cc ${RULES}/ru_names.txt ${WORK}/broken.txt
-          ${RULES}/uk_names.txt ${RULES}/uk_surnames.txt
+  COMMAND ${RULEGEN} ${WORK}/out.gen.cc ${WORK}/languages.txt
   RESULT_VARIABLE status ERROR_VARIABLE message)
 if(NOT status EQUAL 1)
   message(FATAL_ERROR "expected exit status 1, got ${status}")
 endif()
-if(NOT message MATCHES "broken\\.txt:4: strip 3 is longer than the suffix '\\^Ов' \\(2 bytes\\)")
+if(NOT message MATCHES "ru_surnames\\.txt:4: strip 3 is longer than the suffix '\\^Ов' \\(2 bytes\\)")
   message(FATAL_ERROR "unexpected message: ${message}")
 endif()
 if(EXISTS ${WORK}/out.gen.cc)

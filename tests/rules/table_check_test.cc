@@ -36,7 +36,7 @@ struct breakage {
 
 const breakage breakages[] = {
     {"roots swapped", [](fixture& f) { f.table.names_root = 1; },
-     "the roots are not nodes 0 and 1"},
+     "the roots are not node 0 and node 1 or none"},
     {"four cases", [](fixture& f) { f.table.cases_num = 4; }, "cases_num is not 5"},
     {"edges unsorted", [](fixture& f) { std::swap(f.edges[0], f.edges[1]); },
      "node 0: edges not sorted strictly by symbol at edge 1"},
@@ -87,6 +87,25 @@ TEST(TableCheck, EachBrokenInvariantIsReported) {
     EXPECT_TRUE(found) << b.what << ": wanted \"" << b.fault << "\", got "
                        << ::testing::PrintToString(faults);
   }
+}
+
+// A table of one kind, as the patronymics have: root 0, without a rule, -> а (1, female only).
+struct one_kind_fixture {
+  trie_node nodes[2] = {{0, 0, -1, -1, 0, 1}, {1, 0, -1, 0, 1, 1}};
+  trie_edge edges[1] = {{0xE0, 1}};
+  const char* endings[5] = {"\xFB", "\xE5", "\xF3", "\xEE\xE9", "\xE5"};
+  lang_table table{"\xE0", 0, -1, 5, edges, endings, nodes, 2, 1, 1};
+};
+
+TEST(TableCheck, OneKindTableHasOneRootWithoutARule) {
+  one_kind_fixture f;
+  EXPECT_EQ(table_faults(f.table), std::vector<std::string>{});
+  f.nodes[0].male_rule = 0;
+  EXPECT_EQ(table_faults(f.table),
+            std::vector<std::string>{"node 0: the root of a one-kind table has no rule"});
+  f.nodes[0].male_rule = -1;
+  f.edges[0].target = 0;
+  EXPECT_EQ(table_faults(f.table).front(), "node 0: target of 1 edges, not 0");
 }
 
 }  // namespace

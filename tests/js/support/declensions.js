@@ -21,4 +21,9 @@ function readDeclensions() {
     });
 }
 
-module.exports = { cases, readDeclensions };
+// The rows of flex's kinds, names and surnames; the patronymics have a call of their own.
+function readFlexDeclensions() {
+  return readDeclensions().filter(({ kind }) => kind !== 'patronymics');
+}
+
+module.exports = { cases, readDeclensions, readFlexDeclensions };
