@@ -34,7 +34,7 @@ char* decline_words(const char* name, int32_t name_len, const char* case_name, i
 // Puts the patronymic `name` into a case, exactly as decline_words declines a first name but with
 // the patronymic tables of the language, which no `kind` of decline_words reaches. A refused
 // request (name over max_name_len bytes, unknown language or case name) returns an unchanged copy
-// and leaves *declined as it was. Not re-entrant, for the same static buffer.
+// and leaves *declined as it was. Safe from several threads at once, as decline_words is.
 char* decline_patronymic(const char* name, int32_t name_len, const char* case_name, int32_t sex,
                          int32_t lang, int32_t* declined);
 
