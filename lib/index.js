@@ -2,13 +2,13 @@
 // nolva_flex: declension of Russian and Ukrainian first names, surnames and patronymics (see
 // index.d.ts). flex is the engine's exact call; the people API (lib/people.mjs) sits on top of it.
 
-const { bindingPath, loadBinding } = require('./load.js');
+const { selectBackend } = require('./backend.js');
 const { createPeople } = require('./people.mjs');
 
-const binding = loadBinding(bindingPath());
-const { flex } = binding;
-const { decline, declineAll, declineFullName, detectGender } = createPeople(binding);
-const backend = 'native';
+// 'native' or 'wasm': the engine that serves every call of this process.
+const { backend, engine } = selectBackend();
+const { flex } = engine;
+const { decline, declineAll, declineFullName, detectGender } = createPeople(engine);
 
 // Written as names only, so that import() of this CommonJS file finds each of them by name.
 module.exports = { flex, decline, declineAll, declineFullName, detectGender, backend };

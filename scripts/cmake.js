@@ -5,8 +5,18 @@
 // `build` configures a Release build (tests and benchmarks off unless asked for) and builds it;
 // `test` builds with the tests on and runs the C++ tests through CTest and the JavaScript tests
 // through `node --test`, against the module of that build.
+//   node scripts/cmake.js wasm [--build-dir DIR] [-DNAME=VALUE ...]
+// builds nolva_flex.wasm with cmake/wasm32-wasi.cmake (default folder build-wasm) and copies it
+// to prebuilds/, where the package's loaders take it, with prebuilds/nolva_flex_wasm.mjs, the
+// same bytes as an ES module for the browser.
+//   node scripts/cmake.js test-wasm [--build-dir DIR] [-DNAME=VALUE ...]
+// builds it so and runs tests/js over it, then tests/wasm (which also need the native build).
+//   node scripts/cmake.js prebuild
+// builds both for the package (npm pack runs it): the native module of this platform into
+// prebuilds/<platform>-<arch>/ from a Release build of its own (build-prebuild), and the .wasm.
 
 const { spawnSync } = require('node:child_process');
+const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 
@@ -22,8 +32,10 @@ function run(command, args, options = {}) {
   if (status !== 0) process.exit(status ?? 1);
 }
 
-function parseArguments(args) {
-  const options = { tests: false, bench: false, buildDir: path.join(root, 'build'), defines: [] };
+const prebuilds = path.join(root, 'prebuilds');
+
+function parseArguments(args, defaultBuildDir) {
+  const options = { tests: false, bench: false, buildDir: path.join(root, defaultBuildDir), defines: [] };
   for (let i = 0; i < args.length; ++i) {
     if (args[i] === '--tests') options.tests = true;
     else if (args[i] === '--bench') options.bench = true;
@@ -50,10 +62,59 @@ function test(options) {
   run(process.execPath, ['--test', '--test-reporter=spec', ...jsTestFiles().map((file) => path.relative(root, file))], { env });
 }
 
+function copyInto(folder, file) {
+  fs.mkdirSync(folder, { recursive: true });
+  fs.copyFileSync(file, path.join(folder, path.basename(file)));
+  console.log(`> copied ${path.relative(root, file)} to ${path.relative(root, folder)}/`);
+}
+
+function wasm({ buildDir, defines }) {
+  run('cmake', ['-S', root, '-B', buildDir, '-DCMAKE_BUILD_TYPE=Release',
+    `-DCMAKE_TOOLCHAIN_FILE=${path.join(root, 'cmake', 'wasm32-wasi.cmake')}`, ...defines]);
+  run('cmake', ['--build', buildDir, '--parallel', jobs, '--target', 'nolva_flex_wasm']);
+  const file = path.join(buildDir, 'nolva_flex.wasm');
+  copyInto(prebuilds, file);
+  writeEmbeddedWasm(file, path.join(prebuilds, 'nolva_flex_wasm.mjs'));
+}
+
+// The browser entry takes the module from an ES module of its own, so that a plain <script
+// type="module"> and every bundler find it without fetching or copying an asset.
+function writeEmbeddedWasm(file, moduleFile) {
+  const base64 = fs.readFileSync(file).toString('base64');
+  fs.writeFileSync(moduleFile, '// nolva_flex.wasm in base64, written by scripts/cmake.js wasm.\n' +
+    `export const wasmBase64 = '${base64}';\n`);
+  console.log(`> wrote ${path.relative(root, moduleFile)}`);
+}
+
+function testFiles(folder) {
+  return fs.readdirSync(path.join(root, folder)).filter((file) => file.endsWith('.test.js'))
+    .sort().map((file) => path.join(folder, file));
+}
+
+// The WebAssembly build through the JavaScript tests of the native module, then the tests of its
+// own (answers compared with the native module of `build`, the browser, the package).
+function testWasm(options) {
+  wasm(options);
+  const env = { ...process.env, NOLVA_FLEX_BACKEND: 'wasm' };
+  delete env.NOLVA_FLEX_BINDING;
+  run(process.execPath, ['--test', '--test-reporter=spec', ...testFiles(path.join('tests', 'js'))],
+    { env });
+  run(process.execPath, ['--test', '--test-reporter=spec', ...testFiles(path.join('tests', 'wasm'))]);
+}
+
+function prebuild({ defines }) {
+  const nativeDir = path.join(root, 'build-prebuild');
+  build({ tests: false, bench: false, buildDir: nativeDir, defines });
+  copyInto(path.join(prebuilds, `${process.platform}-${process.arch}`),
+    path.join(nativeDir, 'nolva_flex.node'));
+  wasm({ buildDir: path.join(root, 'build-wasm'), defines });
+}
+
 const [command, ...rest] = process.argv.slice(2);
-const commands = { build, test };
+const commands = { build, test, wasm, 'test-wasm': testWasm, prebuild };
 if (!Object.hasOwn(commands, command)) {
-  console.error('usage: node scripts/cmake.js build|test [--tests] [--bench] [--build-dir DIR] [-DNAME=VALUE ...]');
+  console.error('usage: node scripts/cmake.js build|test|wasm|test-wasm|prebuild [--tests] [--bench] ' +
+    '[--build-dir DIR] [-DNAME=VALUE ...]');
   process.exit(2);
 }
-commands[command](parseArguments(rest));
+commands[command](parseArguments(rest, command.includes('wasm') ? 'build-wasm' : 'build'));

@@ -10,11 +10,12 @@ const { describe, test } = require('node:test');
 const { bindingPath, loadBinding } = require('../../lib/load.js');
 
 describe('loading the package', () => {
-  test('require of the package folder gives flex, the native function, beside the people API', () => {
+  test('require of the package folder gives flex beside the people API, and the backend behind them', () => {
     const nolva = require('../..');
     assert.deepEqual(Object.keys(nolva),
       ['flex', 'decline', 'declineAll', 'declineFullName', 'detectGender', 'backend']);
-    assert.equal(nolva.backend, 'native');
+    // A clone with its native build takes it unless told otherwise.
+    assert.equal(nolva.backend, process.env.NOLVA_FLEX_BACKEND || 'native');
     assert.equal(typeof nolva.flex, 'function');
     assert.equal(nolva.flex.name, 'flex');
     assert.equal(nolva.flex('Иван', 0, 'Gen', 'names', 0), 'Ивана');

@@ -1,0 +1,21 @@
+// The browser entry of the package (the `browser` condition of its exports): the same functions
+// as the Node.js entry, over the WebAssembly build. The module's bytes come embedded in an ES
+// module, so a plain <script type="module"> and bundlers load it like any other import.
+import { wasmBase64 } from '../prebuilds/nolva_flex_wasm.mjs';
+import { createPeople } from './people.mjs';
+import { createWasmEngine } from './wasm.mjs';
+
+function bytesOf(base64) {
+  const text = atob(base64);
+  const bytes = new Uint8Array(text.length);
+  for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+  return bytes;
+}
+
+// Browsers compile a module of this size synchronously, on the main thread as well (they refuse
+// only modules of several megabytes there), so the import needs no top-level await.
+const engine = createWasmEngine(new WebAssembly.Module(bytesOf(wasmBase64)));
+
+export const backend = 'wasm';
+export const { flex } = engine;
+export const { decline, declineAll, declineFullName, detectGender } = createPeople(engine);

@@ -1,0 +1,104 @@
+// The WebAssembly backend: the engine compiled to nolva_flex.wasm (wasm/exports.cc), with the
+// same engine functions as the native module. No imports, so it runs unchanged in Node.js, in a
+// browser and through a bundler; the caller compiles the module (synchronously in Node.js,
+// streaming in a browser) and hands it to createWasmEngine.
+//
+// Each call converts its arguments in JavaScript exactly as the native module does (ToString of
+// the texts, then ToNumber of the numbers, all before the engine runs, since a toString or
+// valueOf may call flex again), writes the UTF-16 units that the native module would read into
+// the module's buffers, and makes its string from the units of the answer.
+
+const nameUnitsRead = 1025; // one unit more than the longest name declined, 1,024 bytes
+const keywordUnitsRead = 9; // one unit more than the longest case name or kind, "surnames"
+
+// The module's only imports are the WASI calls through which the engine reports a broken table
+// invariant before it stops: the text written goes to console.error.
+function reportingImports(memory) {
+  const decoder = new TextDecoder();
+  let pending = '';
+  const ignored = () => 0;
+  return {
+    wasi_snapshot_preview1: {
+      fd_write(fd, iovs, iovsCount, writtenAddress) {
+        const view = new DataView(memory().buffer);
+        let written = 0;
+        for (let i = 0; i < iovsCount; ++i) {
+          const address = view.getUint32(iovs + 8 * i, true);
+          const length = view.getUint32(iovs + 8 * i + 4, true);
+          pending += decoder.decode(new Uint8Array(memory().buffer, address, length));
+          written += length;
+        }
+        const lineEnd = pending.lastIndexOf('\n');
+        if (lineEnd >= 0) {
+          console.error(pending.slice(0, lineEnd));
+          pending = pending.slice(lineEnd + 1);
+        }
+        view.setUint32(writtenAddress, written, true);
+        return 0;
+      },
+      fd_seek: ignored,
+      fd_close: ignored,
+    },
+  };
+}
+
+// The name as the native module gives it back when it does not decline it, as its UTF-8 reading
+// gives it: up to its first U+0000, with each surrogate that is not half of a pair written as
+// three bytes that read back as three U+FFFD.
+const loneSurrogate = /[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g;
+function nameAsPassed(name) {
+  const end = name.indexOf('\0');
+  const text = end < 0 ? name : name.slice(0, end);
+  return text.isWellFormed() ? text : text.replace(loneSurrogate, '\uFFFD\uFFFD\uFFFD');
+}
+
+const toText = (value) => (typeof value === 'string' ? value : `${value}`);
+const toNumber = (value) => (typeof value === 'number' ? value : +value);
+
+/**
+ * The engine functions over an instance of nolva_flex.wasm.
+ * @param {WebAssembly.Module} module the compiled nolva_flex.wasm
+ */
+export function createWasmEngine(module) {
+  let exports;
+  const instance = new WebAssembly.Instance(module, reportingImports(() => exports.memory));
+  exports = instance.exports;
+  exports._initialize();
+
+  const nameAddress = exports.nolva_flex_name_units() >>> 1;
+  const caseAddress = exports.nolva_flex_case_units() >>> 1;
+  const kindAddress = exports.nolva_flex_kind_units() >>> 1;
+  const answerAddress = exports.nolva_flex_answer_units() >>> 1;
+  let units = new Uint16Array(exports.memory.buffer);
+
+  // The engine's allocations can grow the memory, which detaches the old view.
+  function currentUnits() {
+    if (units.length === 0) units = new Uint16Array(exports.memory.buffer);
+    return units;
+  }
+
+  function writeUnits(target, address, text, capacity) {
+    const count = Math.min(text.length, capacity);
+    for (let i = 0; i < count; ++i) target[address + i] = text.charCodeAt(i);
+    return count;
+  }
+
+  function flex(name, sex, caseName, kind, lang) {
+    const nameText = toText(name);
+    const caseText = toText(caseName);
+    const kindText = toText(kind);
+    const sexNumber = toNumber(sex);
+    const langNumber = toNumber(lang);
+    let target = currentUnits();
+    const count = exports.nolva_flex_flex(
+      writeUnits(target, nameAddress, nameText, nameUnitsRead),
+      writeUnits(target, caseAddress, caseText, keywordUnitsRead),
+      writeUnits(target, kindAddress, kindText, keywordUnitsRead),
+      sexNumber, langNumber);
+    if (count < 0) return nameAsPassed(nameText);
+    target = currentUnits();
+    return String.fromCharCode.apply(null, target.subarray(answerAddress, answerAddress + count));
+  }
+
+  return { flex };
+}

@@ -1,0 +1,100 @@
+'use strict';
+// The WebAssembly build answers exactly as the native module: over the data file of examples, and
+// over a few hundred thousand generated calls, valid and refused alike (names of real shapes with
+// changed endings, names with characters outside the code page, U+0000, lone surrogates, names
+// around the length limit, odd case names, kinds, sex codes and languages).
+
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+const { test } = require('node:test');
+
+const { loadBinding } = require('../../lib/load.js');
+const { loadWasm } = require('../../lib/backend.js');
+const { benchmarkNames } = require('../../bench/node/names.js');
+const { escaped } = require('../js/support/text.js');
+
+const native = loadBinding(process.env.NOLVA_FLEX_BINDING ||
+  path.join(__dirname, '..', '..', 'build', 'nolva_flex.node'));
+const wasm = loadWasm();
+
+function assertSameAnswer(args) {
+  const expected = native.flex(...args);
+  const actual = wasm.flex(...args);
+  if (actual !== expected) {
+    assert.fail(`flex(${args.map(escaped).join(', ')}): wasm ${escaped(actual)}, ` +
+      `native ${escaped(expected)}`);
+  }
+}
+
+test('every example of tests/data/declensions.tsv, in every case', () => {
+  const file = path.join(__dirname, '..', 'data', 'declensions.tsv');
+  let calls = 0;
+  for (const line of fs.readFileSync(file, 'utf8').split('\n')) {
+    if (line === '' || line.startsWith('#')) continue;
+    const [language, kind, sex, name] = line.split('\t');
+    for (const caseName of ['Gen', 'Dat', 'Acc', 'Ins', 'Abl']) {
+      assertSameAnswer([name, Number(sex), caseName, kind, language === 'uk' ? 1 : 0]);
+      ++calls;
+    }
+  }
+  assert.ok(calls >= 450, `${calls} calls`);
+});
+
+// mulberry32: the same calls on every run.
+function randomSource(seed) {
+  let state = seed >>> 0;
+  const next = () => {
+    state = (state + 0x6d2b79f5) >>> 0;
+    let t = state;
+    t = Math.imul(t ^ (t >>> 15), t | 1);
+    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+  };
+  const pick = (values) => values[Math.floor(next() * values.length)];
+  return { next, pick };
+}
+
+const letters = [...'абвгдеёжзийклмнопрстуфхцчшщъыьэюяіїєґ', 'i', "'", '-'];
+const strangers = ['\0', '\uD800', '\uDC00', '\uD83D\uDE00', 'é', '\u2019', '\u00A0', ' ', '&#39;',
+  '\u2011', 'Ж', 'I'];
+const caseNames = ['Gen', 'Dat', 'Acc', 'Ins', 'Abl', 'gen', 'Gen\0Dat', 'Abl\u0416', 'Prep', ''];
+const kinds = ['names', 'surnames', 'surnames\0', 'surnamesX', 'Names', 'name'];
+const sexes = [0, 1, 1, 0, 1.9, '1', -0.9, 2, NaN, 2 ** 32, undefined];
+const langs = [0, 1, 0, 1, 2, -1, '1', 1.5, NaN, -0];
+
+function generatedName(random, stems) {
+  let name = random.pick(stems);
+  const roll = random.next();
+  if (roll < 0.6) {
+    // A real stem with its last one to three letters replaced.
+    name = name.slice(0, name.length - Math.floor(random.next() * 4));
+    const added = Math.floor(random.next() * 4);
+    for (let i = 0; i < added; ++i) name += random.pick(letters);
+  } else if (roll < 0.75) {
+    name += `-${random.pick(stems)}`;
+  } else if (roll < 0.9) {
+    const at = Math.floor(random.next() * (name.length + 1));
+    name = name.slice(0, at) + random.pick(strangers) + name.slice(at);
+  } else if (roll < 0.92) {
+    name = name.repeat(Math.ceil(1020 / name.length)).slice(0, 1020 + Math.floor(random.next() * 8));
+  } else if (roll < 0.93) {
+    name = '';
+  }
+  return random.next() < 0.05 ? name.toUpperCase() : name;
+}
+
+test('300,000 generated calls', () => {
+  const random = randomSource(20261222);
+  const stems = benchmarkNames().map((entry) => entry.name);
+  for (let i = 0; i < 300000; ++i) {
+    const sure = random.next() < 0.7;
+    assertSameAnswer([
+      generatedName(random, stems),
+      sure ? random.pick([0, 1]) : random.pick(sexes),
+      sure ? random.pick(caseNames.slice(0, 5)) : random.pick(caseNames),
+      sure ? random.pick(kinds.slice(0, 2)) : random.pick(kinds),
+      sure ? random.pick([0, 1]) : random.pick(langs),
+    ]);
+  }
+});

@@ -1,0 +1,150 @@
+'use strict';
+// The packed package as a user gets it: `npm pack` (whose prepack script builds the prebuilt
+// native module and the .wasm), then a consumer project that installs the tarball with
+// --ignore-scripts on a PATH that holds node and nothing else (no compiler, no cmake, no make).
+// There require() and import work, with the native module and with NOLVA_FLEX_BACKEND=wasm; a
+// copy of the project's node_modules works as well; and where no prebuilt module fits, the
+// WebAssembly build serves.
+
+const assert = require('node:assert/strict');
+const { execFileSync, spawnSync } = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { after, before, describe, test } = require('node:test');
+
+const root = path.join(__dirname, '..', '..');
+const platformFolder = `${process.platform}-${process.arch}`;
+
+function npmCli() {
+  if (process.env.npm_execpath) return process.env.npm_execpath;
+  const onPath = process.env.PATH.split(path.delimiter).map((folder) => path.join(folder, 'npm'))
+    .find((file) => fs.existsSync(file));
+  return fs.realpathSync(onPath);
+}
+
+// What a consumer's script prints: which backend serves, and answers of flex and the people API.
+const probe = `
+  const { flex, decline, backend } = nolva;
+  console.log(JSON.stringify({
+    backend,
+    flex: flex('Салтыков-Щедрин', 0, 'Ins', 'surnames', 0),
+    person: decline({ lastName: 'Шевченко', firstName: 'Олена', gender: 'female' }, 'dative',
+      { lang: 'uk' }),
+  }));`;
+const expected = {
+  flex: 'Салтыковым-Щедриным',
+  person: { lastName: 'Шевченко', firstName: 'Олені', gender: 'female' },
+};
+
+let work;
+let tarball;
+let packed;
+let bareBin;
+
+before(() => {
+  work = fs.mkdtempSync(path.join(os.tmpdir(), 'nolva-flex-package-'));
+  const output = execFileSync(process.execPath,
+    [npmCli(), 'pack', '--json', '--pack-destination', work], { cwd: root, encoding: 'utf8',
+      stdio: ['ignore', 'pipe', 'inherit'] });
+  // The scripts' own output comes first; npm's JSON report is the last thing printed.
+  [packed] = JSON.parse(output.slice(output.lastIndexOf('\n[')));
+  tarball = path.join(work, packed.filename);
+  bareBin = path.join(work, 'bin');
+  fs.mkdirSync(bareBin);
+  fs.symlinkSync(process.execPath, path.join(bareBin, 'node'));
+});
+
+after(() => fs.rmSync(work, { recursive: true, force: true }));
+
+// Runs `node` in `folder` on the bare PATH, with the environment's NOLVA_FLEX_* settings removed.
+function runNode(folder, args, extraEnv = {}) {
+  const env = { PATH: bareBin, HOME: process.env.HOME, ...extraEnv };
+  const result = spawnSync(path.join(bareBin, 'node'), args, { cwd: folder, env, encoding: 'utf8' });
+  assert.equal(result.status, 0, `node ${args.join(' ')}\n${result.stderr}`);
+  return result.stdout;
+}
+
+function installConsumer(name) {
+  const folder = path.join(work, name);
+  fs.mkdirSync(folder);
+  fs.writeFileSync(path.join(folder, 'package.json'),
+    JSON.stringify({ name, version: '1.0.0', private: true }));
+  runNode(folder, [npmCli(), 'install', '--ignore-scripts', '--no-audit', '--no-fund', tarball]);
+  return folder;
+}
+
+function requireProbe(folder, env) {
+  return JSON.parse(runNode(folder, ['-e', `const nolva = require('nolva_flex');${probe}`], env));
+}
+
+function importProbe(folder, env) {
+  return JSON.parse(runNode(folder,
+    ['--input-type=module', '-e', `import * as nolva from 'nolva_flex';${probe}`], env));
+}
+
+describe('the packed tarball', () => {
+  test('holds the prebuilt native module, the .wasm and the JavaScript, and no sources', () => {
+    const files = packed.files.map((file) => file.path);
+    for (const file of [`prebuilds/${platformFolder}/nolva_flex.node`, 'prebuilds/nolva_flex.wasm',
+      'prebuilds/nolva_flex_wasm.mjs', 'lib/index.js', 'lib/browser.mjs', 'lib/wasm.mjs',
+      'lib/people.mjs', 'index.d.ts', 'package.json']) {
+      assert.ok(files.includes(file), `${file} is missing from ${files.join(', ')}`);
+    }
+    assert.deepEqual(files.filter((file) => /\.(cc|h|txt)$|^build|CMakeLists/.test(file)), []);
+  });
+
+  test('has no script that npm would run when it is installed', () => {
+    const folder = installConsumer('consumer-scripts');
+    const manifest = JSON.parse(fs.readFileSync(
+      path.join(folder, 'node_modules', 'nolva_flex', 'package.json'), 'utf8'));
+    for (const script of ['preinstall', 'install', 'postinstall']) {
+      assert.equal(manifest.scripts[script], undefined, script);
+    }
+  });
+
+  test('the bare PATH has no compiler and no cmake', () => {
+    for (const tool of ['cc', 'c++', 'g++', 'clang', 'cmake', 'make']) {
+      const result = spawnSync(tool, ['--version'], { env: { PATH: bareBin } });
+      assert.equal(result.error?.code, 'ENOENT', tool);
+    }
+  });
+});
+
+describe('a consumer that installed it with --ignore-scripts', () => {
+  let consumer;
+  before(() => { consumer = installConsumer('consumer'); });
+
+  test('require and import take the prebuilt native module', () => {
+    assert.deepEqual(requireProbe(consumer), { backend: 'native', ...expected });
+    assert.deepEqual(importProbe(consumer), { backend: 'native', ...expected });
+  });
+
+  test('NOLVA_FLEX_BACKEND=wasm takes the WebAssembly build, with the same answers', () => {
+    const env = { NOLVA_FLEX_BACKEND: 'wasm' };
+    assert.deepEqual(requireProbe(consumer, env), { backend: 'wasm', ...expected });
+    assert.deepEqual(importProbe(consumer, env), { backend: 'wasm', ...expected });
+  });
+
+  test('nothing is built inside node_modules', () => {
+    const installed = path.join(consumer, 'node_modules', 'nolva_flex');
+    assert.deepEqual(fs.readdirSync(installed).filter((entry) => entry.startsWith('build')), []);
+  });
+
+  test('a copy of the project elsewhere works as it is', () => {
+    const copy = path.join(work, 'copied', 'consumer');
+    fs.cpSync(consumer, copy, { recursive: true, verbatimSymlinks: true });
+    assert.deepEqual(requireProbe(copy), { backend: 'native', ...expected });
+    assert.deepEqual(requireProbe(copy, { NOLVA_FLEX_BACKEND: 'wasm' }),
+      { backend: 'wasm', ...expected });
+  });
+
+  test('where no prebuilt module fits the platform, the WebAssembly build serves', () => {
+    const copy = path.join(work, 'elsewhere', 'consumer');
+    fs.cpSync(consumer, copy, { recursive: true, verbatimSymlinks: true });
+    fs.rmSync(path.join(copy, 'node_modules', 'nolva_flex', 'prebuilds', platformFolder),
+      { recursive: true });
+    assert.deepEqual(requireProbe(copy), { backend: 'wasm', ...expected });
+    assert.deepEqual(importProbe(copy), { backend: 'wasm', ...expected });
+  });
+});

@@ -1,0 +1,166 @@
+'use strict';
+// The browser entry in a real browser, Debian's chromium found on PATH (or CHROMIUM_PATH), driven
+// by playwright-core: from a plain module script, through a bundle made by esbuild, and the demo
+// page, where the test types names, reads the table of cases, copies one, and keeps a screenshot
+// in the build folder (build-wasm/demo.png) for a person to look at.
+
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { after, before, describe, test } = require('node:test');
+
+const esbuild = require('esbuild');
+const { chromium } = require('playwright-core');
+
+const { createStaticServer, listen } = require('../../demo/serve.js');
+
+const root = path.join(__dirname, '..', '..');
+const buildDir = path.join(root, 'build-wasm');
+const fixtures = path.join(__dirname, 'fixtures');
+
+function chromiumPath() {
+  if (process.env.CHROMIUM_PATH) return process.env.CHROMIUM_PATH;
+  for (const folder of process.env.PATH.split(path.delimiter)) {
+    for (const name of ['chromium', 'chromium-browser']) {
+      const file = path.join(folder, name);
+      if (fs.existsSync(file)) return file;
+    }
+  }
+  throw new Error('chromium is not on PATH (Debian: apt-get install chromium); CHROMIUM_PATH ' +
+    'names another one');
+}
+
+const expectedProbe = {
+  backend: 'wasm',
+  flex: 'Салтыковым-Щедриным',
+  person: { lastName: 'Шевченко', firstName: 'Олені', gender: 'female' },
+};
+
+let server;
+let baseUrl;
+let browser;
+
+before(async () => {
+  server = createStaticServer(root);
+  baseUrl = await listen(server, 0);
+  // The flags keep a headless browser from reaching out to the network at start.
+  browser = await chromium.launch({
+    executablePath: chromiumPath(),
+    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync'],
+  });
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+async function newPage(options) {
+  const context = await browser.newContext(options);
+  const page = await context.newPage();
+  const problems = [];
+  page.on('pageerror', (error) => problems.push(String(error)));
+  page.on('console', (message) => {
+    if (message.type() === 'error') problems.push(message.text());
+  });
+  return { page, problems };
+}
+
+async function probeOf(url) {
+  const { page, problems } = await newPage();
+  await page.goto(url);
+  await page.waitForFunction(() => window.probe !== undefined, null, { timeout: 10000 });
+  const probe = await page.evaluate(() => window.probe);
+  await page.context().close();
+  assert.deepEqual(problems, []);
+  return probe;
+}
+
+describe('the browser entry', () => {
+  test('from a plain <script type="module">', async () => {
+    assert.deepEqual(await probeOf(`${baseUrl}tests/wasm/fixtures/plain.html`), expectedProbe);
+  });
+
+  test('through a bundle made by esbuild, which picks it by the browser condition', async () => {
+    // A project that depends on the package: node_modules/nolva_flex is this folder.
+    const project = fs.mkdtempSync(path.join(os.tmpdir(), 'nolva-flex-bundle-'));
+    try {
+      fs.mkdirSync(path.join(project, 'node_modules'));
+      fs.symlinkSync(root, path.join(project, 'node_modules', 'nolva_flex'), 'dir');
+      fs.copyFileSync(path.join(fixtures, 'probe.mjs'), path.join(project, 'probe.mjs'));
+      const outDir = path.join(buildDir, 'browser-bundle');
+      fs.mkdirSync(outDir, { recursive: true });
+      await esbuild.build({
+        absWorkingDir: project,
+        entryPoints: ['probe.mjs'],
+        bundle: true,
+        format: 'esm',
+        platform: 'browser',
+        outfile: path.join(outDir, 'bundle.js'),
+        logLevel: 'warning',
+      });
+      fs.copyFileSync(path.join(fixtures, 'bundled.html'), path.join(outDir, 'index.html'));
+      assert.deepEqual(await probeOf(`${baseUrl}build-wasm/browser-bundle/index.html`),
+        expectedProbe);
+    } finally {
+      fs.rmSync(project, { recursive: true, force: true });
+    }
+  });
+});
+
+describe('the demo page', () => {
+  let page;
+  let problems;
+
+  before(async () => {
+    ({ page, problems } = await newPage({ permissions: ['clipboard-read', 'clipboard-write'],
+      viewport: { width: 900, height: 760 } }));
+    await page.goto(baseUrl);
+    await page.waitForSelector('body[data-ready="true"]');
+  });
+
+  after(() => page.context().close());
+
+  const table = () => page.$$eval('#cases tr', (rows) => Object.fromEntries(rows.map((row) =>
+    [row.dataset.case, row.querySelector('.form').textContent])));
+
+  test('shows every case of the name as it is typed', async () => {
+    await page.fill('#full-name', '');
+    await page.type('#full-name', 'Михаил Салтыков-Щедрин');
+    assert.deepEqual(await table(), {
+      nominative: 'Михаил Салтыков-Щедрин',
+      genitive: 'Михаила Салтыкова-Щедрина',
+      dative: 'Михаилу Салтыкову-Щедрину',
+      accusative: 'Михаила Салтыкова-Щедрина',
+      instrumental: 'Михаилом Салтыковым-Щедриным',
+      prepositional: 'Михаиле Салтыкове-Щедрине',
+    });
+    assert.equal(await page.isHidden('#message'), true);
+  });
+
+  test('in Ukrainian, with the case names of that language', async () => {
+    await page.selectOption('#language', 'uk');
+    await page.fill('#full-name', 'Олена Шевченко');
+    await page.click('label[for="gender-female"]');
+    const forms = await table();
+    assert.equal(forms.dative, 'Олені Шевченко');
+    assert.equal(await page.textContent('tr[data-case="dative"] .name'), 'Давальний');
+  });
+
+  test('a copy button puts its case on the clipboard', async () => {
+    await page.click('tr[data-case="genitive"] button');
+    assert.equal(await page.evaluate(() => navigator.clipboard.readText()), 'Олени Шевченко');
+    assert.equal(await page.textContent('tr[data-case="genitive"] button'), 'Copied');
+  });
+
+  test('looks as a person sees it (screenshot in build-wasm/demo.png)', async () => {
+    await page.selectOption('#language', 'ru');
+    await page.click('label[for="gender-auto"]');
+    await page.fill('#full-name', 'Михаил Салтыков-Щедрин');
+    fs.mkdirSync(buildDir, { recursive: true });
+    await page.screenshot({ path: path.join(buildDir, 'demo.png'), fullPage: true });
+    assert.deepEqual(problems, []);
+  });
+});
