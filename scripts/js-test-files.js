@@ -9,6 +9,7 @@ const path = require('node:path');
 
 const testsRoot = path.join(__dirname, '..', 'tests', 'js');
 
+// The *.test.js files of a folder, in order.
 function testFilesIn(folder) {
   if (!fs.existsSync(folder)) return [];
   return fs.readdirSync(folder).filter((file) => file.endsWith('.test.js')).sort()
@@ -21,4 +22,4 @@ function jsTestFiles({ everyRuntime = false } = {}) {
   return everyRuntime ? shared : shared.concat(testFilesIn(path.join(testsRoot, 'node-only')));
 }
 
-module.exports = { jsTestFiles };
+module.exports = { jsTestFiles, testFilesIn };

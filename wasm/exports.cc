@@ -4,16 +4,10 @@
 // return, calls nolva_flex_flex with their counts and the two numbers, and reads the answer's
 // units. UTF-16 is what a JavaScript string holds, so neither side transcodes more than once.
 #include <algorithm>
-#include <cmath>
+#include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
-#include <limits>
-#include <memory>
 
-#include "binding/argument_units.h"
-#include "encoding/cp1251.h"
-#include "engine/nolva_flex.h"
+#include "binding/flex_call.h"
 
 #define NOLVA_FLEX_WASM_EXPORT(name) extern "C" __attribute__((export_name(name)))
 
@@ -23,12 +17,10 @@ namespace {
 template <std::size_t Capacity>
 struct text_buffer {
   char16_t units[Capacity];
-  char text[Capacity + 1];
 
-  // The Windows-1251 text of the first `count` units, as the module reads an argument.
-  int32_t read(int32_t count) {
-    const int32_t bounded = std::clamp(count, int32_t{0}, static_cast<int32_t>(Capacity));
-    return utf16_to_cp1251_text(units, bounded, text);
+  // The first `count` units, as the module reads an argument.
+  text_units read(int32_t count) const {
+    return {units, std::clamp(count, int32_t{0}, static_cast<int32_t>(Capacity))};
   }
 };
 
@@ -37,18 +29,6 @@ text_buffer<keyword_units_read> case_name;
 text_buffer<keyword_units_read> kind;
 // A declined name never exceeds the engine's buffer, and each byte gives one unit.
 char16_t answer[flex_buffer_size];
-
-int32_t int32_from_number(double number) {
-  const double truncated = std::trunc(number);
-  // Both comparisons are false for NaN.
-  const bool in_range = truncated >= std::numeric_limits<int32_t>::min() &&
-                        truncated <= std::numeric_limits<int32_t>::max();
-  return in_range ? static_cast<int32_t>(truncated) : std::numeric_limits<int32_t>::min();
-}
-
-struct free_deleter {
-  void operator()(char* text) const { std::free(text); }
-};
 
 }  // namespace
 }  // namespace nolva_flex
@@ -67,19 +47,17 @@ NOLVA_FLEX_WASM_EXPORT("nolva_flex_answer_units") char16_t* nolva_flex_answer_un
 }
 
 // The count of the answer's units, or -1 when the name comes back as passed (a refused request,
-// the empty name, no memory for the engine's result). `sex` and `lang` are the host's ToNumber of
-// those arguments.
+// the empty name, no memory for the engine's result or the answer's units). `sex` and `lang` are
+// the host's ToNumber of those arguments.
 NOLVA_FLEX_WASM_EXPORT("nolva_flex_flex")
 int32_t nolva_flex_flex(int32_t name_count, int32_t case_count, int32_t kind_count, double sex,
                         double lang) {
   using namespace nolva_flex;
-  const int32_t name_length = name.read(name_count);
-  case_name.read(case_count);
-  kind.read(kind_count);
-  int32_t declined = 0;
-  const std::unique_ptr<char, free_deleter> result(
-      decline_words(name.text, name_length, case_name.text, int32_from_number(sex), kind.text,
-                    int32_from_number(lang), &declined));
-  if (declined != 1 || result == nullptr) return -1;
-  return cp1251_to_utf16(result.get(), answer);
+  const flex_arguments arguments{name.read(name_count), case_name.read(case_count),
+                                 kind.read(kind_count), int32_from_number(sex),
+                                 int32_from_number(lang)};
+  flex_answer declined;
+  if (flex_call(decline_words, arguments, &declined) != flex_outcome::declined) return -1;
+  std::copy_n(declined.units(), declined.count(), answer);
+  return declined.count();
 }
