@@ -7,6 +7,7 @@
 #include <new>
 
 #include "encoding/cp1251.h"
+#include "encoding/unicode.h"
 
 namespace nolva_flex {
 namespace {
@@ -26,9 +27,6 @@ struct free_deleter {
   void operator()(char* text) const { std::free(text); }
 };
 using malloc_text = std::unique_ptr<char, free_deleter>;
-
-bool is_high_surrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool is_low_surrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
 }  // namespace
 
@@ -52,6 +50,12 @@ flex_outcome flex_call(decline_function decline, const flex_arguments& arguments
   }
   answer->count_ = cp1251_to_utf16(result.get(), units);
   return flex_outcome::declined;
+}
+
+char* decline_patronymic_as_words(const char* name, int32_t name_len, const char* case_name,
+                                  int32_t sex, const char* /*kind*/, int32_t lang,
+                                  int32_t* declined) {
+  return decline_patronymic(name, name_len, case_name, sex, lang, declined);
 }
 
 int32_t int32_from_number(double number) {

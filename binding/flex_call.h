@@ -33,6 +33,9 @@ struct text_units {
   int32_t count;
 };
 
+// The units of a text argument that the engine function does not read.
+constexpr text_units no_units = {u"", 0};
+
 // One call's arguments after the host's conversions, in the engine's terms.
 struct flex_arguments {
   text_units name;
@@ -46,6 +49,11 @@ struct flex_arguments {
 // its length, case name, sex code, word kind, language, and the flag it sets when it declines.
 using decline_function = char* (*)(const char* name, int32_t name_len, const char* case_name,
                                    int32_t sex, const char* kind, int32_t lang, int32_t* declined);
+
+// decline_patronymic (engine/nolva_flex.h) in decline_words' shape, for flex_call: the kind is
+// not read, so a host passes no units for it.
+char* decline_patronymic_as_words(const char* name, int32_t name_len, const char* case_name,
+                                  int32_t sex, const char* kind, int32_t lang, int32_t* declined);
 
 // What a call gives back.
 enum class flex_outcome {

@@ -85,6 +85,26 @@ napi_value name_as_passed(napi_env env, name_argument* name) {
   return string;
 }
 
+// The string a call gives back once its arguments are read: the declined name, or the name as
+// passed. Null when the host makes no string.
+napi_value answer_of(napi_env env, decline_function decline, const flex_arguments& arguments,
+                     name_argument* name) {
+  flex_answer answer;
+  switch (flex_call(decline, arguments, &answer)) {
+    case flex_outcome::declined: {
+      napi_value string = nullptr;
+      napi_create_string_utf16(env, answer.units(), static_cast<std::size_t>(answer.count()),
+                               &string);
+      return string;
+    }
+    case flex_outcome::as_passed:
+      return name_as_passed(env, name);
+    case flex_outcome::no_memory:
+      break;
+  }
+  return nullptr;
+}
+
 // flex(name, sex, caseName, kind, lang). A null result leaves the call's value undefined; the
 // binding throws nothing of its own.
 napi_value flex(napi_env env, napi_callback_info info) {
@@ -106,21 +126,8 @@ napi_value flex(napi_env env, napi_callback_info info) {
     return nullptr;
   }
 
-  flex_answer answer;
-  switch (
-      flex_call(decline_words, {name.read(), case_name.read(), kind.read(), sex, lang}, &answer)) {
-    case flex_outcome::declined: {
-      napi_value string = nullptr;
-      napi_create_string_utf16(env, answer.units(), static_cast<std::size_t>(answer.count()),
-                               &string);
-      return string;
-    }
-    case flex_outcome::as_passed:
-      return name_as_passed(env, &name);
-    case flex_outcome::no_memory:
-      break;
-  }
-  return nullptr;
+  return answer_of(env, decline_words, {name.read(), case_name.read(), kind.read(), sex, lang},
+                   &name);
 }
 
 }  // namespace

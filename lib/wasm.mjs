@@ -80,22 +80,38 @@ export function createWasmEngine(module) {
     return count;
   }
 
+  // The declined name from the answer's units, or the name as passed.
+  function answerOr(nameText, count) {
+    if (count < 0) return nameAsPassed(nameText);
+    const target = currentUnits();
+    return String.fromCharCode.apply(null, target.subarray(answerAddress, answerAddress + count));
+  }
+
   function flex(name, sex, caseName, kind, lang) {
     const nameText = toText(name);
     const caseText = toText(caseName);
     const kindText = toText(kind);
     const sexNumber = toNumber(sex);
     const langNumber = toNumber(lang);
-    let target = currentUnits();
-    const count = exports.nolva_flex_flex(
+    const target = currentUnits();
+    return answerOr(nameText, exports.nolva_flex_flex(
       writeUnits(target, nameAddress, nameText, nameUnitsRead),
       writeUnits(target, caseAddress, caseText, keywordUnitsRead),
       writeUnits(target, kindAddress, kindText, keywordUnitsRead),
-      sexNumber, langNumber);
-    if (count < 0) return nameAsPassed(nameText);
-    target = currentUnits();
-    return String.fromCharCode.apply(null, target.subarray(answerAddress, answerAddress + count));
+      sexNumber, langNumber));
   }
 
-  return { flex };
+  function flexPatronymic(name, sex, caseName, lang) {
+    const nameText = toText(name);
+    const caseText = toText(caseName);
+    const sexNumber = toNumber(sex);
+    const langNumber = toNumber(lang);
+    const target = currentUnits();
+    return answerOr(nameText, exports.nolva_flex_flex_patronymic(
+      writeUnits(target, nameAddress, nameText, nameUnitsRead),
+      writeUnits(target, caseAddress, caseText, keywordUnitsRead),
+      sexNumber, langNumber));
+  }
+
+  return { flex, flexPatronymic };
 }

@@ -3,6 +3,7 @@
 // keyword_units_read of the case name and of the kind into the buffers that the *_units functions
 // return, calls nolva_flex_flex with their counts and the two numbers, and reads the answer's
 // units. UTF-16 is what a JavaScript string holds, so neither side transcodes more than once.
+// The steps between are flex_call's, as in the native module.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -30,6 +31,15 @@ text_buffer<keyword_units_read> kind;
 // A declined name never exceeds the engine's buffer, and each byte gives one unit.
 char16_t answer[flex_buffer_size];
 
+// The count of the answer's units, put into `answer`, or -1 when the name comes back as passed (a
+// refused request, the empty name, no memory for the engine's result or the answer's units).
+int32_t answer_units(decline_function decline, const flex_arguments& arguments) {
+  flex_answer declined;
+  if (flex_call(decline, arguments, &declined) != flex_outcome::declined) return -1;
+  std::copy_n(declined.units(), declined.count(), answer);
+  return declined.count();
+}
+
 }  // namespace
 }  // namespace nolva_flex
 
@@ -46,18 +56,23 @@ NOLVA_FLEX_WASM_EXPORT("nolva_flex_answer_units") char16_t* nolva_flex_answer_un
   return nolva_flex::answer;
 }
 
-// The count of the answer's units, or -1 when the name comes back as passed (a refused request,
-// the empty name, no memory for the engine's result or the answer's units). `sex` and `lang` are
-// the host's ToNumber of those arguments.
+// flex: the count of the answer's units, or -1 when the name comes back as passed. `sex` and
+// `lang` are the host's ToNumber of those arguments.
 NOLVA_FLEX_WASM_EXPORT("nolva_flex_flex")
 int32_t nolva_flex_flex(int32_t name_count, int32_t case_count, int32_t kind_count, double sex,
                         double lang) {
   using namespace nolva_flex;
-  const flex_arguments arguments{name.read(name_count), case_name.read(case_count),
-                                 kind.read(kind_count), int32_from_number(sex),
-                                 int32_from_number(lang)};
-  flex_answer declined;
-  if (flex_call(decline_words, arguments, &declined) != flex_outcome::declined) return -1;
-  std::copy_n(declined.units(), declined.count(), answer);
-  return declined.count();
+  return answer_units(decline_words,
+                      {name.read(name_count), case_name.read(case_count), kind.read(kind_count),
+                       int32_from_number(sex), int32_from_number(lang)});
+}
+
+// flexPatronymic: the same over the patronymic tables, with no kind.
+NOLVA_FLEX_WASM_EXPORT("nolva_flex_flex_patronymic")
+int32_t nolva_flex_flex_patronymic(int32_t name_count, int32_t case_count, double sex,
+                                   double lang) {
+  using namespace nolva_flex;
+  return answer_units(decline_patronymic_as_words,
+                      {name.read(name_count), case_name.read(case_count), no_units,
+                       int32_from_number(sex), int32_from_number(lang)});
 }

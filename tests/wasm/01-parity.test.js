@@ -18,11 +18,11 @@ const native = loadBinding(process.env.NOLVA_FLEX_BINDING ||
   path.join(__dirname, '..', '..', 'build', 'nolva_flex.node'));
 const wasm = loadWasm();
 
-function assertSameAnswer(args) {
-  const expected = native.flex(...args);
-  const actual = wasm.flex(...args);
+function assertSameAnswer(args, call = 'flex') {
+  const expected = native[call](...args);
+  const actual = wasm[call](...args);
   if (actual !== expected) {
-    assert.fail(`flex(${args.map(escaped).join(', ')}): wasm ${escaped(actual)}, ` +
+    assert.fail(`${call}(${args.map(escaped).join(', ')}): wasm ${escaped(actual)}, ` +
       `native ${escaped(expected)}`);
   }
 }
@@ -96,5 +96,27 @@ test('300,000 generated calls', () => {
       sure ? random.pick(kinds.slice(0, 2)) : random.pick(kinds),
       sure ? random.pick([0, 1]) : random.pick(langs),
     ]);
+  }
+});
+
+const patronymicEndings = ['ович', 'евич', 'ич', 'йович', 'овна', 'евна', 'ична', 'инична', 'івна',
+  'ївна', 'оглы', 'кызы', '-оглы', ' оглы', 'ичь', 'ова', ''];
+
+test('100,000 generated calls of flexPatronymic', {
+  skip: typeof native.flexPatronymic !== 'function' && 'this native build has no flexPatronymic',
+}, () => {
+  const random = randomSource(19700101);
+  const stems = benchmarkNames().filter((entry) => entry.kind === 'names').map((entry) => entry.name);
+  for (let i = 0; i < 100000; ++i) {
+    const stem = generatedName(random, stems);
+    const name = stem.slice(0, stem.length - Math.floor(random.next() * 2)) +
+      random.pick(patronymicEndings);
+    const sure = random.next() < 0.8;
+    assertSameAnswer([
+      name,
+      sure ? random.pick([0, 1]) : random.pick(sexes),
+      sure ? random.pick(caseNames.slice(0, 5)) : random.pick(caseNames),
+      sure ? random.pick([0, 1]) : random.pick(langs),
+    ], 'flexPatronymic');
   }
 });

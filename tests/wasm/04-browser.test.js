@@ -128,37 +128,51 @@ describe('the demo page', () => {
 
   test('shows every case of the name as it is typed', async () => {
     await page.fill('#full-name', '');
-    await page.type('#full-name', 'Михаил Салтыков-Щедрин');
+    await page.type('#full-name', 'Салтыков-Щедрин Михаил Евграфович');
     assert.deepEqual(await table(), {
-      nominative: 'Михаил Салтыков-Щедрин',
-      genitive: 'Михаила Салтыкова-Щедрина',
-      dative: 'Михаилу Салтыкову-Щедрину',
-      accusative: 'Михаила Салтыкова-Щедрина',
-      instrumental: 'Михаилом Салтыковым-Щедриным',
-      prepositional: 'Михаиле Салтыкове-Щедрине',
+      nominative: 'Салтыков-Щедрин Михаил Евграфович',
+      genitive: 'Салтыкова-Щедрина Михаила Евграфовича',
+      dative: 'Салтыкову-Щедрину Михаилу Евграфовичу',
+      accusative: 'Салтыкова-Щедрина Михаила Евграфовича',
+      instrumental: 'Салтыковым-Щедриным Михаилом Евграфовичем',
+      prepositional: 'Салтыкове-Щедрине Михаиле Евграфовиче',
     });
     assert.equal(await page.isHidden('#message'), true);
   });
 
+  test('asks for the gender when the name cannot tell it, and declines once it is chosen',
+    async () => {
+      await page.fill('#full-name', 'Саша Ким');
+      assert.match(await page.textContent('#message'), /choose Male or Female/);
+      assert.equal(await page.isDisabled('tr[data-case="dative"] button'), true);
+      await page.click('label[for="gender-female"]');
+      assert.equal(await page.isHidden('#message'), true);
+      assert.equal((await table()).dative, 'Саше Ким');
+    });
+
   test('in Ukrainian, with the case names of that language', async () => {
     await page.selectOption('#language', 'uk');
-    await page.fill('#full-name', 'Олена Шевченко');
-    await page.click('label[for="gender-female"]');
+    await page.fill('#full-name', 'Шевченко Олена Петрівна');
     const forms = await table();
-    assert.equal(forms.dative, 'Олені Шевченко');
+    assert.equal(forms.genitive, 'Шевченко Олени Петрівни');
+    assert.equal(forms.dative, 'Шевченко Олені Петрівні');
     assert.equal(await page.textContent('tr[data-case="dative"] .name'), 'Давальний');
   });
 
   test('a copy button puts its case on the clipboard', async () => {
     await page.click('tr[data-case="genitive"] button');
-    assert.equal(await page.evaluate(() => navigator.clipboard.readText()), 'Олени Шевченко');
+    assert.equal(await page.evaluate(() => navigator.clipboard.readText()),
+      'Шевченко Олени Петрівни');
     assert.equal(await page.textContent('tr[data-case="genitive"] button'), 'Copied');
   });
 
   test('looks as a person sees it (screenshot in build-wasm/demo.png)', async () => {
-    await page.selectOption('#language', 'ru');
     await page.click('label[for="gender-auto"]');
-    await page.fill('#full-name', 'Михаил Салтыков-Щедрин');
+    await page.fill('#full-name', 'Шевченко Тарас Григорович');
+    await page.selectOption('#language', 'uk');
+    assert.equal((await table()).genitive, 'Шевченка Тараса Григоровича');
+    // The copy button's confirmation is gone by the time a person looks again.
+    await page.waitForSelector('button.done', { state: 'detached' });
     fs.mkdirSync(buildDir, { recursive: true });
     await page.screenshot({ path: path.join(buildDir, 'demo.png'), fullPage: true });
     assert.deepEqual(problems, []);
