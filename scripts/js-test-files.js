@@ -2,12 +2,13 @@
 // The JavaScript test files, named one by one (from Node.js 21 on, `node --test` reads its
 // arguments as glob patterns, so a folder finds nothing):
 // - tests/js/*.test.js run under every runtime;
-// - tests/js/node-only/*.test.js run under Node.js alone (they use what Bun and Deno lack).
+// - tests/js/node-only/*.test.js and the command line's tests/cli/*.test.js run under Node.js
+//   alone (they use what Bun and Deno lack, or run a command as Node.js runs it).
 
 const fs = require('node:fs');
 const path = require('node:path');
 
-const testsRoot = path.join(__dirname, '..', 'tests', 'js');
+const testsRoot = path.join(__dirname, '..', 'tests');
 
 // The *.test.js files of a folder, in order.
 function testFilesIn(folder) {
@@ -18,8 +19,10 @@ function testFilesIn(folder) {
 
 // Every file for Node.js; only the files every runtime runs when `everyRuntime` is set.
 function jsTestFiles({ everyRuntime = false } = {}) {
-  const shared = testFilesIn(testsRoot);
-  return everyRuntime ? shared : shared.concat(testFilesIn(path.join(testsRoot, 'node-only')));
+  const shared = testFilesIn(path.join(testsRoot, 'js'));
+  if (everyRuntime) return shared;
+  return shared.concat(testFilesIn(path.join(testsRoot, 'js', 'node-only')),
+    testFilesIn(path.join(testsRoot, 'cli')));
 }
 
 module.exports = { jsTestFiles, testFilesIn };
