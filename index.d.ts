@@ -129,8 +129,8 @@ export type LanguageIndex = 0 | 1;
  *   an unknown case name, kind or language, a name longer than 1,024 Windows-1251 characters, or
  *   a name with a character that flex cannot read into Windows-1251. It reads ASCII, the
  *   Cyrillic letters of the code page and its few Latin-1 signs (the no-break space, §, «, »),
- *   but not é or other Latin letters, €, dashes, curly quotes or emoji; a lone surrogate in a
- *   name that comes back is replaced by U+FFFD characters, as the UTF-8 reading of it gives. An
+ *   but not é or other Latin letters, €, dashes, curly quotes or emoji; each lone surrogate in
+ *   a name that comes back is replaced by one U+FFFD, the same under every runtime. An
  *   empty name gives the empty string. A name that no rule changes comes back unchanged. Some
  *   Ukrainian endings, as the rules store them, carry the Latin small i (Оленi) and the HTML
  *   reference &#39; for the apostrophe (Любов&#39;ю); they are returned as such. The result is

@@ -47,11 +47,11 @@ answers('Иван€', 'Иван€', 0, 'Gen', 'names', 0);
 answers('Иван中', 'Иван中', 0, 'Gen', 'names', 0);
 answers('Иван', 'Иван', 0, 'Ge\uD800', 'names', 0);
 
-// U+0000 ends the name; a lone surrogate comes back as the host's UTF-8 reading shows it.
+// U+0000 ends the name; a lone surrogate in a name that comes back is one U+FFFD.
 answers('Ивана', 'Иван\u0000Петров', 0, 'Gen', 'names', 0);
 answers('Иван', 'Иван\u0000Петров', 0, 'gen', 'names', 0);
-answers('Иван\uFFFD\uFFFD\uFFFD', 'Иван\uD800', 0, 'Gen', 'names', 0);
-answers('a\uFFFD\uFFFD\uFFFDb', 'a\uDFFFb', 0, 'gen', 'names', 0);
+answers('Иван\uFFFD', 'Иван\uD800', 0, 'Gen', 'names', 0);
+answers('a\uFFFDb', 'a\uDFFFb', 0, 'gen', 'names', 0);
 
 // Long names: exactly 1,024 bytes is declined, more comes back as passed (also when the
 // conversion fails or U+0000 lies beyond the units read), and 512 one-letter parts decline to
@@ -59,7 +59,7 @@ answers('a\uFFFD\uFFFD\uFFFDb', 'a\uDFFFb', 0, 'gen', 'names', 0);
 const letters = (count) => 'А'.repeat(count);
 answers(`${letters(1020)}Ивана`, `${letters(1020)}Иван`, 0, 'Gen', 'names', 0);
 answers(letters(1500), letters(1500), 0, 'Gen', 'names', 0);
-answers(`${letters(1500)}\uFFFD\uFFFD\uFFFD`, `${letters(1500)}\uDC00`, 0, 'Gen', 'names', 0);
+answers(`${letters(1500)}\uFFFD`, `${letters(1500)}\uDC00`, 0, 'Gen', 'names', 0);
 answers(letters(1400), `${letters(1400)}\u0000Иван`, 0, 'Gen', 'names', 0);
 const parts = (part) => Array(512).fill(part).join('-');
 answers(parts('бовi'), parts('б'), 0, 'Abl', 'names', 1);  // 2,559 units
