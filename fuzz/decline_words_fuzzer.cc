@@ -46,7 +46,8 @@ std::size_t non_empty_parts(const char* name, std::size_t length) {
 
 // The part check counts hyphens, so no ending may bring one of its own.
 void check_endings_have_no_hyphen() {
-  for (const lang_table* lang : langs) {
+  for (uint32_t index = 0; index < lang_count; ++index) {
+    const lang_table* lang = langs[index];
     if (lang == nullptr) continue;
     const int32_t entries = lang->endings_rows * lang->cases_num;
     for (int32_t i = 0; i < entries; ++i) {

@@ -63,7 +63,7 @@ function test(options) {
   run('ctest', ['--output-on-failure', '--parallel', jobs], { cwd: options.buildDir });
   // Each test file runs in a process of its own, which loads the module once.
   const env = { ...process.env, NOLVA_FLEX_BINDING: path.join(options.buildDir, 'nolva_flex.node') };
-  run(process.execPath, ['--test', '--test-reporter=spec', path.join('tests', 'js')], { env });
+  run(process.execPath, ['--test', '--test-reporter=spec', path.join('tests', 'js'), path.join('tests', 'cli')], { env });
 }
 
 function copyInto(folder, file) {

@@ -40,9 +40,6 @@ std::string utf8_of(char32_t code_point) {
           byte(0x80 | (code_point >> 6 & 0x3F)), byte(0x80 | (code_point & 0x3F))};
 }
 
-bool is_high_surrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool is_low_surrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
-
 std::string utf8_as_v8_writes(const char16_t* units, std::size_t count, lone_surrogate_form form) {
   constexpr char32_t replacement_character = 0xFFFD;
   std::string utf8;

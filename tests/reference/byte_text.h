@@ -18,9 +18,6 @@ std::string hex(const std::u16string& units);
 // The UTF-8 form of a code point below U+110000.
 std::string utf8_of(char32_t code_point);
 
-bool is_high_surrogate(char16_t unit);
-bool is_low_surrogate(char16_t unit);
-
 // How UTF-8 encoders of V8 write a surrogate that is not part of a pair: String::WriteUtf8 with
 // REPLACE_INVALID_UTF8 (and Buffer, TextEncoder) as U+FFFD; String::Utf8Value as the surrogate's
 // own three-byte form, ED A0 80 to ED BF BF. The reader refuses both forms at their lead byte.

@@ -1,0 +1,144 @@
+'use strict';
+// Streams a CSV file through the row decliner: every row is written, in order, with its own
+// fields unchanged and the added cells after them.
+
+const { pipeline } = require('node:stream/promises');
+const { Readable, Transform } = require('node:stream');
+
+const Papa = require('papaparse');
+const iconv = require('iconv-lite');
+
+const { sniffFormat, readHead, utf8Decoder } = require('./csv-format.js');
+const { InputError } = require('./errors.js');
+const { RowProblem } = require('./rows.js');
+
+const ICONV_NAMES = { 'windows-1251': 'win1251' };
+const UTF8_BOM_LENGTH = 3;
+
+function decoder(encoding) {
+  return encoding === 'utf-8' ? utf8Decoder() : iconv.decodeStream(ICONV_NAMES[encoding]);
+}
+
+function encoders(encoding) {
+  return encoding === 'utf-8' ? [] : [iconv.encodeStream(ICONV_NAMES[encoding])];
+}
+
+// The number of lines a row spans: one, and one more for each line break inside its fields.
+function linesOf(row) {
+  let lines = 1;
+  for (const field of row) {
+    if (field.includes('\n') || field.includes('\r')) lines += field.match(/\r\n|\r|\n/g).length;
+  }
+  return lines;
+}
+
+// Gives each row its added cells: the header's from `startHeader(header)`, which returns
+// { added, declineRow }, every other row's from declineRow, which throws RowProblem for a row
+// that cannot be declined. Such a row gets empty cells, and `report(line, message)` is told.
+function rowCompleter(startHeader, report) {
+  let declineRow = null;
+  let empty = [];
+  let reported = 0;
+  const complete = (row, line) => {
+    if (!declineRow) {
+      const started = startHeader(row);
+      declineRow = started.declineRow;
+      empty = Array(started.added.length).fill('');
+      return row.concat(started.added);
+    }
+    try {
+      return row.concat(declineRow(row));
+    } catch (error) {
+      if (!(error instanceof RowProblem)) throw error;
+      ++reported;
+      report(line, error.message);
+      return row.concat(empty);
+    }
+  };
+  return { complete, reported: () => reported };
+}
+
+// Text in, text out: parses the rows of each piece of text, holding back the last one, which may
+// go on in the next piece, and writes each row as `complete(row, line)` gives it.
+function csvTable({ separator, lineEnd, bom }, complete, countRow) {
+  const parser = new Papa.Parser({ delimiter: separator, newline: lineEnd, quoteChar: '"' });
+  const writing = { delimiter: separator, newline: lineEnd };
+  let pending = '';
+  let line = 1;
+  let head = bom ? '\ufeff' : '';
+
+  const convert = (text, last) => {
+    const { data, errors, meta } = parser.parse(text, 0, !last);
+    const rows = [];
+    for (let i = 0; i < data.length; ++i) {
+      if (errors.some((error) => error.code === 'MissingQuotes' && error.row === i)) {
+        throw new InputError(`line ${line}: a quote opened in this row is never closed`);
+      }
+      rows.push(complete(data[i], line));
+      line += linesOf(data[i]);
+      countRow();
+    }
+    pending = last ? '' : text.substring(meta.cursor);
+    const out = rows.length ? head + Papa.unparse(rows, writing) + lineEnd : head;
+    head = '';
+    return out;
+  };
+
+  return new Transform({
+    writableObjectMode: true,
+    readableObjectMode: true,
+    transform(text, _encoding, callback) {
+      let out;
+      try {
+        out = convert(pending + text, false);
+      } catch (error) {
+        return callback(error);
+      }
+      return callback(null, out);
+    },
+    flush(callback) {
+      let out;
+      try {
+        out = convert(pending, true);
+      } catch (error) {
+        return callback(error);
+      }
+      return callback(null, out);
+    },
+  });
+}
+
+// Copies `input` to `output` with added cells (see rowCompleter for `startHeader` and
+// `report`), in the input's encoding (`encoding`) and format. `progress(rows, bytes)` is told now
+// and then of the rows and the input bytes done. Resolves to the number of rows reported.
+async function declineCsv({ input, output, encoding, startHeader, report, progress = () => {} }) {
+  const { head, chunks } = await readHead(input);
+  const format = sniffFormat(head);
+  const { complete, reported } = rowCompleter(startHeader, report);
+  let bytesRead = 0;
+  let rows = 0;
+  const countRow = () => {
+    if (++rows % 1000 === 0) progress(rows, bytesRead);
+  };
+
+  async function* source() {
+    bytesRead = head.length;
+    yield format.bom ? head.subarray(UTF8_BOM_LENGTH) : head;
+    for (let next = await chunks.next(); !next.done; next = await chunks.next()) {
+      bytesRead += next.value.length;
+      yield next.value;
+    }
+  }
+
+  await pipeline(
+    Readable.from(source(), { objectMode: false }),
+    decoder(encoding),
+    csvTable(format, complete, countRow),
+    ...encoders(encoding),
+    output,
+  );
+  progress(rows, bytesRead);
+  return reported();
+}
+
+module.exports = { declineCsv };

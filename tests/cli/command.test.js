@@ -1,0 +1,213 @@
+'use strict';
+// The nolva-flex command, run as a process on the fixture files in tests/cli/fixtures.
+
+const assert = require('node:assert/strict');
+const { spawnSync } = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { describe, test } = require('node:test');
+
+const iconv = require('iconv-lite');
+
+const root = path.join(__dirname, '..', '..');
+const bin = path.join(root, 'bin', 'nolva-flex.js');
+const fixtures = path.join(__dirname, 'fixtures');
+
+function nolvaFlex(args, { input } = {}) {
+  const { status, stdout, stderr, error } = spawnSync(process.execPath, [bin, ...args], { input, cwd: fixtures });
+  if (error) throw error;
+  return { status, stdout: stdout.toString(), bytes: stdout, stderr: stderr.toString() };
+}
+
+function lines(...rows) {
+  return rows.map((row) => `${row}\n`).join('');
+}
+
+describe('names', () => {
+  test('several names give a table each, a blank line between', () => {
+    const { status, stdout } = nolvaFlex(['Иван Иванов', 'Анна Петрова']);
+    const tables = stdout.split('\n\n');
+    assert.equal(tables.length, 2);
+    assert.match(tables[0], /^nominative {5}Иван Иванов\ngenitive {7}Ивана Иванова\n/);
+    assert.match(tables[1], /^nominative {5}Анна Петрова\n(.*\n){4}prepositional {2}Анне Петровой\n$/);
+    assert.equal(status, 0);
+  });
+
+  const oneCase = [
+    [['-c', 'dative', 'Иван Иванов', 'Анна Петрова'], lines('Ивану Иванову', 'Анне Петровой')],
+    [['--case', 'instrumental', 'Анна Петрова'], lines('Анной Петровой')],
+    [['-l', 'uk', '-c', 'genitive', 'Тарас Шевченко'], lines('Тараса Шевченка')],
+    [['--lang', 'uk', '-c', 'dative', 'Олена Ковальова'], lines('Олені Ковальовій')],
+    [['-g', 'female', '-c', 'dative', 'Саша Ким'], lines('Саше Ким')],
+    [['--gender', 'male', '-c', 'genitive', 'Саша Ким'], lines('Саши Кима')],
+  ];
+  for (const [args, expected] of oneCase) {
+    test(`nolva-flex ${args.join(' ')}`, () => {
+      const { status, stdout, stderr } = nolvaFlex(args);
+      assert.equal(stdout, expected);
+      assert.equal(stderr, '');
+      assert.equal(status, 0);
+    });
+  }
+
+  test('with no names, one name a line from standard input; each answer on the line of its name', () => {
+    const { status, stdout } = nolvaFlex(['-c', 'genitive'], { input: 'Иван Иванов\r\n\nАнна Петрова\n' });
+    assert.equal(stdout, lines('Ивана Иванова', '', 'Анны Петровой'));
+    assert.equal(status, 0);
+  });
+
+  test('a name whose gender cannot be told is reported, its line left empty, and the status is 1', () => {
+    const { status, stdout, stderr } = nolvaFlex(['-c', 'dative'], { input: 'Иван Иванов\nСаша Ким\nАнна Петрова\n' });
+    assert.equal(stdout, lines('Ивану Иванову', '', 'Анне Петровой'));
+    assert.match(stderr, /^nolva-flex: Саша Ким: .*gender/);
+    assert.equal(stderr.split('\n').length, 2);
+    assert.equal(status, 1);
+  });
+});
+
+describe('CSV files', () => {
+  test('Excel in a Russian locale: byte-order mark, semicolons, CRLF and quoted separators kept', () => {
+    const { status, bytes, stderr } = nolvaFlex(['csv', 'excel-ru.csv', '--cases', 'genitive,dative']);
+    const expected = '\ufeffФамилия;Имя;Пол;Отдел;Фамилия_genitive;Имя_genitive;Фамилия_dative;Имя_dative\r\n' +
+      'Иванов;Иван;м;Бухгалтерия;Иванова;Ивана;Иванову;Ивану\r\n' +
+      'Петрова;Анна;ж;"Склад; смена 2";Петровой;Анны;Петровой;Анне\r\n';
+    assert.equal(bytes.toString(), expected);
+    assert.equal(stderr, '');
+    assert.equal(status, 0);
+  });
+
+  test('all five cases by default; quoted fields with commas, quotes and line breaks come back', () => {
+    const { status, stdout } = nolvaFlex(['csv', 'quoted.csv']);
+    const cases = ['genitive', 'dative', 'accusative', 'instrumental', 'prepositional'];
+    assert.equal(stdout, lines(
+      `id,lastName,firstName,note,${cases.map((c) => `lastName_${c},firstName_${c}`).join(',')}`,
+      '1,Иванов,Иван,"Москва, ул. Ленина",Иванова,Ивана,Иванову,Ивану,Иванова,Ивана,Ивановым,Иваном,Иванове,Иване',
+      '2,Петрова,Анна,"две\nстроки, и ""кавычки""",Петровой,Анны,Петровой,Анне,Петрову,Анну,Петровой,Анной,Петровой,Анне',
+      '3,Сидоров,Пётр,,Сидорова,Петра,Сидорову,Петру,Сидорова,Петра,Сидоровым,Петром,Сидорове,Петре',
+    ));
+    assert.equal(status, 0);
+  });
+
+  test('Windows-1251 in and out with --encoding windows-1251', () => {
+    const { status, bytes } = nolvaFlex(['csv', '--encoding', 'windows-1251', '--cases', 'genitive', 'windows-1251.csv']);
+    assert.equal(iconv.decode(bytes, 'win1251'), 'Фамилия;Имя;Пол;Фамилия_genitive;Имя_genitive\r\n' +
+      'Иванов;Иван;муж;Иванова;Ивана\r\nПетрова;Анна;жен;Петровой;Анны\r\n');
+    assert.equal(status, 0);
+  });
+
+  test('a Windows-1251 file read as UTF-8 stops with a message that suggests --encoding windows-1251', () => {
+    const { status, stdout, stderr } = nolvaFlex(['csv', 'windows-1251.csv']);
+    assert.equal(stdout, '');
+    assert.match(stderr, /^nolva-flex: line 1 is not valid UTF-8.*--encoding windows-1251/);
+    assert.equal(status, 1);
+  });
+
+  test('a full-name column', () => {
+    const { status, stdout } = nolvaFlex(['csv', '--cases', 'dative', 'full-name.csv']);
+    assert.equal(stdout, lines('ФИО,Должность,ФИО_dative', 'Иван Иванов,инженер,Ивану Иванову',
+      'Анна Петрова,бухгалтер,Анне Петровой'));
+    assert.equal(status, 0);
+  });
+
+  test('Ukrainian, with the Ukrainian headers', () => {
+    const { status, stdout } = nolvaFlex(['csv', '-l', 'uk', '--cases', 'genitive,dative', 'ukrainian.csv']);
+    assert.equal(stdout, lines(
+      'Прізвище,Ім’я,Стать,Прізвище_genitive,Ім’я_genitive,Прізвище_dative,Ім’я_dative',
+      'Шевченко,Тарас,ч,Шевченка,Тараса,Шевченкові,Тарасу',
+      'Ковальова,Олена,ж,Ковальової,Олени,Ковальовій,Олені',
+    ));
+    assert.equal(status, 0);
+  });
+
+  test('rows that cannot be declined are written with empty added cells and reported by line', () => {
+    const { status, stdout, stderr } = nolvaFlex(['csv', '--cases', 'genitive', 'bad-rows.csv']);
+    assert.equal(stdout, lines(
+      'last_name,first_name,gender,last_name_genitive,first_name_genitive',
+      'Иванов,Иван,male,Иванова,Ивана',
+      'Ким,Саша,,,',
+      'Петрова,Анна,,',
+      'Сидоров,Пётр,x,,',
+      ',,,,',
+      'Петрова,Анна,f,Петровой,Анны',
+    ));
+    const reports = stderr.trim().split('\n');
+    assert.equal(reports.length, 3);
+    assert.match(reports[0], /^nolva-flex: line 3: cannot tell whether Ким Саша is male or female/);
+    assert.equal(reports[1], 'nolva-flex: line 4: has 2 fields where the header has 3');
+    assert.match(reports[2], /^nolva-flex: line 5: gender 'x' is none of male\/female/);
+    assert.equal(status, 1);
+  });
+
+  test('standard input to a file named with -o', () => {
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'nolva-flex-test-'));
+    try {
+      const output = path.join(folder, 'out.csv');
+      const input = fs.readFileSync(path.join(fixtures, 'excel-ru.csv'));
+      const { status, stdout } = nolvaFlex(['csv', '--cases', 'instrumental', '-o', output], { input });
+      assert.equal(stdout, '');
+      assert.equal(fs.readFileSync(output, 'utf8').split('\r\n')[1],
+        'Иванов;Иван;м;Бухгалтерия;Ивановым;Иваном');
+      assert.equal(status, 0);
+    } finally {
+      fs.rmSync(folder, { recursive: true, force: true });
+    }
+  });
+});
+
+describe('usage', () => {
+  const usageErrors = [
+    [['--bogus'], /Unknown option '--bogus'/],
+    [['-c'], /Option '-c, --case <value>' argument missing/],
+    [['-c', 'gen', 'Иванов Иван'], /unknown case 'gen': use genitive, dative, accusative, instrumental, prepositional, locative/],
+    [['-l', 'by', 'Иванов Иван'], /unknown language 'by': use ru or uk/],
+    [['-g', 'x', 'Иванов Иван'], /unknown gender 'x': use male or female/],
+    [['--cases', 'dative', 'Иванов Иван'], /--cases is not an option of nolva-flex NAME/],
+    [['csv', '-c', 'dative', 'quoted.csv'], /--case is not an option of nolva-flex csv/],
+    [['csv', '--cases', 'genitive,nominative', 'quoted.csv'], /unknown case 'nominative'/],
+    [['csv', '--cases', 'dative,dative', 'quoted.csv'], /a case is listed twice/],
+    [['csv', '--encoding', 'koi8-r', 'quoted.csv'], /unknown encoding 'koi8-r': use utf-8 \(the default\) or windows-1251/],
+    [['csv', 'quoted.csv', 'full-name.csv'], /one file at a time/],
+    [['csv', 'missing.csv'], /cannot read missing.csv: ENOENT/],
+    [['csv', '--middle', 'Отчество', 'quoted.csv'], /no column 'Отчество' in the header: id, lastName, firstName, note/],
+    [['csv', '--full', 'Должность', '--last', 'note', 'quoted.csv'], /no column 'Должность'/],
+    [['csv', 'quoted.csv', '-o', 'quoted.csv'], /quoted.csv is the input file/],
+  ];
+  for (const [args, message] of usageErrors) {
+    test(`nolva-flex ${args.join(' ')}: status 2`, () => {
+      const { status, stdout, stderr } = nolvaFlex(args);
+      assert.match(stderr, message);
+      assert.match(stderr, /Try 'nolva-flex --help' for more.\n$/);
+      assert.equal(stdout, '');
+      assert.equal(status, 2);
+    });
+  }
+
+  test('a header without a name column: status 2, naming the options to use', () => {
+    const { status, stderr } = nolvaFlex(['csv'], { input: 'id;Отдел\n1;x\n' });
+    assert.match(stderr, /no name column found in the header: id, Отдел\. Name it with --last/);
+    assert.equal(status, 2);
+  });
+
+  test('--help shows both modes and examples', () => {
+    const { status, stdout } = nolvaFlex(['--help']);
+    assert.match(stdout, /^Usage:\n {2}nolva-flex \[options\] \[NAME\.\.\.\]/);
+    assert.match(stdout, /\nExamples:\n {2}nolva-flex "Иванов Иван Иванович"\n/);
+    assert.equal(status, 0);
+  });
+
+  test('--version is the package version', () => {
+    const { status, stdout } = nolvaFlex(['--version']);
+    assert.equal(stdout, `${require('../../package.json').version}\n`);
+    assert.equal(status, 0);
+  });
+
+  test("require('nolva_flex') loads none of the command's libraries", () => {
+    const script = "require('./lib/index.js'); console.log(JSON.stringify(Object.keys(require.cache)))";
+    const { stdout, status } = spawnSync(process.execPath, ['-e', script], { cwd: root, encoding: 'utf8' });
+    const loaded = JSON.parse(stdout).map((file) => path.relative(root, file));
+    assert.ok(loaded.includes(path.join('lib', 'index.js')));
+    assert.deepEqual(loaded.filter((file) => file.startsWith('node_modules') || file.startsWith(path.join('lib', 'cli'))), []);
+    assert.equal(status, 0);
+  });
+});
