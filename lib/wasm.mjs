@@ -42,14 +42,11 @@ function reportingImports(memory) {
   };
 }
 
-// The name as the native module gives it back when it does not decline it, as its UTF-8 reading
-// gives it: up to its first U+0000, with each surrogate that is not half of a pair written as
-// three bytes that read back as three U+FFFD.
-const loneSurrogate = /[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g;
+// The name as the native module gives it back when it does not decline it: up to its first
+// U+0000, with each surrogate that is not half of a pair replaced by one U+FFFD.
 function nameAsPassed(name) {
   const end = name.indexOf('\0');
-  const text = end < 0 ? name : name.slice(0, end);
-  return text.isWellFormed() ? text : text.replace(loneSurrogate, '\uFFFD\uFFFD\uFFFD');
+  return (end < 0 ? name : name.slice(0, end)).toWellFormed();
 }
 
 // The string of `count` units from `address` on. Eight units a call: cheaper for a name's few
