@@ -14,9 +14,17 @@ constexpr const char* case_names[case_count] = {"Gen", "Dat", "Acc", "Ins", "Abl
 
 namespace {
 
-// Every hyphenated result is assembled here before it is copied out. The output never exceeds
+// WebAssembly without the atomics feature runs one thread and has no thread-local storage.
+#if defined(__wasm__) && !defined(__wasm_atomics__)
+#define NOLVA_FLEX_PER_THREAD
+#else
+#define NOLVA_FLEX_PER_THREAD thread_local
+#endif
+
+// Every hyphenated result is assembled here before it is copied out; each thread has its own, so
+// calls on different threads never share it. The output never exceeds
 // declined_capacity(max_name_len) bytes, so it always fits.
-char flex_buffer[flex_buffer_size];
+NOLVA_FLEX_PER_THREAD char flex_buffer[flex_buffer_size];
 static_assert(declined_capacity(max_name_len) <= flex_buffer_size);
 
 // The keyword tests below are chosen so that a request of any kind or case takes the same
