@@ -1,13 +1,11 @@
 #include "binding/flex_call.h"
 
-#include <cmath>
 #include <cstring>
 #include <limits>
 #include <new>
 
 #include "encoding/cp1251.h"
 #include "encoding/unicode.h"
-#include "engine/malloc_text.h"
 
 namespace nolva_flex {
 namespace {
@@ -25,40 +23,55 @@ struct cp1251_argument {
 
 }  // namespace
 
-flex_outcome flex_call(decline_function decline, const flex_arguments& arguments,
-                       flex_answer* answer) {
-  const cp1251_argument<name_units_read> name(arguments.name);
+flex_outcome flex_call(find_function find, const flex_arguments& arguments, flex_answer* answer) {
   const cp1251_argument<keyword_units_read> case_name(arguments.case_name);
   const cp1251_argument<keyword_units_read> kind(arguments.kind);
-  int32_t declined = 0;
-  const malloc_text result(decline(name.bytes, name.length, case_name.bytes, arguments.sex,
-                                   kind.bytes, arguments.lang, &declined));
-  // A refused request or the empty name leaves the flag at 0; a missing result has no text.
-  if (declined != 1 || result == nullptr) return flex_outcome::as_passed;
+  declension d{};
+  if (!find(case_name.bytes, arguments.sex, kind.bytes, arguments.lang, &d)) {
+    return flex_outcome::as_passed;
+  }
+  return decline_name(d, arguments.name, answer);
+}
 
-  const std::size_t length = std::strlen(result.get());
+flex_outcome decline_name(const declension& d, text_units text, flex_answer* answer) {
+  const cp1251_argument<name_units_read> name(text);
+  if (name.length == 0 || name.length > max_name_len) return flex_outcome::as_passed;
+
+  // The name's bytes and units correspond one to one up to the first U+0000, where the bytes end.
+  const auto capacity = static_cast<std::size_t>(declined_capacity(name.length));
   char16_t* units = answer->stack_units_;
-  if (length > flex_answer::stack_capacity) {
-    answer->heap_units_.reset(new (std::nothrow) char16_t[length]);
+  if (capacity > flex_answer::stack_capacity) {
+    answer->heap_units_.reset(new (std::nothrow) char16_t[capacity]);
     if (answer->heap_units_ == nullptr) return flex_outcome::no_memory;
     units = answer->heap_units_.get();
   }
-  answer->count_ = cp1251_to_utf16(result.get(), units);
+  answer->count_ = decline_into_utf16(d, name.bytes, text.units, name.length, units);
   return flex_outcome::declined;
 }
 
-char* decline_patronymic_as_words(const char* name, int32_t name_len, const char* case_name,
-                                  int32_t sex, const char* /*kind*/, int32_t lang,
-                                  int32_t* declined) {
-  return decline_patronymic(name, name_len, case_name, sex, lang, declined);
+bool declension_of_code(int32_t code, declension* out) {
+  const int32_t ca = code & 7;
+  const auto lang = static_cast<uint32_t>(code >> 4 & 1);
+  if ((code & ~63) != 0 || ca >= case_count || lang >= lang_count) return false;
+  const walk_table* walk = walk_tables[lang];
+  const bool surnames = (code & 8) != 0;
+  *out = {walk, surnames ? walk->source->surnames_root : walk->source->names_root, ca,
+          (code & 32) != 0};
+  return true;
+}
+
+bool find_patronymic_as_words(const char* case_name, int32_t sex, const char* /*kind*/,
+                              int32_t lang, declension* out) {
+  return find_patronymic_declension(case_name, sex, lang, out);
 }
 
 int32_t int32_from_number(double number) {
-  const double truncated = std::trunc(number);
-  // Both comparisons are false for NaN.
-  const bool in_range = truncated >= std::numeric_limits<int32_t>::min() &&
-                        truncated <= std::numeric_limits<int32_t>::max();
-  return in_range ? static_cast<int32_t>(truncated) : std::numeric_limits<int32_t>::min();
+  // Exactly the numbers whose truncation is a 32-bit value lie strictly between these bounds, and
+  // the conversion truncates toward zero itself. Both comparisons are false for NaN.
+  constexpr double below = double{std::numeric_limits<int32_t>::min()} - 1;
+  constexpr double above = double{std::numeric_limits<int32_t>::max()} + 1;
+  const bool in_range = number > below && number < above;
+  return in_range ? static_cast<int32_t>(number) : std::numeric_limits<int32_t>::min();
 }
 
 as_passed as_passed_units(char16_t* units, int32_t count) {

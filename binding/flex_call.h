@@ -45,15 +45,16 @@ struct flex_arguments {
   int32_t lang;
 };
 
-// An engine entry point of decline_words' shape (engine/nolva_flex.h): a Windows-1251 name and
-// its length, case name, sex code, word kind, language, and the flag it sets when it declines.
-using decline_function = char* (*)(const char* name, int32_t name_len, const char* case_name,
-                                   int32_t sex, const char* kind, int32_t lang, int32_t* declined);
+// The engine's look-up of a declension in find_declension's shape (engine/nolva_flex.h): the
+// Windows-1251 case name, sex code, word kind and language; false for a refused request.
+// find_declension serves flex, find_patronymic_as_words flexPatronymic.
+using find_function = bool (*)(const char* case_name, int32_t sex, const char* kind, int32_t lang,
+                               declension* out);
 
-// decline_patronymic (engine/nolva_flex.h) in decline_words' shape, for flex_call: the kind is
-// not read, so a host passes no units for it.
-char* decline_patronymic_as_words(const char* name, int32_t name_len, const char* case_name,
-                                  int32_t sex, const char* kind, int32_t lang, int32_t* declined);
+// find_patronymic_declension in find_declension's shape, for flex_call: the kind is not read, so
+// a host passes no units for it.
+bool find_patronymic_as_words(const char* case_name, int32_t sex, const char* kind, int32_t lang,
+                              declension* out);
 
 // What a call gives back.
 enum class flex_outcome {
@@ -62,8 +63,7 @@ enum class flex_outcome {
   no_memory,  // a long answer found no memory for its units; the host makes no string
 };
 
-// The units of a declined name: on the answer's own storage, or on the heap for a long answer of
-// many short parts.
+// The units of a declined name: on the answer's own storage, or on the heap for a long name.
 class flex_answer {
  public:
   flex_answer() = default;
@@ -74,9 +74,10 @@ class flex_answer {
   int32_t count() const { return count_; }
 
  private:
-  friend flex_outcome flex_call(decline_function, const flex_arguments&, flex_answer*);
+  friend flex_outcome decline_name(const declension&, text_units, flex_answer*);
 
-  // Only a long name of many short parts declines to more units than this.
+  // Room for the answer of any name of up to 455 bytes (declined_capacity); a longer one takes
+  // its units from the heap.
   static constexpr std::size_t stack_capacity = 2 * std::size_t{max_name_len};
 
   char16_t stack_units_[stack_capacity];
@@ -84,11 +85,23 @@ class flex_answer {
   int32_t count_ = 0;
 };
 
-// Converts the three texts to Windows-1251, calls `decline` and, when it declines the name, puts
-// the answer's units into `answer`. A refused request, the empty name and a missing result of
-// the engine give flex_outcome::as_passed.
-flex_outcome flex_call(decline_function decline, const flex_arguments& arguments,
-                       flex_answer* answer);
+// Converts the three texts to Windows-1251 and, when `find` finds a declension and the name is
+// neither empty nor longer than max_name_len, declines it with decline_into, as decline_words
+// (decline_patronymic) would, and puts the answer's units into `answer`. Anything else gives
+// flex_outcome::as_passed. A name of ordinary length takes no allocation.
+flex_outcome flex_call(find_function find, const flex_arguments& arguments, flex_answer* answer);
+
+// The second half of flex_call, once a declension has been found: converts the name and, unless
+// it is empty or longer than max_name_len, declines it into `answer`.
+flex_outcome decline_name(const declension& d, text_units name, flex_answer* answer);
+
+// A request of flex whose keywords and numbers a host has already told apart, in one small
+// number (the native module's flexCoded, which lib/keyword_codes.js calls):
+//   bits 0-2 the case column (0 Gen .. 4 Abl), bit 3 the surnames (else the first names),
+//   bit 4 the language (0 Russian, 1 Ukrainian), bit 5 the female rules (sex code 1).
+// Fills *out with the declension that find_declension finds for that request; false for a
+// number that is no such request.
+bool declension_of_code(int32_t code, declension* out);
 
 // A number argument's value (the host's ToNumber) truncated toward zero to 32 bits; NaN, the
 // infinities and values outside the 32-bit range give the lowest 32-bit value.

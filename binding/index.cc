@@ -2,11 +2,13 @@
 // NAPI_VERSION (Node.js 20 and later, Bun, Deno), in any number of threads and contexts, since it
 // keeps no state of its own. It installs flex, which reads the JavaScript arguments through the
 // host's ToString and ToNumber and leaves the rest to flex_call, and flexPatronymic, the same over
-// the patronymic tables, which the people API (lib/people.mjs) uses.
+// the patronymic tables, which the people API (lib/people.mjs) uses, and flexCoded, flex for a
+// request whose keywords the caller has told apart already (lib/keyword_codes.js).
 #include <node_api.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <new>
 
@@ -86,13 +88,21 @@ napi_value name_as_passed(napi_env env, name_argument* name) {
   return string;
 }
 
-// The string a call gives back once its arguments are read: the declined name, or the name as
-// passed. Null when the host makes no string.
-napi_value answer_of(napi_env env, decline_function decline, const flex_arguments& arguments,
+// Whether the answer has exactly the units of the name as read. A declined name has no U+0000
+// and no lone surrogate, so such a name is also the whole string passed.
+bool is_name_itself(const flex_answer& answer, const name_argument& name) {
+  return static_cast<std::size_t>(answer.count()) == name.count &&
+         std::memcmp(answer.units(), name.units, name.count * sizeof(char16_t)) == 0;
+}
+
+// The string a call gives back for the outcome of its engine steps: the declined name, or the
+// name as passed. Null when the host makes no string.
+napi_value string_of(napi_env env, flex_outcome outcome, const flex_answer& answer,
                      name_argument* name) {
-  flex_answer answer;
-  switch (flex_call(decline, arguments, &answer)) {
+  switch (outcome) {
     case flex_outcome::declined: {
+      // A name that no rule changes is the string passed, which needs no new string.
+      if (is_name_itself(answer, *name)) return name->string;
       napi_value string = nullptr;
       napi_create_string_utf16(env, answer.units(), static_cast<std::size_t>(answer.count()),
                                &string);
@@ -127,8 +137,28 @@ napi_value flex(napi_env env, napi_callback_info info) {
     return nullptr;
   }
 
-  return answer_of(env, decline_words, {name.read(), case_name.read(), kind.read(), sex, lang},
-                   &name);
+  flex_answer answer;
+  return string_of(
+      env,
+      flex_call(find_declension, {name.read(), case_name.read(), kind.read(), sex, lang}, &answer),
+      answer, &name);
+}
+
+// flexCoded(name, code): flex with the case name, kind, sex and language already told apart by
+// the caller, in one number (declension_of_code, flex_call.h). lib/keyword_codes.js calls it
+// for the usual requests and flex for any other; the name is read as flex reads it.
+napi_value flex_coded(napi_env env, napi_callback_info info) {
+  std::size_t argc = 2;
+  napi_value argv[2];
+  if (napi_get_cb_info(env, info, &argc, argv, nullptr, nullptr) != napi_ok) return nullptr;
+  name_argument name;
+  int32_t code = -1;
+  if (!read_text(env, argv[0], &name)) return nullptr;
+  napi_get_value_int32(env, argv[1], &code);  // anything but a number leaves -1, no request
+  declension d{};
+  if (!declension_of_code(code, &d)) return name_as_passed(env, &name);
+  flex_answer answer;
+  return string_of(env, decline_name(d, name.read(), &answer), answer, &name);
 }
 
 // flexPatronymic(name, sex, caseName, lang): flex over the patronymic tables, which take no kind.
@@ -147,8 +177,11 @@ napi_value flex_patronymic(napi_env env, napi_callback_info info) {
     return nullptr;
   }
 
-  return answer_of(env, decline_patronymic_as_words,
-                   {name.read(), case_name.read(), {nullptr, 0}, sex, lang}, &name);
+  flex_answer answer;
+  return string_of(env,
+                   flex_call(find_patronymic_as_words,
+                             {name.read(), case_name.read(), {nullptr, 0}, sex, lang}, &answer),
+                   answer, &name);
 }
 
 // Installs `function` as exports[name]; the module has no other state to set up.
@@ -167,5 +200,6 @@ void install(napi_env env, napi_value exports, const char* name, napi_callback f
 NAPI_MODULE_INIT() {
   nolva_flex::install(env, exports, "flex", nolva_flex::flex);
   nolva_flex::install(env, exports, "flexPatronymic", nolva_flex::flex_patronymic);
+  nolva_flex::install(env, exports, "flexCoded", nolva_flex::flex_coded);
   return exports;
 }

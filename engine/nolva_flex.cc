@@ -79,24 +79,33 @@ int32_t root_for_kind(const lang_table& lang, const char* kind) {
   return surname ? lang.surnames_root : lang.names_root;
 }
 
+// The two bytes that change how a name is declined: a hyphen separates parts, and a NUL ends
+// the text early.
+struct special_bytes {
+  bool hyphen;
+  bool nul;
+};
+
 // Eight bytes at a time, the last eight overlapping those before; a name of fewer bytes byte by
 // byte.
-bool has_hyphen(const char* name, int32_t name_len) {
-  const auto hyphen_in = [](const char* at) {
+special_bytes find_special_bytes(const char* name, int32_t name_len) {
+  special_bytes found{false, false};
+  const auto look_at = [&found](const char* at) {
     uint64_t word = 0;
     std::memcpy(&word, at, sizeof word);
-    return detail::lowest_byte_equal(word, '-') < 8;
+    found.hyphen |= detail::lowest_byte_equal(word, '-') < 8;
+    found.nul |= detail::lowest_byte_equal(word, 0) < 8;
   };
   if (name_len < 8) {
     for (int32_t i = 0; i < name_len; ++i) {
-      if (name[i] == '-') return true;
+      found.hyphen |= name[i] == '-';
+      found.nul |= name[i] == '\0';
     }
-    return false;
+    return found;
   }
-  for (int32_t i = 0; i + 8 < name_len; i += 8) {
-    if (hyphen_in(name + i)) return true;
-  }
-  return hyphen_in(name + name_len - 8);
+  for (int32_t i = 0; i + 8 < name_len; i += 8) look_at(name + i);
+  look_at(name + name_len - 8);
+  return found;
 }
 
 char* copy_bytes(const char* bytes, size_t len) {
@@ -109,12 +118,26 @@ char* copy_bytes(const char* bytes, size_t len) {
 
 char* copy_text(const char* text) { return copy_bytes(text, std::strlen(text)); }
 
-// Writes what `part` turns into at `out` and returns the end of what it wrote.
-char* put_change(const unsigned char* part, const detail::part_change& change, char* out) {
-  std::memcpy(out, part, static_cast<size_t>(change.keep));
+// The ending of a change in the units of the output: Windows-1251 bytes or UTF-16 units.
+const char* ending_in(const walk_table& /*walk*/, const detail::part_change& change,
+                      const char* /*out*/) {
+  return change.ending;
+}
+const char16_t* ending_in(const walk_table& walk, const detail::part_change& change,
+                          const char16_t* /*out*/) {
+  return walk.ending_units + change.ending_entry * max_ending_len;
+}
+
+// Writes what a part turns into at `out`, its kept units copied from `part`, and returns the end
+// of what it wrote.
+template <typename Unit>
+Unit* put_change(const walk_table& walk, const Unit* part, const detail::part_change& change,
+                 Unit* out) {
+  std::memcpy(out, part, static_cast<size_t>(change.keep) * sizeof(Unit));
   out += change.keep;
   if (change.ending != nullptr) {
-    std::memcpy(out, change.ending, static_cast<size_t>(change.ending_len));
+    std::memcpy(out, ending_in(walk, change, out),
+                static_cast<size_t>(change.ending_len) * sizeof(Unit));
   }
   return out + change.ending_len;
 }
@@ -125,13 +148,32 @@ detail::part_change change_of(const declension& d, const unsigned char* part, in
                                  hyphen_follows);
 }
 
+// Every part of `name` declined at `out`, which receives the units of `units` (one per byte of
+// the name) for the bytes kept; returns the end of what was written, without a terminator.
+template <typename Unit>
+Unit* put_parts(const declension& d, const unsigned char* name, const Unit* units, int32_t name_len,
+                bool hyphen, Unit* out) {
+  if (!hyphen) return put_change(*d.walk, units, change_of(d, name, name_len, false), out);
+  int32_t start = 0;
+  for (int32_t i = 0; i < name_len; ++i) {
+    if (name[i] != '-') continue;
+    out = put_change(*d.walk, units + start, change_of(d, name + start, i - start, true), out);
+    *out++ = '-';
+    start = i + 1;
+  }
+  // A name that ends with a hyphen has no last part.
+  if (start == name_len) return out;
+  return put_change(*d.walk, units + start, change_of(d, name + start, name_len - start, false),
+                    out);
+}
+
 // The single part of a name without hyphens, into a block of exactly its size.
 char* decline_one_part(const declension& d, const unsigned char* name, int32_t name_len) {
   const detail::part_change change = change_of(d, name, name_len, false);
   auto* out =
       static_cast<char*>(std::malloc(static_cast<size_t>(change.keep + change.ending_len) + 1));
   if (out == nullptr) return nullptr;
-  *put_change(name, change, out) = '\0';
+  *put_change(*d.walk, reinterpret_cast<const char*>(name), change, out) = '\0';
   return out;
 }
 
@@ -155,7 +197,7 @@ bool find_case(const walk_table& walk, int32_t root, const char* case_name, int3
 char* decline_accepted(const declension& d, const char* name, int32_t name_len, int32_t* declined) {
   const int32_t len = name_len > 0 ? name_len : 0;  // a negative length declines the empty name
   *declined = len > 0 ? 1 : 0;
-  if (!has_hyphen(name, len)) {
+  if (!find_special_bytes(name, len).hyphen) {
     return decline_one_part(d, reinterpret_cast<const unsigned char*>(name), len);
   }
   return copy_bytes(flex_buffer, static_cast<size_t>(decline_into(d, name, len, flex_buffer)));
@@ -177,27 +219,20 @@ bool find_patronymic_declension(const char* case_name, int32_t sex, int32_t lang
 }
 
 int32_t decline_into(const declension& d, const char* name, int32_t name_len, char* out) {
-  const auto* bytes = reinterpret_cast<const unsigned char*>(name);
-  char* end = out;
-  bool has_nul = false;
-  int32_t start = 0;
-  for (int32_t i = 0; i < name_len; ++i) {
-    if (bytes[i] > '-') continue;  // the letters, all of which sort above both
-    if (bytes[i] == '-') {
-      end = put_change(bytes + start, change_of(d, bytes + start, i - start, true), end);
-      *end++ = '-';
-      start = i + 1;
-    } else if (bytes[i] == '\0') {
-      has_nul = true;
-    }
-  }
-  // A name that ends with a hyphen has no last part.
-  if (start < name_len) {
-    end = put_change(bytes + start, change_of(d, bytes + start, name_len - start, false), end);
-  }
+  const special_bytes special = find_special_bytes(name, name_len);
+  char* end = put_parts(d, reinterpret_cast<const unsigned char*>(name), name, name_len,
+                        special.hyphen, out);
   *end = '\0';
   // A NUL kept from the name ends the text early.
-  return has_nul ? static_cast<int32_t>(std::strlen(out)) : static_cast<int32_t>(end - out);
+  return special.nul ? static_cast<int32_t>(std::strlen(out)) : static_cast<int32_t>(end - out);
+}
+
+int32_t decline_into_utf16(const declension& d, const char* name, const char16_t* name_units,
+                           int32_t name_len, char16_t* out) {
+  const bool hyphen = find_special_bytes(name, name_len).hyphen;
+  return static_cast<int32_t>(put_parts(d, reinterpret_cast<const unsigned char*>(name), name_units,
+                                        name_len, hyphen, out) -
+                              out);
 }
 
 char* decline_words(const char* name, int32_t name_len, const char* case_name, int32_t sex,

@@ -68,6 +68,14 @@ constexpr int32_t declined_capacity(int32_t name_len) {
 // without the terminator. Only `out` is written.
 int32_t decline_into(const declension& d, const char* name, int32_t name_len, char* out);
 
+// decline_into for a host that holds the name as UTF-16: `name_units` has one unit for each byte
+// of `name`, which holds no NUL byte. Writes the answer's UTF-16 units into `out`, which holds
+// declined_capacity(name_len) of them, and returns their count; no terminator. They are
+// decline_into's text with each kept byte of the name replaced by its unit in name_units and each
+// byte of an ending by its UTF-16 unit.
+int32_t decline_into_utf16(const declension& d, const char* name, const char16_t* name_units,
+                           int32_t name_len, char16_t* out);
+
 }  // namespace nolva_flex
 
 #endif  // NOLVA_FLEX_ENGINE_NOLVA_FLEX_H

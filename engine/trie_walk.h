@@ -50,11 +50,13 @@ inline int32_t choose_node(const walk_table& walk, int32_t root, const unsigned 
 }
 
 // What one part turns into: the bytes of the part to keep and the ending to append (of
-// ending_len bytes), or a null ending to leave the part unchanged.
+// ending_len bytes, entry `ending_entry` of the endings matrix), or a null ending to leave the
+// part unchanged.
 struct part_change {
   int32_t keep;
   const char* ending;
   int32_t ending_len;
+  int32_t ending_entry;
 };
 
 // The change for the part: none when it is empty, ends in a byte outside the language's
@@ -63,7 +65,7 @@ struct part_change {
 inline part_change change_for_part(const walk_table& walk, int32_t root, int32_t ca, bool female,
                                    const unsigned char* part, int32_t part_len,
                                    bool hyphen_follows) {
-  const part_change unchanged{part_len, nullptr, 0};
+  const part_change unchanged{part_len, nullptr, 0, -1};
   if (part_len == 0 || walk.ending_letter[part[part_len - 1]] == 0) return unchanged;
   const int32_t chosen = choose_node(walk, root, part, part_len, hyphen_follows);
   if (chosen < 0) return unchanged;
@@ -75,7 +77,7 @@ inline part_change change_for_part(const walk_table& walk, int32_t root, int32_t
   const char* ending = lang.endings[entry];
   if (ending == nullptr) return unchanged;
   return {part_len > node.strip_len ? part_len - node.strip_len : 0, ending,
-          walk.ending_lengths[entry]};
+          walk.ending_lengths[entry], entry};
 }
 
 }  // namespace nolva_flex::detail

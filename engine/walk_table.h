@@ -44,6 +44,8 @@ struct walk_table {
   int32_t wide_rows;
   const uint8_t* ending_letter;   // 256 entries: 1 for the bytes of source->ending_letters
   const uint8_t* ending_lengths;  // one per source ending: its length, 0 for none
+  // max_ending_len per source ending: its UTF-16 units (one per byte), then 0s.
+  const char16_t* ending_units;
 };
 
 // Indexed by language, as langs and patronymic_langs are; generated with them.

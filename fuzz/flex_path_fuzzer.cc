@@ -123,7 +123,7 @@ answer answer_through_utf16(const call_texts& texts, int32_t sex, int32_t lang) 
   const flex_arguments arguments{
       {name.get(), name_count}, {case_name.get(), case_count}, {kind.get(), kind_count}, sex, lang};
   flex_answer declined;
-  const flex_outcome outcome = flex_call(decline_words, arguments, &declined);
+  const flex_outcome outcome = flex_call(find_declension, arguments, &declined);
   NOLVA_FLEX_FUZZ_CHECK(outcome != flex_outcome::no_memory);
   if (outcome != flex_outcome::declined) return {0, {}};
   NOLVA_FLEX_FUZZ_CHECK(declined.count() >= 0);

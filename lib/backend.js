@@ -9,6 +9,7 @@
 const fs = require('node:fs');
 const path = require('node:path');
 
+const { withKeywordCodes } = require('./keyword_codes.js');
 const { loadBinding } = require('./load.js');
 
 const packageRoot = path.join(__dirname, '..');
@@ -46,6 +47,11 @@ function loadWasm(file = wasmPath()) {
   return createWasmEngine(new WebAssembly.Module(bytes));
 }
 
+// The native module, its flex taken through flexCoded for the usual requests.
+function loadNative(file) {
+  return withKeywordCodes(loadBinding(file));
+}
+
 function requestedBackend(env) {
   const requested = env.NOLVA_FLEX_BACKEND;
   if (requested === undefined || requested === '') return undefined;
@@ -62,11 +68,11 @@ function selectBackend(env = process.env) {
   if (requested === 'wasm') return { backend: 'wasm', engine: loadWasm() };
   const native = nativeBindingPath(env);
   if (requested === 'native' || env.NOLVA_FLEX_BINDING) {
-    return { backend: 'native', engine: loadBinding(native ?? prebuiltBindingPath()) };
+    return { backend: 'native', engine: loadNative(native ?? prebuiltBindingPath()) };
   }
   if (native !== undefined) {
     try {
-      return { backend: 'native', engine: loadBinding(native) };
+      return { backend: 'native', engine: loadNative(native) };
     } catch {
       // A module for another C library or an older Node.js: the WebAssembly build serves.
     }

@@ -1,8 +1,10 @@
 #include "rules/walk_builder.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
+#include "encoding/cp1251.h"
 #include "rules/listing.h"
 
 namespace nolva_flex::rules {
@@ -84,6 +86,13 @@ built_walk build_walk(const lang_table& table) {
     if (length > static_cast<size_t>(max_ending_len))
       fail("ending " + std::to_string(i) + " is too long");
     walk.ending_lengths.push_back(static_cast<uint8_t>(length));
+    walk.ending_units.resize(walk.ending_units.size() + static_cast<size_t>(max_ending_len));
+    char16_t units[max_ending_len + 1];
+    if (table.endings[i] != nullptr &&
+        cp1251_to_utf16(table.endings[i], units) != static_cast<int32_t>(length)) {
+      fail("ending " + std::to_string(i) + " has a byte without a character");
+    }
+    std::copy(units, units + length, walk.ending_units.end() - max_ending_len);
   }
   return walk;
 }
@@ -96,7 +105,8 @@ walk_table built_walk::view(const lang_table* source) const {
                     classes_num,
                     static_cast<int32_t>(wide_children.size() / static_cast<size_t>(classes_num)),
                     ending_letter.data(),
-                    ending_lengths.data()};
+                    ending_lengths.data(),
+                    ending_units.data()};
 }
 
 namespace {
@@ -133,6 +143,8 @@ void write_walk_arrays(std::ostream& out, const std::string& name, const built_w
   write_numbers(out, walk.ending_letter);
   out << "constexpr uint8_t " << name << "_walk_ending_lengths[] = {";
   write_numbers(out, walk.ending_lengths);
+  out << "constexpr char16_t " << name << "_walk_ending_units[] = {";
+  write_numbers(out, walk.ending_units);
 }
 
 void write_walk_definition(std::ostream& out, const std::string& name, const built_walk& walk) {
@@ -140,7 +152,8 @@ void write_walk_definition(std::ostream& out, const std::string& name, const bui
       << "_walk_nodes, " << name << "_walk_wide_children, " << name << "_walk_symbol_class, "
       << walk.classes_num << ", "
       << walk.wide_children.size() / static_cast<size_t>(walk.classes_num) << ", " << name
-      << "_walk_ending_letter, " << name << "_walk_ending_lengths};\n";
+      << "_walk_ending_letter, " << name << "_walk_ending_lengths, " << name
+      << "_walk_ending_units};\n";
 }
 
 }  // namespace nolva_flex::rules

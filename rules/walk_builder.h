@@ -19,6 +19,7 @@ struct built_walk {
   int32_t classes_num = 0;
   std::array<uint8_t, 256> ending_letter{};
   std::vector<uint8_t> ending_lengths;
+  std::vector<char16_t> ending_units;
 
   // A walk_table over these arrays and `source`, both of which must outlive it.
   walk_table view(const lang_table* source) const;

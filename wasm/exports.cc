@@ -33,9 +33,9 @@ char16_t answer[flex_buffer_size];
 
 // The count of the answer's units, put into `answer`, or -1 when the name comes back as passed (a
 // refused request, the empty name, no memory for the engine's result or the answer's units).
-int32_t answer_units(decline_function decline, const flex_arguments& arguments) {
+int32_t answer_units(find_function find, const flex_arguments& arguments) {
   flex_answer declined;
-  if (flex_call(decline, arguments, &declined) != flex_outcome::declined) return -1;
+  if (flex_call(find, arguments, &declined) != flex_outcome::declined) return -1;
   std::copy_n(declined.units(), declined.count(), answer);
   return declined.count();
 }
@@ -62,7 +62,7 @@ NOLVA_FLEX_WASM_EXPORT("nolva_flex_flex")
 int32_t nolva_flex_flex(int32_t name_count, int32_t case_count, int32_t kind_count, double sex,
                         double lang) {
   using namespace nolva_flex;
-  return answer_units(decline_words,
+  return answer_units(find_declension,
                       {name.read(name_count), case_name.read(case_count), kind.read(kind_count),
                        int32_from_number(sex), int32_from_number(lang)});
 }
@@ -72,7 +72,7 @@ NOLVA_FLEX_WASM_EXPORT("nolva_flex_flex_patronymic")
 int32_t nolva_flex_flex_patronymic(int32_t name_count, int32_t case_count, double sex,
                                    double lang) {
   using namespace nolva_flex;
-  return answer_units(decline_patronymic_as_words,
+  return answer_units(find_patronymic_as_words,
                       {name.read(name_count), case_name.read(case_count), no_units,
                        int32_from_number(sex), int32_from_number(lang)});
 }

@@ -1,12 +1,14 @@
 'use strict';
 // Benchmark of flex against the cheapest native string round trips, the echo modules through
-// Node-API and through V8's own API, each measured in fresh processes over the same
+// Node-API and through V8's own API, and against the JavaScript libraries lvovich, petrovich and
+// russian-nouns-js (development dependencies), each measured in fresh processes over the same
 // real-looking names of both languages:
 //   node bench/node/bench.js [--build-dir DIR]
 // DIR (default: build) holds nolva_flex.node and the echo modules, which `npm run bench` builds
 // (the V8 echo only against the headers of Node.js 22 or earlier; without it, it is left out).
 // With prebuilds/nolva_flex.wasm (`npm run build:wasm`), flex through the WebAssembly build too.
-// Prints the median time per call and calls per second of each, and flex's ratio to each echo.
+// Prints the median time per call and calls per second of each, flex's ratio to each echo, and
+// how many times faster flex is than the fastest of the libraries.
 
 const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
@@ -22,6 +24,32 @@ const processesPerContender = 5;
 // flex through the WebAssembly build (prebuilds/nolva_flex.wasm, from `npm run build:wasm`).
 const wasmContender = 'flex (wasm)';
 const wasmFile = path.join(__dirname, '..', '..', 'prebuilds', 'nolva_flex.wasm');
+// How each library declines a first name or surname in one of flex's cases, as its README shows.
+const caseWords = { Gen: 'genitive', Dat: 'dative', Acc: 'accusative', Ins: 'instrumental',
+  Abl: 'prepositional' };
+const libraries = {
+  lvovich() {
+    const { inclineFirstname, inclineLastname } = require('lvovich');
+    return (name, sex, caseName, kind) => (kind === 'names' ? inclineFirstname : inclineLastname)(
+      name, caseWords[caseName], sex === 1 ? 'female' : 'male');
+  },
+  petrovich() {
+    const petrovich = require('petrovich');
+    return (name, sex, caseName, kind) =>
+      petrovich[sex === 1 ? 'female' : 'male'][kind === 'names' ? 'first' : 'last'][
+        caseWords[caseName]](name);
+  },
+  'russian-nouns-js'() {
+    const RussianNouns = require('russian-nouns-js');
+    const engine = new RussianNouns.Engine();
+    const { Case, Gender, createLemma } = RussianNouns;
+    const nounCases = { Gen: Case.GENITIVE, Dat: Case.DATIVE, Acc: Case.ACCUSATIVE,
+      Ins: Case.INSTRUMENTAL, Abl: Case.PREPOSITIONAL };
+    return (name, sex, caseName) => engine.decline(createLemma({ text: name,
+      gender: sex === 1 ? Gender.FEMININE : Gender.MASCULINE, animate: true }),
+    nounCases[caseName])[0];
+  },
+};
 const echoModules = {
   'Node-API echo': 'nolva_flex_bench_napi_echo.node',
   'V8 echo': 'nolva_flex_bench_v8_echo.node',
@@ -46,6 +74,15 @@ function measure(contender, buildDir) {
       let characters = 0;
       for (let i = 0; i < names.length; ++i) {
         characters += flex(names[i], sexes[i], caseNames[i], kinds[i], langs[i]).length;
+      }
+      return characters;
+    };
+  } else if (Object.hasOwn(libraries, contender)) {
+    const decline = libraries[contender]();
+    pass = () => {
+      let characters = 0;
+      for (let i = 0; i < names.length; ++i) {
+        characters += decline(names[i], sexes[i], caseNames[i], kinds[i]).length;
       }
       return characters;
     };
@@ -93,7 +130,8 @@ function main(buildDir) {
     .filter((echo) => fs.existsSync(path.join(buildDir, echoModules[echo])));
   // Several processes per contender, taken in turn, so that one process that runs slow as a
   // whole (placement, a busy neighbour) weighs little in the medians.
-  const contenders = [...echoes, 'flex', ...(fs.existsSync(wasmFile) ? [wasmContender] : [])];
+  const contenders = [...echoes, 'flex', ...(fs.existsSync(wasmFile) ? [wasmContender] : []),
+    ...Object.keys(libraries)];
   const passes = Object.fromEntries(contenders.map((contender) => [contender, []]));
   const processMedians = Object.fromEntries(contenders.map((contender) => [contender, []]));
   let measured;
@@ -118,6 +156,10 @@ function main(buildDir) {
   })));
   const flexMedian = medians[contenders.indexOf('flex')];
   echoes.forEach((echo, i) => console.log(`flex / ${echo}: ${(flexMedian / medians[i]).toFixed(2)}x`));
+  const libraryMedians = Object.keys(libraries).map((name) => medians[contenders.indexOf(name)]);
+  const fastest = Object.keys(libraries)[libraryMedians.indexOf(Math.min(...libraryMedians))];
+  console.log(`${fastest} (the fastest library) / flex: ` +
+    `${(Math.min(...libraryMedians) / flexMedian).toFixed(1)}x`);
   if (contenders.includes(wasmContender)) {
     const wasmMedian = medians[contenders.indexOf(wasmContender)];
     console.log(`${wasmContender} / flex: ${(wasmMedian / flexMedian).toFixed(2)}x`);

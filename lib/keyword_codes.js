@@ -1,0 +1,55 @@
+'use strict';
+// flex over the native module's flexCoded for the usual requests: a case name and a kind that
+// are strings, and a sex and a language that are numbers, are told apart here, where comparing
+// them with the strings below is nearly free, and reach the module as one small number, so that
+// it reads and converts only the name. Any other request goes to the module's own flex, which
+// reads every argument. Both give the same answer: only the comparisons below run before the
+// name is read, and they have no effects.
+//
+// The number (binding/flex_call.h, declension_of_code): bits 0-2 the case column, bit 3 the
+// surnames, bit 4 Ukrainian, bit 5 the female rules.
+
+// flex truncates a number toward zero to 32 bits, so sex 1 is every number from 1 to below 2,
+// and the languages 0 and 1 every number above -1 and below 2.
+function caseColumn(caseName) {
+  switch (caseName) {
+    case 'Gen': return 0;
+    case 'Dat': return 1;
+    case 'Acc': return 2;
+    case 'Ins': return 3;
+    case 'Abl': return 4;
+    default: return -1;
+  }
+}
+
+function kindBit(kind) {
+  if (kind === 'names') return 0;
+  if (kind === 'surnames') return 8;
+  return -1;
+}
+
+function languageBit(lang) {
+  if (!(lang > -1 && lang < 2)) return -1;  // NaN too
+  return lang >= 1 ? 16 : 0;
+}
+
+// The binding with its flex taken through flexCoded where it can be; a binding without
+// flexCoded stays as it is.
+function withKeywordCodes(binding) {
+  const { flex: readingFlex, flexCoded } = binding;
+  if (typeof flexCoded !== 'function') return binding;
+  function flex(name, sex, caseName, kind, lang) {
+    if (typeof sex === 'number' && typeof lang === 'number') {
+      const column = caseColumn(caseName);
+      const kindCode = kindBit(kind);
+      const languageCode = languageBit(lang);
+      if (column >= 0 && kindCode >= 0 && languageCode >= 0) {
+        return flexCoded(name, column | kindCode | languageCode | (sex >= 1 && sex < 2 ? 32 : 0));
+      }
+    }
+    return readingFlex(name, sex, caseName, kind, lang);
+  }
+  return { ...binding, flex };
+}
+
+module.exports = { withKeywordCodes };
