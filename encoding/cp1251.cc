@@ -123,7 +123,7 @@ constexpr std::array<char16_t, 256> utf16_of_byte = make_utf16_of_byte();
 
 constexpr int no_byte = -1;
 
-int extra_table_byte(uint32_t code_point) {
+constexpr int extra_table_byte(uint32_t code_point) {
   for (const cp1251_extra_row& row : cp1251_extra_table)
     if (row.code_point == code_point) return row.byte;
   return no_byte;
@@ -148,13 +148,28 @@ constexpr std::array<uint8_t, cyrillic_end - cyrillic_first> cyrillic_bytes = ma
 // U+0080 up, or no_byte when the code page lacks the character (an overlong ASCII code point
 // included). The Cyrillic letters, nearly all of the text, are one look-up; the table search
 // serves the rest.
-int non_ascii_byte(uint32_t code_point) {
+constexpr int non_ascii_byte(uint32_t code_point) {
   if (code_point >= cyrillic_first && code_point < cyrillic_end) {
     const uint8_t byte = cyrillic_bytes[code_point - cyrillic_first];
     return byte != 0 ? byte : no_byte;
   }
   return extra_table_byte(code_point);
 }
+
+// The byte of every UTF-16 unit below U+0800, for the UTF-16 reader: the unit itself below
+// U+0080, else the byte of non_ascii_byte, and 0 for U+0000 and for every unit that the code
+// page lacks (no other unit gives byte 0). One look-up per unit, where names are read by the
+// million.
+constexpr uint32_t two_byte_end = 0x800;
+constexpr std::array<uint8_t, two_byte_end> make_byte_of_unit() {
+  std::array<uint8_t, two_byte_end> bytes{};
+  for (uint32_t unit = 0; unit < two_byte_end; ++unit) {
+    const int byte = unit < 0x80 ? static_cast<int>(unit) : non_ascii_byte(unit);
+    bytes[unit] = static_cast<uint8_t>(byte == no_byte ? 0 : byte);
+  }
+  return bytes;
+}
+constexpr std::array<uint8_t, two_byte_end> byte_of_unit = make_byte_of_unit();
 
 // Converts the UTF-8 bytes from `in` up to `end`, or up to a 0 byte before it, into `out`; the
 // byte at `end` must be readable. Returns the end of what was written, or nullptr at the first
@@ -181,16 +196,15 @@ char* read_utf8(const unsigned char* in, const unsigned char* end, char* out) {
 // Converts UTF-16 units as the UTF-8 reader converts their UTF-8 form; returns the position of
 // the terminator it wrote, or null at the first unit it cannot convert.
 char* read_utf16(const char16_t* source, int32_t length, char* out) {
-  for (int32_t i = 0; i < length && source[i] != 0; ++i) {
+  for (int32_t i = 0; i < length; ++i) {
     const char16_t unit = source[i];
-    if (unit < 0x80) {
-      *out++ = static_cast<char>(unit);
-      continue;
-    }
     // As UTF-8, a unit from U+0800 up, a lone surrogate (U+FFFD) and a surrogate pair all take
     // three or four bytes, which the UTF-8 reader refuses at the lead byte.
-    const int byte = unit < 0x800 ? non_ascii_byte(unit) : no_byte;
-    if (byte == no_byte) return nullptr;
+    const uint8_t byte = unit < two_byte_end ? byte_of_unit[unit] : 0;
+    if (byte == 0) {
+      if (unit == 0) break;
+      return nullptr;
+    }
     *out++ = static_cast<char>(byte);
   }
   *out = '\0';

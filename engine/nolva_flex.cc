@@ -79,33 +79,28 @@ int32_t root_for_kind(const lang_table& lang, const char* kind) {
   return surname ? lang.surnames_root : lang.names_root;
 }
 
-// The two bytes that change how a name is declined: a hyphen separates parts, and a NUL ends
-// the text early.
-struct special_bytes {
-  bool hyphen;
-  bool nul;
-};
-
-// Eight bytes at a time, the last eight overlapping those before; a name of fewer bytes byte by
-// byte.
-special_bytes find_special_bytes(const char* name, int32_t name_len) {
-  special_bytes found{false, false};
-  const auto look_at = [&found](const char* at) {
-    uint64_t word = 0;
-    std::memcpy(&word, at, sizeof word);
-    found.hyphen |= detail::lowest_byte_equal(word, '-') < 8;
-    found.nul |= detail::lowest_byte_equal(word, 0) < 8;
+// Whether `byte` is among the name's bytes: eight at a time, the last eight overlapping those
+// before, or for a name of four to seven bytes its first four and last four as one word, so that
+// a name of ordinary length takes one or two steps and no loop over its bytes.
+bool has_byte(const char* name, int32_t name_len, uint32_t byte) {
+  const auto word_at = [name](int32_t at, auto word) {
+    std::memcpy(&word, name + at, sizeof word);
+    return word;
   };
-  if (name_len < 8) {
-    for (int32_t i = 0; i < name_len; ++i) {
-      found.hyphen |= name[i] == '-';
-      found.nul |= name[i] == '\0';
+  const auto in_word = [byte](uint64_t word) { return detail::lowest_byte_equal(word, byte) < 8; };
+  if (name_len >= 8) {
+    for (int32_t i = 0; i + 8 < name_len; i += 8) {
+      if (in_word(word_at(i, uint64_t{0}))) return true;
     }
-    return found;
+    return in_word(word_at(name_len - 8, uint64_t{0}));
   }
-  for (int32_t i = 0; i + 8 < name_len; i += 8) look_at(name + i);
-  look_at(name + name_len - 8);
-  return found;
+  if (name_len >= 4) {
+    return in_word(word_at(0, uint32_t{0}) | uint64_t{word_at(name_len - 4, uint32_t{0})} << 32);
+  }
+  for (int32_t i = 0; i < name_len; ++i) {
+    if (static_cast<unsigned char>(name[i]) == byte) return true;
+  }
+  return false;
 }
 
 char* copy_bytes(const char* bytes, size_t len) {
@@ -197,7 +192,7 @@ bool find_case(const walk_table& walk, int32_t root, const char* case_name, int3
 char* decline_accepted(const declension& d, const char* name, int32_t name_len, int32_t* declined) {
   const int32_t len = name_len > 0 ? name_len : 0;  // a negative length declines the empty name
   *declined = len > 0 ? 1 : 0;
-  if (!find_special_bytes(name, len).hyphen) {
+  if (!has_byte(name, len, '-')) {
     return decline_one_part(d, reinterpret_cast<const unsigned char*>(name), len);
   }
   return copy_bytes(flex_buffer, static_cast<size_t>(decline_into(d, name, len, flex_buffer)));
@@ -219,17 +214,17 @@ bool find_patronymic_declension(const char* case_name, int32_t sex, int32_t lang
 }
 
 int32_t decline_into(const declension& d, const char* name, int32_t name_len, char* out) {
-  const special_bytes special = find_special_bytes(name, name_len);
   char* end = put_parts(d, reinterpret_cast<const unsigned char*>(name), name, name_len,
-                        special.hyphen, out);
+                        has_byte(name, name_len, '-'), out);
   *end = '\0';
   // A NUL kept from the name ends the text early.
-  return special.nul ? static_cast<int32_t>(std::strlen(out)) : static_cast<int32_t>(end - out);
+  if (has_byte(name, name_len, 0)) return static_cast<int32_t>(std::strlen(out));
+  return static_cast<int32_t>(end - out);
 }
 
 int32_t decline_into_utf16(const declension& d, const char* name, const char16_t* name_units,
                            int32_t name_len, char16_t* out) {
-  const bool hyphen = find_special_bytes(name, name_len).hyphen;
+  const bool hyphen = has_byte(name, name_len, '-');
   return static_cast<int32_t>(put_parts(d, reinterpret_cast<const unsigned char*>(name), name_units,
                                         name_len, hyphen, out) -
                               out);

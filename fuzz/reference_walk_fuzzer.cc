@@ -5,13 +5,17 @@
 //   than refuses;
 // - decline_into, given the declension that find_declension (find_patronymic_declension) finds,
 //   writes the same text and returns its length, within declined_capacity, and for a name within
-//   the length limit a declension is found exactly when the request is not refused.
+//   the length limit a declension is found exactly when the request is not refused;
+// - decline_into_utf16, given the UTF-16 unit of each byte of a name without NUL and 0x98 (the
+//   bytes that have no unit), writes the units of that text.
 // Input: the four bytes of a call choice (fuzz_support.h), then the name.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
 
+#include "encoding/cp1251.h"
 #include "engine/nolva_flex.h"
 #include "fuzz/fuzz_support.h"
 #include "fuzz/reference_decline.h"
@@ -32,6 +36,28 @@ void check_result(const std::string& name, char* text, int32_t declined,
   NOLVA_FLEX_FUZZ_CHECK(declined == (expected.refused ? untouched : name.empty() ? 0 : 1));
 }
 
+// The UTF-16 units of a Windows-1251 text, one for each byte; false when a byte has none.
+bool units_of(const std::string& bytes, std::u16string* units) {
+  units->assign(bytes.size() + 1, u'\0');
+  const int32_t count = cp1251_to_utf16(bytes.c_str(), units->data());
+  units->resize(static_cast<std::size_t>(count));
+  return static_cast<std::size_t>(count) == bytes.size();
+}
+
+void check_decline_into_utf16(const std::string& name, const char* source, const declension& d,
+                              const reference::result& expected) {
+  std::u16string name_units;
+  std::u16string expected_units;
+  if (!units_of(name, &name_units) || !units_of(expected.text, &expected_units)) return;
+  const auto len = static_cast<int32_t>(name.size());
+  const auto out = exact_block<char16_t>(static_cast<std::size_t>(declined_capacity(len)));
+  const auto units = exact_block<char16_t>(name_units.size());
+  std::copy(name_units.begin(), name_units.end(), units.get());
+  const int32_t written = decline_into_utf16(d, source, units.get(), len, out.get());
+  NOLVA_FLEX_FUZZ_CHECK(std::u16string(out.get(), static_cast<std::size_t>(written)) ==
+                        expected_units);
+}
+
 void check_decline_into(const std::string& name, bool found, const declension& d,
                         const reference::result& expected) {
   if (name.size() > max_name_len) return;  // refused for its length, whatever the keywords
@@ -44,6 +70,7 @@ void check_decline_into(const std::string& name, bool found, const declension& d
   NOLVA_FLEX_FUZZ_CHECK(written == static_cast<int32_t>(expected.text.size()));
   NOLVA_FLEX_FUZZ_CHECK(std::memcmp(out.get(), expected.text.data(), expected.text.size()) == 0);
   NOLVA_FLEX_FUZZ_CHECK(out.get()[written] == '\0');
+  check_decline_into_utf16(name, source.get(), d, expected);
 }
 
 }  // namespace

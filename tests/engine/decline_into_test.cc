@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "encoding/cp1251.h"
 #include "engine/nolva_flex.h"
 #include "fuzz/reference_decline.h"
 #include "tests/support/cp1251_text.h"
@@ -53,6 +54,24 @@ std::vector<std::string> names_to_check() {
   return names;
 }
 
+// The UTF-16 unit of each byte of `bytes`, one for one; false when a byte has no character
+// (0x98) or is a NUL, which decline_into_utf16 does not take.
+bool units_of(const std::string& bytes, std::u16string* units) {
+  units->assign(bytes.size() + 1, u'\0');
+  const int32_t count = cp1251_to_utf16(bytes.c_str(), units->data());
+  units->resize(static_cast<size_t>(count));
+  return static_cast<size_t>(count) == bytes.size();
+}
+
+std::u16string declined_into_utf16(const nolva_flex::declension& d, const std::string& name,
+                                   const std::u16string& units) {
+  const auto len = static_cast<int32_t>(name.size());
+  std::u16string out(static_cast<size_t>(declined_capacity(len)), u'\x7F');
+  const int32_t written = decline_into_utf16(d, name.data(), units.data(), len, out.data());
+  EXPECT_LE(written, declined_capacity(len));
+  return out.substr(0, static_cast<size_t>(written));
+}
+
 std::string declined_into(const nolva_flex::declension& d, const std::string& name) {
   const auto len = static_cast<int32_t>(name.size());
   std::string out(static_cast<size_t>(declined_capacity(len)), '\x7F');
@@ -84,6 +103,11 @@ TEST(DeclineInto, AgreesWithDeclineWordsAndTheReferenceOnEveryListedName) {
                 << shown(name) << " " << lang << " " << kind << " " << case_name << " " << sex;
             ASSERT_EQ(declined, name.empty() ? 0 : 1);
             ASSERT_EQ(shown(declined_into(d, name)), shown(words)) << shown(name);
+            std::u16string units;
+            std::u16string expected_units;
+            if (units_of(name, &units) && units_of(words, &expected_units)) {
+              ASSERT_EQ(declined_into_utf16(d, name, units), expected_units) << shown(name);
+            }
             ++compared;
           }
         }
@@ -93,22 +117,40 @@ TEST(DeclineInto, AgreesWithDeclineWordsAndTheReferenceOnEveryListedName) {
   EXPECT_GT(compared, 50000);
 }
 
-TEST(DeclineWords, FindsAHyphenAtEveryPlaceInNamesOfUpTo24Bytes) {
-  // One-part and hyphenated names take different paths, and the search for the hyphen reads
-  // eight bytes at a time; "аааа...", with the hyphen anywhere, checked against the reference.
-  for (size_t len = 1; len <= 24; ++len) {
-    for (size_t at = 0; at <= len; ++at) {
-      std::string name(len, '\xE0');
-      if (at < len) name[at] = '-';
-      const reference::result expected = reference::decline(name, "Ins", 1, "names", 0);
-      int32_t declined = 0;
-      char* got =
-          decline_words(name.c_str(), static_cast<int32_t>(len), "Ins", 1, "names", 0, &declined);
-      ASSERT_NE(got, nullptr);
-      EXPECT_EQ(shown(got), shown(expected.text)) << "length " << len << ", hyphen at " << at;
-      std::free(got);
+TEST(DeclineWords, FindsAHyphenOrANulAtEveryPlaceInNamesOfUpTo24Bytes) {
+  // One-part and hyphenated names take different paths, a NUL ends the text early, and the
+  // search for both reads the name a word at a time; "аааа...", with the byte anywhere, checked
+  // against the reference.
+  nolva_flex::declension d{};
+  ASSERT_TRUE(find_declension("Ins", 1, "names", 0, &d));
+  for (const char special : {'-', '\0'}) {
+    for (size_t len = 1; len <= 24; ++len) {
+      for (size_t at = 0; at <= len; ++at) {
+        std::string name(len, '\xE0');
+        if (at < len) name[at] = special;
+        const reference::result expected = reference::decline(name, "Ins", 1, "names", 0);
+        int32_t declined = 0;
+        char* got =
+            decline_words(name.c_str(), static_cast<int32_t>(len), "Ins", 1, "names", 0, &declined);
+        ASSERT_NE(got, nullptr);
+        EXPECT_EQ(shown(got), shown(expected.text))
+            << "length " << len << ", byte " << int{special} << " at " << at;
+        std::free(got);
+        EXPECT_EQ(shown(declined_into(d, name)), shown(expected.text))
+            << "length " << len << ", byte " << int{special} << " at " << at;
+      }
     }
   }
+}
+
+TEST(DeclineIntoUtf16, CopiesTheKeptUnitsFromTheNamesUnits) {
+  // The bytes of Иван-Петр with other units in their places: the answer keeps those units and
+  // adds the endings as UTF-16.
+  const std::string name = cp1251("Иван-Петр");
+  const std::u16string units = u"ABCD-EFGH";
+  nolva_flex::declension d{};
+  ASSERT_TRUE(find_declension("Ins", 0, "names", 0, &d));
+  EXPECT_EQ(declined_into_utf16(d, name, units), u"ABCDом-EFGHом");
 }
 
 TEST(FindDeclension, RefusesWhatDeclineWordsRefuses) {

@@ -1,0 +1,93 @@
+'use strict';
+// flex through lib/keyword_codes.js, which tells the usual case names, kinds, sexes and
+// languages apart in JavaScript and calls the module's flexCoded, against the module's own flex,
+// which reads every argument: the same answer for every mix of arguments, usual or not, and the
+// usual ones taken the fast way.
+
+const assert = require('node:assert/strict');
+const { describe, test } = require('node:test');
+
+const { withKeywordCodes } = require('../../lib/keyword_codes.js');
+const { bindingPath, loadBinding } = require('../../lib/load.js');
+const { cases, readFlexDeclensions } = require('./support/declensions.js');
+const { escaped } = require('./support/text.js');
+
+const binding = loadBinding(bindingPath());
+const coded = withKeywordCodes(binding);
+
+const names = [...new Set(readFlexDeclensions().map(({ name }) => name)), '', 'Иван\u0000Петров',
+  'Анна\uD800', 'Renée', 'Иван-', '-', 'Ка-Ка', 'Я'.repeat(1024), 'Я'.repeat(1025), 42,
+  { toString: () => 'Лев' }];
+const sexes = [0, 1, 1.5, 1.999, 2, -1, -0.5, 0.999, NaN, Infinity, -Infinity, 2 ** 32 + 1, '1',
+  true, undefined, null];
+const caseNames = [...cases, 'gen', 'Genn', '', undefined, new String('Gen'),
+  { toString: () => 'Dat' }];
+const kinds = ['names', 'surnames', 'Names', 'surname', 'patronymics', undefined,
+  { toString: () => 'names' }];
+const langs = [0, 1, 1.9, -0.9, -1, 2, 1.0000001, -0.999999, NaN, Infinity, 2 ** 32, '1', true,
+  undefined];
+
+function shown(value) {
+  return typeof value === 'string' ? `'${escaped(value.length > 40 ? `${value.slice(0, 40)}…` : value)}'`
+    : String(value);
+}
+
+describe('flex through the keyword codes', () => {
+  test('gives what the module\'s flex gives for every mix of arguments', () => {
+    let calls = 0;
+    for (const name of names) {
+      for (const sex of sexes) {
+        for (const caseName of caseNames) {
+          for (const kind of kinds) {
+            for (const lang of langs) {
+              const expected = binding.flex(name, sex, caseName, kind, lang);
+              const got = coded.flex(name, sex, caseName, kind, lang);
+              if (got !== expected) {
+                assert.equal(got, expected, `flex(${[name, sex, caseName, kind, lang].map(shown).join(', ')})`);
+              }
+              ++calls;
+            }
+          }
+        }
+      }
+    }
+    assert.ok(calls > 100000);
+  });
+
+  test('takes flexCoded exactly for a known case name and kind with numbers for sex and language', () => {
+    const taken = [];
+    const spy = withKeywordCodes({
+      flex: (...args) => { taken.push(['flex', ...args]); return 'plain'; },
+      flexCoded: (name, code) => { taken.push(['flexCoded', name, code]); return 'coded'; },
+    });
+    const rows = [
+      [['Иван', 0, 'Gen', 'names', 0], ['flexCoded', 'Иван', 0]],
+      [['Анна', 1, 'Abl', 'surnames', 1], ['flexCoded', 'Анна', 4 | 8 | 16 | 32]],
+      [['Анна', 1.5, 'Ins', 'names', 1.9], ['flexCoded', 'Анна', 3 | 16 | 32]],
+      [['Анна', 2, 'Dat', 'names', -0.5], ['flexCoded', 'Анна', 1]],
+      [['Анна', '1', 'Gen', 'names', 0], ['flex', 'Анна', '1', 'Gen', 'names', 0]],
+      [['Анна', 1, 'Gen', 'names', '0'], ['flex', 'Анна', 1, 'Gen', 'names', '0']],
+      [['Анна', 1, 'gen', 'names', 0], ['flex', 'Анна', 1, 'gen', 'names', 0]],
+      [['Анна', 1, 'Gen', 'name', 0], ['flex', 'Анна', 1, 'Gen', 'name', 0]],
+      [['Анна', 1, 'Gen', 'names', 2], ['flex', 'Анна', 1, 'Gen', 'names', 2]],
+      [['Анна', 1, 'Gen', 'names', NaN], ['flex', 'Анна', 1, 'Gen', 'names', NaN]],
+    ];
+    for (const [args, call] of rows) {
+      taken.length = 0;
+      spy.flex(...args);
+      assert.deepEqual(taken, [call], `flex(${args.map(shown).join(', ')})`);
+    }
+  });
+
+  test('a module without flexCoded is left as it is', () => {
+    const plain = { flex: () => 'plain' };
+    assert.equal(withKeywordCodes(plain), plain);
+  });
+
+  test('the module\'s flexCoded gives the name as passed for a number that is no request', () => {
+    for (const code of [64, -1, 5, 6, 7, '0', undefined]) {
+      assert.equal(binding.flexCoded('Иван\uD800', code), 'Иван\uFFFD', `code ${shown(code)}`);
+      assert.equal(binding.flexCoded('Иван', code), 'Иван', `code ${shown(code)}`);
+    }
+  });
+});
