@@ -46,14 +46,16 @@ function rowCompleter(startHeader, report) {
       empty = Array(started.added.length).fill('');
       return row.concat(started.added);
     }
+    let cells = empty;
     try {
-      return row.concat(declineRow(row));
+      cells = declineRow(row);
     } catch (error) {
       if (!(error instanceof RowProblem)) throw error;
       ++reported;
       report(line, error.message);
-      return row.concat(empty);
     }
+    row.push(...cells);
+    return row;
   };
   return { complete, reported: () => reported };
 }
