@@ -1,7 +1,7 @@
 // Type declarations for nolva_flex: declension of Russian and Ukrainian first names, surnames and
 // patronymics.
 
-/** The grammatical cases by their full names; 'locative' is the Ukrainian name of 'prepositional'. */
+/** The cases by their full names; 'locative' is the Ukrainian name of 'prepositional'. */
 export type CaseFullName =
   | 'genitive'
   | 'dative'
@@ -41,7 +41,7 @@ export type DeclinedPerson<P extends Person> = { [F in keyof P & keyof Person]: 
 
 /** The person in every case; nominative is the input as normalised (each field trimmed). */
 export type AllCases<P extends Person> = {
-  [C in 'nominative' | 'genitive' | 'dative' | 'accusative' | 'instrumental' | 'prepositional']: DeclinedPerson<P>;
+  [C in 'nominative' | Exclude<CaseFullName, 'locative'>]: DeclinedPerson<P>;
 };
 
 /**
@@ -82,9 +82,12 @@ export function declineFullName(
  * The gender of a person: the given one, else told by the patronymic, then the first name, then
  * the surname; undefined when they cannot tell.
  */
-export function detectGender(person: Person, options?: Pick<DeclineOptions, 'lang'>): Gender | undefined;
+export function detectGender(
+  person: Person,
+  options?: Pick<DeclineOptions, 'lang'>,
+): Gender | undefined;
 
-/** Which engine declines: the native module. */
+/** Which engine serves the calls: the native module or the WebAssembly build. */
 export const backend: 'native' | 'wasm';
 
 /** The five grammatical cases, by the names flex knows them (exactly: "gen" is unknown). */
@@ -126,8 +129,8 @@ export type LanguageIndex = 0 | 1;
  *   an unknown case name, kind or language, a name longer than 1,024 Windows-1251 characters, or
  *   a name with a character that flex cannot read into Windows-1251. It reads ASCII, the
  *   Cyrillic letters of the code page and its few Latin-1 signs (the no-break space, §, «, »),
- *   but not é or other Latin letters, €, dashes, curly quotes or emoji; a lone surrogate in a
- *   name that comes back is replaced by U+FFFD characters, as the UTF-8 reading of it gives. An
+ *   but not é or other Latin letters, €, dashes, curly quotes or emoji; each lone surrogate in
+ *   a name that comes back is replaced by one U+FFFD, the same under every runtime. An
  *   empty name gives the empty string. A name that no rule changes comes back unchanged. Some
  *   Ukrainian endings, as the rules store them, carry the Latin small i (Оленi) and the HTML
  *   reference &#39; for the apostrophe (Любов&#39;ю); they are returned as such. The result is

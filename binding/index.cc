@@ -1,199 +1,171 @@
-// The Node.js module nolva_flex: registers the module and installs its one function, flex, which
-// reads the JavaScript arguments, calls decline_words and hands the result back as a string.
-//
-// flex(name, sex, caseName, kind, lang) answers exactly as reading every text argument through the
-// host's ToString as UTF-8 (up to its first 0 byte, String::Utf8Value) and making the answer with
-// String::NewFromUtf8 would, but it takes the cheaper way through UTF-16 units on the stack.
-#include <node.h>
+// The native module nolva_flex, on Node-API: one build loads under every runtime that provides
+// NAPI_VERSION (Node.js 20 and later, Bun, Deno), in any number of threads and contexts, since it
+// keeps no state of its own. It installs flex, which reads the JavaScript arguments through the
+// host's ToString and ToNumber and leaves the rest to flex_call, and flexPatronymic, the same over
+// the patronymic tables, which the people API (lib/people.mjs) uses.
+#include <node_api.h>
 
-#include <cmath>
+#include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
-#include <limits>
 #include <memory>
 #include <new>
 
-#include "binding/argument_units.h"
-#include "encoding/cp1251.h"
-#include "engine/nolva_flex.h"
+#include "binding/flex_call.h"
 
 namespace nolva_flex {
 namespace {
 
-using v8::Context;
-using v8::Function;
-using v8::FunctionCallbackInfo;
-using v8::FunctionTemplate;
-using v8::HandleScope;
-using v8::Int32;
-using v8::Isolate;
-using v8::Local;
-using v8::MaybeLocal;
-using v8::NewStringType;
-using v8::Object;
-using v8::String;
-using v8::Value;
+// A text argument: the host's ToString of the value and its first Capacity UTF-16 units.
+template <std::size_t Capacity>
+struct text_argument {
+  text_units read() const { return {units, static_cast<int32_t>(count)}; }
 
-// UTF-16 units of an answer that are made on the stack; only a long name of many short parts
-// declines to more.
-constexpr size_t answer_stack_units = 2 * size_t{max_name_len};
-
-// A text argument: the host's ToString of the value, and its Windows-1251 text as the text form
-// of utf8_to_cp1251 gives it (up to the first U+0000; the empty text when a character cannot be
-// converted), taken from the string's first Capacity UTF-16 units. A unit never gives more than
-// one byte, so a string cut short there gives a text of Capacity bytes or the empty text, and
-// decline_words refuses either exactly as it refuses the whole string's text: Capacity is one more
-// than the longest text it accepts.
-template <size_t Capacity>
-struct TextArgument {
-  Local<String> string;
-  char16_t units[Capacity];
-  int32_t units_read;
-  char text[Capacity + 1];
-  int32_t length;
+  napi_value string;
+  char16_t units[Capacity + 1];  // Node-API writes a terminator after the units it copies
+  std::size_t count;
 };
 
-using NameArgument = TextArgument<name_units_read>;
-using KeywordArgument = TextArgument<keyword_units_read>;
+using name_argument = text_argument<name_units_read>;
+using keyword_argument = text_argument<keyword_units_read>;
 
-// Returns false, with the host's exception pending, when ToString throws.
-template <size_t Capacity>
-bool ReadText(Isolate* isolate, Local<Value> value, TextArgument<Capacity>* argument) {
-  // ToString can run script (a toString or valueOf), which may call flex again: the argument lives
-  // on this call's stack, so a nested call cannot disturb it.
-  if (value->IsString()) {
-    argument->string = value.As<String>();
-  } else if (!value->ToString(isolate->GetCurrentContext()).ToLocal(&argument->string)) {
-    return false;
+// Returns false when ToString throws (a Symbol, a throwing toString), with the host's exception
+// pending. The units come as UTF-16, so no other string can pass for a case name or a kind.
+template <std::size_t Capacity>
+bool read_text(napi_env env, napi_value value, text_argument<Capacity>* argument) {
+  // A string is read at once; anything else first goes through ToString, which can run script
+  // that calls flex again: the argument lives on this call's stack, so that cannot disturb it.
+  napi_status status =
+      napi_get_value_string_utf16(env, value, argument->units, Capacity + 1, &argument->count);
+  if (status == napi_string_expected) {
+    if (napi_coerce_to_string(env, value, &value) != napi_ok) return false;
+    status =
+        napi_get_value_string_utf16(env, value, argument->units, Capacity + 1, &argument->count);
   }
-  // V8 writes its uint16_t code units; char16_t has the same size and representation.
-  argument->units_read =
-      argument->string->Write(isolate, reinterpret_cast<uint16_t*>(argument->units), 0,
-                              static_cast<int>(Capacity), String::NO_NULL_TERMINATION);
-  argument->length = utf16_to_cp1251_text(argument->units, argument->units_read, argument->text);
-  return true;
+  argument->string = value;
+  return status == napi_ok;
 }
 
-// A number argument: the host's ToNumber truncated toward zero to 32 bits; NaN, the infinities
-// and values outside the 32-bit range give the lowest 32-bit value. Returns false, with the host's
-// exception pending, when ToNumber throws (a Symbol, a BigInt, a throwing valueOf).
-bool ReadInt32(Isolate* isolate, Local<Value> value, int32_t* integer) {
-  if (value->IsInt32()) {
-    *integer = value.As<Int32>()->Value();
-    return true;
-  }
+// Returns false when ToNumber throws (a Symbol, a BigInt, a throwing valueOf), with the host's
+// exception pending.
+bool read_int32(napi_env env, napi_value value, int32_t* integer) {
   double number = 0;
-  if (!value->NumberValue(isolate->GetCurrentContext()).To(&number)) return false;
-  const double truncated = std::trunc(number);
-  // Both comparisons are false for NaN.
-  const bool in_range = truncated >= std::numeric_limits<int32_t>::min() &&
-                        truncated <= std::numeric_limits<int32_t>::max();
-  *integer = in_range ? static_cast<int32_t>(truncated) : std::numeric_limits<int32_t>::min();
-  return true;
+  napi_status status = napi_get_value_double(env, value, &number);
+  if (status == napi_number_expected) {
+    if (napi_coerce_to_number(env, value, &value) != napi_ok) return false;
+    status = napi_get_value_double(env, value, &number);
+  }
+  *integer = int32_from_number(number);
+  return status == napi_ok;
 }
 
-// True when the host's UTF-8 reading gives these units back unchanged: it ends at U+0000 and turns
-// a surrogate that is not part of a pair into replacement characters.
-bool SurvivesUtf8Reading(const char16_t* units, int32_t count) {
-  for (int32_t i = 0; i < count; ++i) {
-    const char16_t unit = units[i];
-    if (unit == 0) return false;
-    if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < count && units[i + 1] >= 0xDC00 &&
-        units[i + 1] <= 0xDFFF) {
-      ++i;
-    } else if (unit >= 0xD800 && unit <= 0xDFFF) {
-      return false;
+// The name as passed: the string itself when it holds no U+0000 and no lone surrogate, else
+// the string made of its units cut at the first U+0000, with U+FFFD for each lone surrogate.
+napi_value name_as_passed(napi_env env, name_argument* name) {
+  char16_t* units = name->units;
+  std::unique_ptr<char16_t[]> whole;
+  std::size_t count = name->count;
+  if (count == name_units_read) {
+    // Only a name that the engine refuses for its length may be longer than the units read.
+    std::size_t length = 0;
+    if (napi_get_value_string_utf16(env, name->string, nullptr, 0, &length) != napi_ok) {
+      return nullptr;
+    }
+    if (length > count) {
+      whole.reset(new (std::nothrow) char16_t[length + 1]);
+      if (whole == nullptr || napi_get_value_string_utf16(env, name->string, whole.get(),
+                                                          length + 1, &count) != napi_ok) {
+        return nullptr;
+      }
+      units = whole.get();
     }
   }
-  return true;
+  const as_passed repaired = as_passed_units(units, static_cast<int32_t>(count));
+  if (!repaired.changed) return name->string;
+  napi_value string = nullptr;
+  napi_create_string_utf16(env, units, static_cast<std::size_t>(repaired.count), &string);
+  return string;
 }
 
-// The name as passed: the string itself when the UTF-8 reading keeps it whole, else what that
-// reading gives.
-MaybeLocal<String> NameAsPassed(Isolate* isolate, const NameArgument& name) {
-  if (name.units_read == name.string->Length() &&
-      SurvivesUtf8Reading(name.units, name.units_read)) {
-    return name.string;
+// The string a call gives back once its arguments are read: the declined name, or the name as
+// passed. Null when the host makes no string.
+napi_value answer_of(napi_env env, decline_function decline, const flex_arguments& arguments,
+                     name_argument* name) {
+  flex_answer answer;
+  switch (flex_call(decline, arguments, &answer)) {
+    case flex_outcome::declined: {
+      napi_value string = nullptr;
+      napi_create_string_utf16(env, answer.units(), static_cast<std::size_t>(answer.count()),
+                               &string);
+      return string;
+    }
+    case flex_outcome::as_passed:
+      return name_as_passed(env, name);
+    case flex_outcome::no_memory:
+      break;
   }
-  // Utf8Value writes a lone surrogate as three bytes that NewFromUtf8 then reads as three U+FFFD;
-  // NewFromUtf8 without a length stops at the first 0 byte.
-  const String::Utf8Value utf8(isolate, name.string);
-  return String::NewFromUtf8(isolate, *utf8);
+  return nullptr;
 }
 
-// The string of a declined name's Windows-1251 text. Empty when the host makes no string or the
-// units of a long answer find no memory.
-MaybeLocal<String> NewStringFromCp1251(Isolate* isolate, const char* text) {
-  const size_t length = std::strlen(text);
-  char16_t stack_units[answer_stack_units];
-  std::unique_ptr<char16_t[]> heap_units;
-  char16_t* units = stack_units;
-  if (length > answer_stack_units) {
-    heap_units.reset(new (std::nothrow) char16_t[length]);
-    if (heap_units == nullptr) return MaybeLocal<String>();
-    units = heap_units.get();
-  }
-  const int32_t count = cp1251_to_utf16(text, units);
-  return String::NewFromTwoByte(isolate, reinterpret_cast<const uint16_t*>(units),
-                                NewStringType::kNormal, count);
-}
+// flex(name, sex, caseName, kind, lang). A null result leaves the call's value undefined; the
+// binding throws nothing of its own.
+napi_value flex(napi_env env, napi_callback_info info) {
+  // Positions beyond the arguments passed read as undefined.
+  std::size_t argc = 5;
+  napi_value argv[5];
+  if (napi_get_cb_info(env, info, &argc, argv, nullptr, nullptr) != napi_ok) return nullptr;
 
-struct FreeDeleter {
-  void operator()(char* text) const { std::free(text); }
-};
-using MallocText = std::unique_ptr<char, FreeDeleter>;
-
-void Flex(const FunctionCallbackInfo<Value>& info) {
-  Isolate* const isolate = info.GetIsolate();
-
-  // All five conversions, in the order name, case name, kind, sex, language, are finished before
-  // decline_words runs: it assembles its output in one static buffer, and a conversion can run
-  // script that calls flex again. A conversion that throws ends the call with the host's
-  // exception; info[i] beyond the arguments passed reads as undefined.
-  NameArgument name;
-  KeywordArgument case_name;
-  KeywordArgument kind;
+  // All five conversions, in the order name, case name, kind, sex, language, finish before the
+  // engine runs; the first that throws ends the call with the host's exception.
+  name_argument name;
+  keyword_argument case_name;
+  keyword_argument kind;
   int32_t sex = 0;
   int32_t lang = 0;
-  if (!ReadText(isolate, info[0], &name) || !ReadText(isolate, info[2], &case_name) ||
-      !ReadText(isolate, info[3], &kind) || !ReadInt32(isolate, info[1], &sex) ||
-      !ReadInt32(isolate, info[4], &lang)) {
-    return;
+  if (!read_text(env, argv[0], &name) || !read_text(env, argv[2], &case_name) ||
+      !read_text(env, argv[3], &kind) || !read_int32(env, argv[1], &sex) ||
+      !read_int32(env, argv[4], &lang)) {
+    return nullptr;
   }
 
-  int32_t declined = 0;
-  const MallocText result(
-      decline_words(name.text, name.length, case_name.text, sex, kind.text, lang, &declined));
-  // A refused request or the empty name leaves the flag at 0; a null result has no text to give.
-  const MaybeLocal<String> answer = declined == 1 && result != nullptr
-                                        ? NewStringFromCp1251(isolate, result.get())
-                                        : NameAsPassed(isolate, name);
-  // An empty handle leaves the return value at its default, undefined.
-  Local<String> answer_string;
-  if (answer.ToLocal(&answer_string)) info.GetReturnValue().Set(answer_string);
+  return answer_of(env, decline_words, {name.read(), case_name.read(), kind.read(), sex, lang},
+                   &name);
+}
+
+// flexPatronymic(name, sex, caseName, lang): flex over the patronymic tables, which take no kind.
+// The arguments are read as flex reads them, in the order name, case name, sex, language.
+napi_value flex_patronymic(napi_env env, napi_callback_info info) {
+  std::size_t argc = 4;
+  napi_value argv[4];
+  if (napi_get_cb_info(env, info, &argc, argv, nullptr, nullptr) != napi_ok) return nullptr;
+
+  name_argument name;
+  keyword_argument case_name;
+  int32_t sex = 0;
+  int32_t lang = 0;
+  if (!read_text(env, argv[0], &name) || !read_text(env, argv[2], &case_name) ||
+      !read_int32(env, argv[1], &sex) || !read_int32(env, argv[3], &lang)) {
+    return nullptr;
+  }
+
+  return answer_of(env, decline_patronymic_as_words,
+                   {name.read(), case_name.read(), {nullptr, 0}, sex, lang}, &name);
+}
+
+// Installs `function` as exports[name]; the module has no other state to set up.
+void install(napi_env env, napi_value exports, const char* name, napi_callback function) {
+  napi_value value = nullptr;
+  if (napi_create_function(env, name, NAPI_AUTO_LENGTH, function, nullptr, &value) == napi_ok) {
+    napi_set_named_property(env, exports, name, value);
+  }
 }
 
 }  // namespace
-
-// The module's registration function: installs flex on the exports object.
-void Init(Local<Object> exports, Local<Value> /*module*/, void* /*priv*/) {
-  Isolate* const isolate = Isolate::GetCurrent();
-  const HandleScope scope(isolate);
-  const Local<Context> context = isolate->GetCurrentContext();
-  Local<Function> function;
-  Local<String> name;
-  if (!FunctionTemplate::New(isolate, Flex)->GetFunction(context).ToLocal(&function) ||
-      !String::NewFromUtf8(isolate, "flex").ToLocal(&name)) {
-    return;
-  }
-  function->SetName(name);
-  // Whether the store succeeded is not needed: require() shows the exports object either way.
-  exports->Set(context, name, function).FromMaybe(false);
-}
-
 }  // namespace nolva_flex
 
-// Registers the module record from a static initialiser while the library loads; the record
-// carries NODE_MODULE_VERSION and no context-aware registration function.
-NODE_MODULE(nolva_flex, nolva_flex::Init)
+// Installs flex, and flexPatronymic for the people API, on the exports object of every instance
+// of the module (each thread or context that loads it).
+NAPI_MODULE_INIT() {
+  nolva_flex::install(env, exports, "flex", nolva_flex::flex);
+  nolva_flex::install(env, exports, "flexPatronymic", nolva_flex::flex_patronymic);
+  return exports;
+}

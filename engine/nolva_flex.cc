@@ -12,10 +12,17 @@ const char* const case_names[case_count] = {"Gen", "Dat", "Acc", "Ins", "Abl"};
 
 namespace {
 
-// Every result is assembled here before it is copied out. The output never exceeds the name's
-// 1,024 bytes + 7 bytes of ending for each of at most 512 non-empty parts + the terminator, so
-// it always fits.
-char flex_buffer[flex_buffer_size];
+// WebAssembly without the atomics feature runs one thread and has no thread-local storage.
+#if defined(__wasm__) && !defined(__wasm_atomics__)
+#define NOLVA_FLEX_PER_THREAD
+#else
+#define NOLVA_FLEX_PER_THREAD thread_local
+#endif
+
+// Every result is assembled here before it is copied out; each thread has its own, so calls on
+// different threads never share it. The output never exceeds the name's 1,024 bytes + 7 bytes of
+// ending for each of at most 512 non-empty parts + the terminator, so it always fits.
+NOLVA_FLEX_PER_THREAD char flex_buffer[flex_buffer_size];
 
 // A broken table invariant or an output position outside flex_buffer: report and stop, since
 // going on would read or write outside the tables or the buffer.

@@ -11,7 +11,7 @@ namespace nolva_flex {
 // Longest name, in bytes, that decline_words declines.
 constexpr int32_t max_name_len = 1024;
 
-// Size of the static buffer in which decline_words assembles its output.
+// Size of the buffer, one per thread, in which decline_words assembles its output.
 constexpr int32_t flex_buffer_size = 65536;
 
 // Puts `name` (Windows-1251, name_len bytes followed by a NUL) into the case `case_name` ("Gen",
@@ -26,14 +26,15 @@ constexpr int32_t flex_buffer_size = 65536;
 // - Otherwise *declined is set to 1 for a name of at least one byte, whether or not a rule
 //   changed it, and to 0 for the empty name.
 //
-// Not re-entrant: every call assembles its result in the one static flex_buffer.
+// Safe to call from several threads at once: each thread assembles its results in a buffer of
+// its own.
 char* decline_words(const char* name, int32_t name_len, const char* case_name, int32_t sex,
                     const char* kind, int32_t lang, int32_t* declined);
 
 // Puts the patronymic `name` into a case, exactly as decline_words declines a first name but with
 // the patronymic tables of the language, which no `kind` of decline_words reaches. A refused
 // request (name over max_name_len bytes, unknown language or case name) returns an unchanged copy
-// and leaves *declined as it was. Not re-entrant, for the same static buffer.
+// and leaves *declined as it was. Safe from several threads at once, as decline_words is.
 char* decline_patronymic(const char* name, int32_t name_len, const char* case_name, int32_t sex,
                          int32_t lang, int32_t* declined);
 

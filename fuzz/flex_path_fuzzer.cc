@@ -1,14 +1,13 @@
-// The path of a flex call without V8, over arbitrary names and every sex code, language, case
-// name and word kind, both ways the module can take it:
-// - through UTF-8, as String::Utf8Value gives each text argument (taken up to its first 0 byte):
-//   the text form of utf8_to_cp1251, decline_words, the text form of cp1251_to_utf8;
-// - through UTF-16 units, as the module reads a string: at most 1,025 units of the name and 9 of
-//   a case name or kind, utf16_to_cp1251, the text's length found in the units (up to the first
-//   U+0000; the empty text when a unit cannot be converted), decline_words, cp1251_to_utf16.
+// The path of a flex call without a JavaScript host, over arbitrary names and every sex code,
+// language, case name and word kind, both ways the module can take it:
+// - through UTF-8, as a host's UTF-8 reading gives each text argument (taken up to its first 0
+//   byte): the text form of utf8_to_cp1251, decline_words, the text form of cp1251_to_utf8;
+// - through UTF-16 units, the module's own steps: at most 1,025 units of the name and 9 of a case
+//   name or kind, each in a block of exactly that size, handed to flex_call.
 // Cutting a string short at those counts must not change the outcome: both ways decline or
 // leave the name as passed alike, and when they decline their answers are the same text. The
-// module's own steps sit behind V8 types and cannot run here, so this follows them with the same
-// library calls, each in blocks of exactly the sizes it needs.
+// name as passed that the module makes of a name's units is checked against the UTF-8 reading
+// with replacement characters.
 // Input: the four bytes of a call choice (fuzz_support.h), then the name as UTF-8, which
 // units_from_bytes reads leniently (a stray byte gives a lone surrogate).
 #include <algorithm>
@@ -19,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-#include "binding/argument_units.h"
+#include "binding/flex_call.h"
 #include "encoding/cp1251.h"
 #include "engine/nolva_flex.h"
 #include "fuzz/fuzz_support.h"
@@ -102,36 +101,51 @@ answer answer_through_utf8(const call_texts& texts, int32_t sex, int32_t lang) {
   return {declined, cp1251_to_utf8(std::string(result.get()))};
 }
 
-// --- Through UTF-16 ---
+// --- Through UTF-16, the module's own steps ---
 
-struct cp1251_text {
-  std::unique_ptr<char[]> bytes;
-  int32_t length;
-};
-
-cp1251_text cp1251_through_utf16(const std::u16string& units, std::size_t units_read) {
-  const std::size_t count = std::min(units.size(), units_read);
-  const auto source = exact_block<char16_t>(count);
-  std::copy(units.begin(), units.begin() + static_cast<std::ptrdiff_t>(count), source.get());
-  cp1251_text text{exact_block<char>(count + 1), 0};
-  text.length = utf16_to_cp1251_text(source.get(), static_cast<int32_t>(count), text.bytes.get());
-  return text;
+// The first `units_read` units of `units` in a block of exactly that many.
+std::unique_ptr<char16_t[]> units_as_read(const std::u16string& units, std::size_t units_read,
+                                          int32_t* count) {
+  const std::size_t read = std::min(units.size(), units_read);
+  auto block = exact_block<char16_t>(read);
+  std::copy(units.begin(), units.begin() + static_cast<std::ptrdiff_t>(read), block.get());
+  *count = static_cast<int32_t>(read);
+  return block;
 }
 
 answer answer_through_utf16(const call_texts& texts, int32_t sex, int32_t lang) {
-  const cp1251_text name = cp1251_through_utf16(texts.name, name_units_read);
-  const cp1251_text case_name = cp1251_through_utf16(texts.case_name, keyword_units_read);
-  const cp1251_text kind = cp1251_through_utf16(texts.kind, keyword_units_read);
-  int32_t declined = 0;
-  const malloc_text result = decline(name.bytes.get(), name.length, case_name.bytes.get(), sex,
-                                     kind.bytes.get(), lang, &declined);
-  if (declined != 1) return {declined, {}};
-  const std::size_t length = std::strlen(result.get());
-  const auto units = exact_block<char16_t>(length);
-  const int32_t count = cp1251_to_utf16(result.get(), units.get());
-  NOLVA_FLEX_FUZZ_CHECK(count >= 0 && static_cast<std::size_t>(count) <= length);
-  return {declined, utf8_as_v8_writes(units.get(), static_cast<std::size_t>(count),
-                                      lone_surrogate_form::own_bytes)};
+  int32_t name_count = 0;
+  int32_t case_count = 0;
+  int32_t kind_count = 0;
+  const auto name = units_as_read(texts.name, name_units_read, &name_count);
+  const auto case_name = units_as_read(texts.case_name, keyword_units_read, &case_count);
+  const auto kind = units_as_read(texts.kind, keyword_units_read, &kind_count);
+  const flex_arguments arguments{
+      {name.get(), name_count}, {case_name.get(), case_count}, {kind.get(), kind_count}, sex, lang};
+  flex_answer declined;
+  const flex_outcome outcome = flex_call(decline_words, arguments, &declined);
+  NOLVA_FLEX_FUZZ_CHECK(outcome != flex_outcome::no_memory);
+  if (outcome != flex_outcome::declined) return {0, {}};
+  NOLVA_FLEX_FUZZ_CHECK(declined.count() >= 0);
+  return {1, utf8_as_v8_writes(declined.units(), static_cast<std::size_t>(declined.count()),
+                               lone_surrogate_form::own_bytes)};
+}
+
+// The name as passed that the module makes of all its units must be what the UTF-8 reading with
+// replacement characters gives, up to its first 0 byte; unchanged exactly when no unit changes.
+void check_name_as_passed(const std::u16string& name) {
+  std::string expected =
+      utf8_as_v8_writes(name.data(), name.size(), lone_surrogate_form::replacement);
+  expected.resize(std::strlen(expected.c_str()));
+  const auto units = exact_block<char16_t>(name.size());
+  std::copy(name.begin(), name.end(), units.get());
+  const as_passed repaired = as_passed_units(units.get(), static_cast<int32_t>(name.size()));
+  NOLVA_FLEX_FUZZ_CHECK(repaired.count >= 0 &&
+                        static_cast<std::size_t>(repaired.count) <= name.size());
+  const std::u16string_view result(units.get(), static_cast<std::size_t>(repaired.count));
+  NOLVA_FLEX_FUZZ_CHECK(
+      utf8_as_v8_writes(result.data(), result.size(), lone_surrogate_form::own_bytes) == expected);
+  NOLVA_FLEX_FUZZ_CHECK(repaired.changed == (result != std::u16string_view(name)));
 }
 
 }  // namespace
@@ -146,5 +160,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const answer via_utf16 = answer_through_utf16(texts, choice.sex, choice.lang);
   NOLVA_FLEX_FUZZ_CHECK(via_utf16.declined == via_utf8.declined);
   NOLVA_FLEX_FUZZ_CHECK(via_utf16.utf8 == via_utf8.utf8);
+  check_name_as_passed(texts.name);
   return 0;
 }

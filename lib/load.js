@@ -1,6 +1,6 @@
 'use strict';
-// Loads the compiled module nolva_flex.node. It registers itself while it loads, so a process
-// (and no worker thread) can load it only once: require() caches it for every later caller.
+// Loads the compiled module nolva_flex.node. It is a Node-API module with no state of its own, so
+// every runtime that provides Node-API 8 loads the same file, in any thread and any context.
 
 const path = require('node:path');
 
@@ -11,23 +11,30 @@ function bindingPath() {
   return process.env.NOLVA_FLEX_BINDING || path.join(packageRoot, 'build', 'nolva_flex.node');
 }
 
+// The runtime that failed to load the module, as a user would name it.
+function runtimeName() {
+  const { versions } = process;
+  const engine = versions.bun ? `Bun ${versions.bun}`
+    : versions.deno ? `Deno ${versions.deno}` : `Node.js ${process.version}`;
+  const napi = versions.napi ? `Node-API ${versions.napi}` : 'no Node-API version';
+  return `${engine} (${napi}, module version ${versions.modules}) on ${process.platform}-${process.arch}`;
+}
+
 function loadBinding(file) {
   try {
     return require(file);
   } catch (cause) {
     const remedies = [
       `Build it in ${packageRoot} with \`npm install\` (it needs CMake 3.16+, a C++17 compiler ` +
-        'and the headers of this Node.js, include/node of its installation), or by hand:',
+        'and the Node-API headers of a Node.js 20 or later, include/node of its installation), ' +
+        'or by hand:',
       `  cd ${packageRoot} && cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DNOLVA_FLEX_BUILD_TESTS=OFF ` +
         '&& cmake --build build',
-      `It must be built for this Node.js ${process.version} (module version ` +
-        `${process.versions.modules}) on ${process.platform}-${process.arch}; rebuild after ` +
-        'changing Node.js.',
-      'It cannot be loaded in a worker thread, nor again after clearing require.cache.',
+      'One build serves Node.js 20 and later, Bun and Deno (Node-API 8) on the platform it was ' +
+        `built on; rebuild it on ${process.platform}-${process.arch} if it came from elsewhere.`,
     ];
-    throw new Error(
-      `nolva_flex: cannot load the native module ${file}: ${cause.message}\n${remedies.join('\n')}`,
-      { cause });
+    throw new Error(`nolva_flex: cannot load the native module ${file} under ${runtimeName()}: ` +
+      `${cause.message}\n${remedies.join('\n')}`, { cause });
   }
 }
 

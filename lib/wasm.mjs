@@ -42,14 +42,26 @@ function reportingImports(memory) {
   };
 }
 
-// The name as the native module gives it back when it does not decline it, as its UTF-8 reading
-// gives it: up to its first U+0000, with each surrogate that is not half of a pair written as
-// three bytes that read back as three U+FFFD.
-const loneSurrogate = /[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g;
+// The name as the native module gives it back when it does not decline it: up to its first
+// U+0000, with each surrogate that is not half of a pair replaced by one U+FFFD.
 function nameAsPassed(name) {
   const end = name.indexOf('\0');
-  const text = end < 0 ? name : name.slice(0, end);
-  return text.isWellFormed() ? text : text.replace(loneSurrogate, '\uFFFD\uFFFD\uFFFD');
+  return (end < 0 ? name : name.slice(0, end)).toWellFormed();
+}
+
+// The string of `count` units from `address` on. Eight units a call: cheaper for a name's few
+// units than a view of them spread into one call, or a TextDecoder.
+const fromCharCode = String.fromCharCode;
+function stringOf(units, address, count) {
+  const end = address + count;
+  let text = '';
+  let i = address;
+  for (; i + 8 <= end; i += 8) {
+    text += fromCharCode(units[i], units[i + 1], units[i + 2], units[i + 3], units[i + 4],
+      units[i + 5], units[i + 6], units[i + 7]);
+  }
+  for (; i < end; ++i) text += fromCharCode(units[i]);
+  return text;
 }
 
 const toText = (value) => (typeof value === 'string' ? value : `${value}`);
@@ -85,9 +97,7 @@ export function createWasmEngine(module) {
 
   // The declined name from the answer's units, or the name as passed.
   function answerOr(nameText, count) {
-    if (count < 0) return nameAsPassed(nameText);
-    const target = currentUnits();
-    return String.fromCharCode.apply(null, target.subarray(answerAddress, answerAddress + count));
+    return count < 0 ? nameAsPassed(nameText) : stringOf(currentUnits(), answerAddress, count);
   }
 
   function flex(name, sex, caseName, kind, lang) {

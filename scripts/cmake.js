@@ -20,13 +20,21 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 
+const { jsTestFiles, testFilesIn } = require('./js-test-files.js');
+
 const root = path.join(__dirname, '..');
 const jobs = String(os.availableParallelism());
 
 function run(command, args, options = {}) {
   console.log(`> ${command} ${args.join(' ')}`);
   const { status, error } = spawnSync(command, args, { stdio: 'inherit', cwd: root, ...options });
-  if (error) throw new Error(`cannot run ${command}: ${error.message}`);
+  if (error) {
+    // A clone builds from source; the published package needs no tools at all.
+    console.error(`nolva_flex: cannot run ${command} (${error.message}). Building from source ` +
+      'needs CMake 3.16 or later and a C++17 compiler on PATH (the WebAssembly build needs clang ' +
+      'with the wasm32-wasi libraries); the package from the npm registry needs neither.');
+    process.exit(1);
+  }
   if (status !== 0) process.exit(status ?? 1);
 }
 
@@ -57,7 +65,7 @@ function test(options) {
   run('ctest', ['--output-on-failure', '--parallel', jobs], { cwd: options.buildDir });
   // Each test file runs in a process of its own, which loads the module once.
   const env = { ...process.env, NOLVA_FLEX_BINDING: path.join(options.buildDir, 'nolva_flex.node') };
-  run(process.execPath, ['--test', '--test-reporter=spec', path.join('tests', 'js'), path.join('tests', 'cli')], { env });
+  run(process.execPath, ['--test', '--test-reporter=spec', ...relative(jsTestFiles())], { env });
 }
 
 function copyInto(folder, file) {
@@ -84,10 +92,9 @@ function writeEmbeddedWasm(file, moduleFile) {
   console.log(`> wrote ${path.relative(root, moduleFile)}`);
 }
 
-function testFiles(folder) {
-  return fs.readdirSync(path.join(root, folder)).filter((file) => file.endsWith('.test.js'))
-    .sort().map((file) => path.join(folder, file));
-}
+// The files of jsTestFiles or testFilesIn, as arguments of node --test run from the root.
+const relative = (files) => files.map((file) => path.relative(root, file));
+
 
 // The WebAssembly build through the JavaScript tests of the native module, then the tests of its
 // own (answers compared with the native module of `build`, the browser, the package).
@@ -95,9 +102,9 @@ function testWasm(options) {
   wasm(options);
   const env = { ...process.env, NOLVA_FLEX_BACKEND: 'wasm' };
   delete env.NOLVA_FLEX_BINDING;
-  run(process.execPath, ['--test', '--test-reporter=spec', ...testFiles(path.join('tests', 'js'))],
-    { env });
-  run(process.execPath, ['--test', '--test-reporter=spec', ...testFiles(path.join('tests', 'wasm'))]);
+  run(process.execPath, ['--test', '--test-reporter=spec', ...relative(jsTestFiles())], { env });
+  run(process.execPath, ['--test', '--test-reporter=spec',
+    ...relative(testFilesIn(path.join(root, 'tests', 'wasm')))]);
 }
 
 function prebuild({ defines }) {

@@ -3,17 +3,12 @@
 // keyword_units_read of the case name and of the kind into the buffers that the *_units functions
 // return, calls nolva_flex_flex with their counts and the two numbers, and reads the answer's
 // units. UTF-16 is what a JavaScript string holds, so neither side transcodes more than once.
+// The steps between are flex_call's, as in the native module.
 #include <algorithm>
-#include <cmath>
+#include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
-#include <limits>
-#include <memory>
 
-#include "binding/argument_units.h"
-#include "encoding/cp1251.h"
-#include "engine/nolva_flex.h"
+#include "binding/flex_call.h"
 
 #define NOLVA_FLEX_WASM_EXPORT(name) extern "C" __attribute__((export_name(name)))
 
@@ -23,12 +18,10 @@ namespace {
 template <std::size_t Capacity>
 struct text_buffer {
   char16_t units[Capacity];
-  char text[Capacity + 1];
 
-  // The Windows-1251 text of the first `count` units, as the module reads an argument.
-  int32_t read(int32_t count) {
-    const int32_t bounded = std::clamp(count, int32_t{0}, static_cast<int32_t>(Capacity));
-    return utf16_to_cp1251_text(units, bounded, text);
+  // The first `count` units, as the module reads an argument.
+  text_units read(int32_t count) const {
+    return {units, std::clamp(count, int32_t{0}, static_cast<int32_t>(Capacity))};
   }
 };
 
@@ -38,24 +31,13 @@ text_buffer<keyword_units_read> kind;
 // A declined name never exceeds the engine's buffer, and each byte gives one unit.
 char16_t answer[flex_buffer_size];
 
-int32_t int32_from_number(double number) {
-  const double truncated = std::trunc(number);
-  // Both comparisons are false for NaN.
-  const bool in_range = truncated >= std::numeric_limits<int32_t>::min() &&
-                        truncated <= std::numeric_limits<int32_t>::max();
-  return in_range ? static_cast<int32_t>(truncated) : std::numeric_limits<int32_t>::min();
-}
-
-struct free_deleter {
-  void operator()(char* text) const { std::free(text); }
-};
-
-// The count of the answer's units from what the engine gave, or -1 when the name comes back as
-// passed (a refused request, the empty name, no memory for the engine's result).
-int32_t answer_units(char* result, int32_t declined) {
-  const std::unique_ptr<char, free_deleter> owned(result);
-  if (declined != 1 || owned == nullptr) return -1;
-  return cp1251_to_utf16(owned.get(), answer);
+// The count of the answer's units, put into `answer`, or -1 when the name comes back as passed (a
+// refused request, the empty name, no memory for the engine's result or the answer's units).
+int32_t answer_units(decline_function decline, const flex_arguments& arguments) {
+  flex_answer declined;
+  if (flex_call(decline, arguments, &declined) != flex_outcome::declined) return -1;
+  std::copy_n(declined.units(), declined.count(), answer);
+  return declined.count();
 }
 
 }  // namespace
@@ -80,13 +62,9 @@ NOLVA_FLEX_WASM_EXPORT("nolva_flex_flex")
 int32_t nolva_flex_flex(int32_t name_count, int32_t case_count, int32_t kind_count, double sex,
                         double lang) {
   using namespace nolva_flex;
-  const int32_t name_length = name.read(name_count);
-  case_name.read(case_count);
-  kind.read(kind_count);
-  int32_t declined = 0;
-  char* const result = decline_words(name.text, name_length, case_name.text, int32_from_number(sex),
-                                     kind.text, int32_from_number(lang), &declined);
-  return answer_units(result, declined);
+  return answer_units(decline_words,
+                      {name.read(name_count), case_name.read(case_count), kind.read(kind_count),
+                       int32_from_number(sex), int32_from_number(lang)});
 }
 
 // flexPatronymic: the same over the patronymic tables, with no kind.
@@ -94,11 +72,7 @@ NOLVA_FLEX_WASM_EXPORT("nolva_flex_flex_patronymic")
 int32_t nolva_flex_flex_patronymic(int32_t name_count, int32_t case_count, double sex,
                                    double lang) {
   using namespace nolva_flex;
-  const int32_t name_length = name.read(name_count);
-  case_name.read(case_count);
-  int32_t declined = 0;
-  char* const result =
-      decline_patronymic(name.text, name_length, case_name.text, int32_from_number(sex),
-                         int32_from_number(lang), &declined);
-  return answer_units(result, declined);
+  return answer_units(decline_patronymic_as_words,
+                      {name.read(name_count), case_name.read(case_count), no_units,
+                       int32_from_number(sex), int32_from_number(lang)});
 }

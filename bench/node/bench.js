@@ -1,10 +1,12 @@
 'use strict';
-// Benchmark of flex against the cheapest native string round trip (the baseline module's copy),
-// each measured in fresh processes over the same real-looking names of both languages:
+// Benchmark of flex against the cheapest native string round trips, the echo modules through
+// Node-API and through V8's own API, each measured in fresh processes over the same
+// real-looking names of both languages:
 //   node bench/node/bench.js [--build-dir DIR]
-// DIR (default: build) holds nolva_flex.node and nolva_flex_bench_baseline.node, which
-// `npm run bench` builds. Prints the median time per call and calls per second of each, and
-// their ratio.
+// DIR (default: build) holds nolva_flex.node and the echo modules, which `npm run bench` builds
+// (the V8 echo only against the headers of Node.js 22 or earlier; without it, it is left out).
+// With prebuilds/nolva_flex.wasm (`npm run build:wasm`), flex through the WebAssembly build too.
+// Prints the median time per call and calls per second of each, and flex's ratio to each echo.
 
 const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
@@ -17,6 +19,13 @@ const cases = ['Gen', 'Dat', 'Acc', 'Ins', 'Abl'];
 const warmupRounds = 20;
 const measuredRounds = 60;
 const processesPerContender = 5;
+// flex through the WebAssembly build (prebuilds/nolva_flex.wasm, from `npm run build:wasm`).
+const wasmContender = 'flex (wasm)';
+const wasmFile = path.join(__dirname, '..', '..', 'prebuilds', 'nolva_flex.wasm');
+const echoModules = {
+  'Node-API echo': 'nolva_flex_bench_napi_echo.node',
+  'V8 echo': 'nolva_flex_bench_v8_echo.node',
+};
 
 // Child: times `rounds` passes over every name, each name in one of the five cases in turn, and
 // prints the nanoseconds per call of every pass as JSON.
@@ -29,8 +38,9 @@ function measure(contender, buildDir) {
   const kinds = entries.map((entry) => entry.kind);
   const langs = entries.map((entry) => entry.lang);
   let pass;
-  if (contender === 'flex') {
-    process.env.NOLVA_FLEX_BINDING = path.join(buildDir, 'nolva_flex.node');
+  if (contender === 'flex' || contender === wasmContender) {
+    if (contender === wasmContender) process.env.NOLVA_FLEX_BACKEND = 'wasm';
+    else process.env.NOLVA_FLEX_BINDING = path.join(buildDir, 'nolva_flex.node');
     const { flex } = require('../..');
     pass = () => {
       let characters = 0;
@@ -40,10 +50,10 @@ function measure(contender, buildDir) {
       return characters;
     };
   } else {
-    const { copy } = require(path.join(buildDir, 'nolva_flex_bench_baseline.node'));
+    const { echo } = require(path.join(buildDir, echoModules[contender]));
     pass = () => {
       let characters = 0;
-      for (let i = 0; i < names.length; ++i) characters += copy(names[i]).length;
+      for (let i = 0; i < names.length; ++i) characters += echo(names[i]).length;
       return characters;
     };
   }
@@ -72,18 +82,20 @@ function runFresh(contender, buildDir) {
 }
 
 function main(buildDir) {
-  for (const file of ['nolva_flex.node', 'nolva_flex_bench_baseline.node']) {
+  for (const file of ['nolva_flex.node', echoModules['Node-API echo']]) {
     if (!fs.existsSync(path.join(buildDir, file))) {
       console.error(`${file} is not in ${buildDir}: build it with \`npm run bench\` or ` +
         `\`node scripts/cmake.js build --bench --build-dir ${buildDir}\``);
       process.exit(2);
     }
   }
+  const echoes = Object.keys(echoModules)
+    .filter((echo) => fs.existsSync(path.join(buildDir, echoModules[echo])));
   // Several processes per contender, taken in turn, so that one process that runs slow as a
   // whole (placement, a busy neighbour) weighs little in the medians.
-  const contenders = ['baseline', 'flex'];
-  const passes = { baseline: [], flex: [] };
-  const processMedians = { baseline: [], flex: [] };
+  const contenders = [...echoes, 'flex', ...(fs.existsSync(wasmFile) ? [wasmContender] : [])];
+  const passes = Object.fromEntries(contenders.map((contender) => [contender, []]));
+  const processMedians = Object.fromEntries(contenders.map((contender) => [contender, []]));
   let measured;
   for (let run = 0; run < processesPerContender; ++run) {
     for (const contender of contenders) {
@@ -104,7 +116,12 @@ function main(buildDir) {
     'calls/s': Math.round(1e9 / medians[i]),
     'median of each process': processMedians[contender].join(' '),
   })));
-  console.log(`flex / baseline: ${(medians[1] / medians[0]).toFixed(2)}x`);
+  const flexMedian = medians[contenders.indexOf('flex')];
+  echoes.forEach((echo, i) => console.log(`flex / ${echo}: ${(flexMedian / medians[i]).toFixed(2)}x`));
+  if (contenders.includes(wasmContender)) {
+    const wasmMedian = medians[contenders.indexOf(wasmContender)];
+    console.log(`${wasmContender} / flex: ${(wasmMedian / flexMedian).toFixed(2)}x`);
+  }
 }
 
 function option(name, fallback) {

@@ -64,6 +64,18 @@ describe('a module that cannot be loaded', () => {
     });
   }
 
+  test('the error names the runtime and its Node-API version, and nothing about threads', () => {
+    const file = path.join(os.tmpdir(), 'nolva-flex-missing', 'nolva_flex.node');
+    assert.throws(() => loadBinding(file), (error) => {
+      const runtime = process.versions.bun ? `Bun ${process.versions.bun}`
+        : process.versions.deno ? `Deno ${process.versions.deno}` : `Node.js ${process.version}`;
+      assert.ok(error.message.includes(`${runtime} (Node-API ${process.versions.napi}`), error.message);
+      assert.ok(error.message.includes(`${process.platform}-${process.arch}`), error.message);
+      assert.doesNotMatch(error.message, /thread|worker/i);
+      return true;
+    });
+  });
+
   test('a missing file', () => {
     assertLoadError(path.join(os.tmpdir(), 'nolva-flex-missing', 'nolva_flex.node'),
       /Cannot find module/);

@@ -62,6 +62,24 @@ describe('case names and word kinds are compared exactly', () => {
   }
 });
 
+describe('a case name or kind is read unit by unit, so no other string passes for one', () => {
+  // Each string's units have the low bytes of a keyword: a read that kept one byte of each unit
+  // would take it for that keyword (U+0147 for G, U+0100 for a 0 byte, U+016E for n).
+  const rows = [
+    ['\u0147en', 'names'],
+    ['Gen\u0100', 'names'],
+    ['Ge\u016E', 'names'],
+    ['Gen', '\u016Eames'],
+    ['Gen', 'names\u0100'],
+    ['Gen', 'surname\u0173'],
+  ];
+  for (const [caseName, kind] of rows) {
+    test(`case ${escaped(caseName)}, kind ${escaped(kind)} is refused`, () => {
+      check(['Иван', 0, caseName, kind, 0], 'Иван');
+    });
+  }
+});
+
 describe('sex codes: only an integer value of 1 selects the female rules', () => {
   // Мария takes different Dat endings for the two sexes.
   const female = [1, 1.9, true, '1', ' 1 ', [1], { valueOf: () => 1 }];
@@ -102,7 +120,7 @@ describe('the name length limit of 1,024 Windows-1251 bytes', () => {
     ['a U+0000 after 1,025 bytes ends the name that comes back', `${padding(1400)}\u0000Иван`,
       padding(1400)],
     ['a lone surrogate beyond the limit is replaced in the name that comes back',
-      `${padding(1400)}\uD800Иван`, `${padding(1400)}\uFFFD\uFFFD\uFFFDИван`],
+      `${padding(1400)}\uD800Иван`, `${padding(1400)}\uFFFDИван`],
     ['a character outside Windows-1251 beyond the limit: as passed', `${padding(1400)}€`,
       `${padding(1400)}€`],
   ];
@@ -138,19 +156,19 @@ describe('characters outside Windows-1251 make the name come back as passed', ()
   });
 });
 
-describe('U+0000 and lone surrogates: the name is read as UTF-8 up to its first 0 byte', () => {
+describe('U+0000 and lone surrogates: the name is read up to its first U+0000, each lone surrogate is one U+FFFD', () => {
   const rows = [
     ['only the text before U+0000 is declined', 'Иван\u0000Петров', 'Gen', 'Ивана'],
     ['only the text before U+0000 comes back when refused', 'Иван\u0000Петров', 'gen', 'Иван'],
     ['a leading U+0000 leaves the empty name', '\u0000Иван', 'Gen', ''],
     ['a lone surrogate after U+0000 is never read', 'Иван\u0000\uD800', 'Gen', 'Ивана'],
     ['a lone surrogate after U+0000 is cut off when refused', 'Иван\u0000\uDC00', 'gen', 'Иван'],
-    ['a lone high surrogate makes the name come back, replaced', 'Иван\uD800', 'Gen', 'Иван\uFFFD\uFFFD\uFFFD'],
-    ['a lone low surrogate makes the name come back, replaced', '\uDC00Иван', 'Gen', '\uFFFD\uFFFD\uFFFDИван'],
-    ['each lone surrogate is replaced when refused', 'a\uD800b\uDFFF', 'gen', 'a\uFFFD\uFFFD\uFFFDb\uFFFD\uFFFD\uFFFD'],
-    ['two high surrogates are two lone ones', '\uD800\uD800\uDC00', 'Gen', '\uFFFD\uFFFD\uFFFD\uD800\uDC00'],
+    ['a lone high surrogate makes the name come back, replaced', 'Иван\uD800', 'Gen', 'Иван\uFFFD'],
+    ['a lone low surrogate makes the name come back, replaced', '\uDC00Иван', 'Gen', '\uFFFDИван'],
+    ['each lone surrogate is replaced when refused', 'a\uD800b\uDFFF', 'gen', 'a\uFFFDb\uFFFD'],
+    ['two high surrogates are two lone ones', '\uD800\uD800\uDC00', 'Gen', '\uFFFD\uD800\uDC00'],
     ['a surrogate pair is kept', 'Иван\uD83D\uDE00', 'Gen', 'Иван\uD83D\uDE00'],
-    ['a lone surrogate before U+0000: replaced and cut', '\uD800x\u0000y', 'Gen', '\uFFFD\uFFFD\uFFFDx'],
+    ['a lone surrogate before U+0000: replaced and cut', '\uD800x\u0000y', 'Gen', '\uFFFDx'],
   ];
   for (const [what, name, caseName, expected] of rows) {
     test(what, () => check([name, 0, caseName, 'names', 0], expected));

@@ -3,14 +3,17 @@
 // declined and refused names, the empty name, texts that the conversion to Windows-1251 cannot
 // take (a character outside the code page, a lone surrogate), U+0000, names over 1,024 bytes and
 // answers longer than the module's stack units, conversions that throw, and conversions that
-// call flex again. Each call is checked, so that a path that stops being taken fails the run
-// instead of going unexercised.
+// call flex again; and flexPatronymic over the patronymics of the data file. Each call is
+// checked, so that a path that stops being taken fails the run instead of going unexercised.
 //   node tests/memcheck/exercise.js [ROUNDS]
 
 const assert = require('node:assert/strict');
 
 const { flex } = require('../..');
-const { cases, readFlexDeclensions } = require('../js/support/declensions.js');
+const { selectBackend } = require('../../lib/backend.js');
+const { cases, readDeclensions, readFlexDeclensions } = require('../js/support/declensions.js');
+
+const { flexPatronymic } = selectBackend().engine;
 
 const rounds = Number(process.argv[2] || 3);
 
@@ -32,6 +35,20 @@ for (const { lang, kind, sex, name, results } of readFlexDeclensions()) {
   });
 }
 
+// The patronymics of the data file through flexPatronymic, and its refusals.
+const patronymics = readDeclensions().filter((row) => row.kind === 'patronymics');
+for (const { lang, sex, name, results } of patronymics) {
+  cases.forEach((caseName, ca) => {
+    if (results[ca] !== '.') {
+      calls.push(() => assert.equal(flexPatronymic(name, sex, caseName, lang), results[ca]));
+    }
+  });
+}
+const refusedPatronymics = [['Иванович', 0, 'gen', 0], ['Иванович', 0, 'Gen', 2], ['Иванович€', 0, 'Gen', 0]];
+for (const args of refusedPatronymics) {
+  calls.push(() => assert.equal(flexPatronymic(...args), args[0]));
+}
+
 // Refused: unknown case name, kind or language; no arguments at all; the empty name.
 answers('Иван', 'Иван', 0, 'gen', 'names', 0);
 answers('Иван', 'Иван', 0, 'Gen', 'Names', 0);
@@ -47,11 +64,11 @@ answers('Иван€', 'Иван€', 0, 'Gen', 'names', 0);
 answers('Иван中', 'Иван中', 0, 'Gen', 'names', 0);
 answers('Иван', 'Иван', 0, 'Ge\uD800', 'names', 0);
 
-// U+0000 ends the name; a lone surrogate comes back as the host's UTF-8 reading shows it.
+// U+0000 ends the name; a lone surrogate in a name that comes back is one U+FFFD.
 answers('Ивана', 'Иван\u0000Петров', 0, 'Gen', 'names', 0);
 answers('Иван', 'Иван\u0000Петров', 0, 'gen', 'names', 0);
-answers('Иван\uFFFD\uFFFD\uFFFD', 'Иван\uD800', 0, 'Gen', 'names', 0);
-answers('a\uFFFD\uFFFD\uFFFDb', 'a\uDFFFb', 0, 'gen', 'names', 0);
+answers('Иван\uFFFD', 'Иван\uD800', 0, 'Gen', 'names', 0);
+answers('a\uFFFDb', 'a\uDFFFb', 0, 'gen', 'names', 0);
 
 // Long names: exactly 1,024 bytes is declined, more comes back as passed (also when the
 // conversion fails or U+0000 lies beyond the units read), and 512 one-letter parts decline to
@@ -59,7 +76,7 @@ answers('a\uFFFD\uFFFD\uFFFDb', 'a\uDFFFb', 0, 'gen', 'names', 0);
 const letters = (count) => 'А'.repeat(count);
 answers(`${letters(1020)}Ивана`, `${letters(1020)}Иван`, 0, 'Gen', 'names', 0);
 answers(letters(1500), letters(1500), 0, 'Gen', 'names', 0);
-answers(`${letters(1500)}\uFFFD\uFFFD\uFFFD`, `${letters(1500)}\uDC00`, 0, 'Gen', 'names', 0);
+answers(`${letters(1500)}\uFFFD`, `${letters(1500)}\uDC00`, 0, 'Gen', 'names', 0);
 answers(letters(1400), `${letters(1400)}\u0000Иван`, 0, 'Gen', 'names', 0);
 const parts = (part) => Array(512).fill(part).join('-');
 answers(parts('бовi'), parts('б'), 0, 'Abl', 'names', 1);  // 2,559 units

@@ -1,6 +1,7 @@
-// The benchmark's baseline: the cheapest string round trip a native function can make. copy(s)
-// copies the units of its string argument to the stack (String::Write) and returns a new string
-// made from them (String::NewFromTwoByte); flex does the same and declines the name between.
+// A baseline of the Node.js benchmark: the cheapest string round trip through V8's own API, which
+// the module used before Node-API. echo(s) copies the units of its string argument to the stack
+// (String::Write) and returns a new string made from them (String::NewFromTwoByte). It builds
+// against the headers of Node.js 20 and 22 only: later V8 needs C++20 and lacks String::Write.
 #include <node.h>
 
 #include <cstdint>
@@ -23,7 +24,7 @@ using v8::Value;
 // As many units as flex reads of a name.
 constexpr int max_units = 1025;
 
-void Copy(const FunctionCallbackInfo<Value>& info) {
+void Echo(const FunctionCallbackInfo<Value>& info) {
   if (!info[0]->IsString()) return;
   Isolate* const isolate = info.GetIsolate();
   uint16_t units[max_units];
@@ -37,14 +38,14 @@ void Copy(const FunctionCallbackInfo<Value>& info) {
 
 }  // namespace
 
-void InitBaseline(Local<Object> exports, Local<Value> /*module*/, void* /*priv*/) {
+void InitEcho(Local<Object> exports, Local<Value> /*module*/, void* /*priv*/) {
   Isolate* const isolate = Isolate::GetCurrent();
   const HandleScope scope(isolate);
   const Local<Context> context = isolate->GetCurrentContext();
   Local<Function> function;
   Local<String> name;
-  if (!FunctionTemplate::New(isolate, Copy)->GetFunction(context).ToLocal(&function) ||
-      !String::NewFromUtf8(isolate, "copy").ToLocal(&name)) {
+  if (!FunctionTemplate::New(isolate, Echo)->GetFunction(context).ToLocal(&function) ||
+      !String::NewFromUtf8(isolate, "echo").ToLocal(&name)) {
     return;
   }
   function->SetName(name);
@@ -53,4 +54,4 @@ void InitBaseline(Local<Object> exports, Local<Value> /*module*/, void* /*priv*/
 
 }  // namespace nolva_flex
 
-NODE_MODULE(nolva_flex_bench_baseline, nolva_flex::InitBaseline)
+NODE_MODULE(nolva_flex_bench_v8_echo, nolva_flex::InitEcho)
