@@ -94,7 +94,8 @@ function main() {
       const seconds = median(measured.map((m) => m.seconds));
       const peak = median(measured.map((m) => m.peakMiB));
       console.log(`${contender.padEnd(8)} median ${seconds.toFixed(2)} s, ${Math.round(rows / seconds).toLocaleString('en')} rows/s, ` +
-        `peak memory ${peak.toFixed(1)} MiB (runs: ${measured.map((m) => m.seconds.toFixed(2)).join(', ')} s)`);
+        `peak memory ${peak.toFixed(1)} MiB (runs: ${measured.map((m) => m.seconds.toFixed(2)).join(', ')} s; ` +
+        `${measured.map((m) => m.peakMiB.toFixed(0)).join(', ')} MiB)`);
     }
     const ratio = median(results.command.map((m) => m.seconds)) / median(results.plain.map((m) => m.seconds));
     console.log(`command / plain: ${ratio.toFixed(2)}x`);

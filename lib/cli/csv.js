@@ -76,8 +76,9 @@ function csvTable({ separator, lineEnd, bom }, complete, countRow) {
       if (errors.some((error) => error.code === 'MissingQuotes' && error.row === i)) {
         throw new InputError(`line ${line}: a quote opened in this row is never closed`);
       }
+      const lines = linesOf(data[i]);
       rows.push(complete(data[i], line));
-      line += linesOf(data[i]);
+      line += lines;
       countRow();
     }
     pending = last ? '' : text.substring(meta.cursor);
@@ -89,6 +90,7 @@ function csvTable({ separator, lineEnd, bom }, complete, countRow) {
   return new Transform({
     writableObjectMode: true,
     readableObjectMode: true,
+    readableHighWaterMark: 1,
     transform(text, _encoding, callback) {
       let out;
       try {
