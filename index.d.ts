@@ -1,7 +1,7 @@
 // Type declarations for nolva_flex: declension of Russian and Ukrainian first names, surnames and
 // patronymics.
 
-/** The grammatical cases by their full names; 'locative' is the Ukrainian name of 'prepositional'. */
+/** The cases by their full names; 'locative' is the Ukrainian name of 'prepositional'. */
 export type CaseFullName =
   | 'genitive'
   | 'dative'
@@ -41,7 +41,7 @@ export type DeclinedPerson<P extends Person> = { [F in keyof P & keyof Person]: 
 
 /** The person in every case; nominative is the input as normalised (each field trimmed). */
 export type AllCases<P extends Person> = {
-  [C in 'nominative' | 'genitive' | 'dative' | 'accusative' | 'instrumental' | 'prepositional']: DeclinedPerson<P>;
+  [C in 'nominative' | Exclude<CaseFullName, 'locative'>]: DeclinedPerson<P>;
 };
 
 /**
@@ -82,9 +82,12 @@ export function declineFullName(
  * The gender of a person: the given one, else told by the patronymic, then the first name, then
  * the surname; undefined when they cannot tell.
  */
-export function detectGender(person: Person, options?: Pick<DeclineOptions, 'lang'>): Gender | undefined;
+export function detectGender(
+  person: Person,
+  options?: Pick<DeclineOptions, 'lang'>,
+): Gender | undefined;
 
-/** Which engine declines: the native module. */
+/** Which engine serves the calls: the native module or the WebAssembly build. */
 export const backend: 'native' | 'wasm';
 
 /** The five grammatical cases, by the names flex knows them (exactly: "gen" is unknown). */

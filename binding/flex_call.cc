@@ -1,13 +1,13 @@
 #include "binding/flex_call.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <new>
 
 #include "encoding/cp1251.h"
 #include "encoding/unicode.h"
+#include "engine/malloc_text.h"
 
 namespace nolva_flex {
 namespace {
@@ -22,11 +22,6 @@ struct cp1251_argument {
   char bytes[Capacity + 1];
   int32_t length;
 };
-
-struct free_deleter {
-  void operator()(char* text) const { std::free(text); }
-};
-using malloc_text = std::unique_ptr<char, free_deleter>;
 
 }  // namespace
 

@@ -1,7 +1,8 @@
 // The native module nolva_flex, on Node-API: one build loads under every runtime that provides
 // NAPI_VERSION (Node.js 20 and later, Bun, Deno), in any number of threads and contexts, since it
-// keeps no state of its own. It installs one function, flex, which reads the JavaScript arguments
-// through the host's ToString and ToNumber and leaves the rest to flex_call.
+// keeps no state of its own. It installs flex, which reads the JavaScript arguments through the
+// host's ToString and ToNumber and leaves the rest to flex_call, and flexPatronymic, the same over
+// the patronymic tables, which the people API (lib/people.mjs) uses.
 #include <node_api.h>
 
 #include <cstddef>
@@ -130,16 +131,41 @@ napi_value flex(napi_env env, napi_callback_info info) {
                    &name);
 }
 
+// flexPatronymic(name, sex, caseName, lang): flex over the patronymic tables, which take no kind.
+// The arguments are read as flex reads them, in the order name, case name, sex, language.
+napi_value flex_patronymic(napi_env env, napi_callback_info info) {
+  std::size_t argc = 4;
+  napi_value argv[4];
+  if (napi_get_cb_info(env, info, &argc, argv, nullptr, nullptr) != napi_ok) return nullptr;
+
+  name_argument name;
+  keyword_argument case_name;
+  int32_t sex = 0;
+  int32_t lang = 0;
+  if (!read_text(env, argv[0], &name) || !read_text(env, argv[2], &case_name) ||
+      !read_int32(env, argv[1], &sex) || !read_int32(env, argv[3], &lang)) {
+    return nullptr;
+  }
+
+  return answer_of(env, decline_patronymic_as_words,
+                   {name.read(), case_name.read(), {nullptr, 0}, sex, lang}, &name);
+}
+
+// Installs `function` as exports[name]; the module has no other state to set up.
+void install(napi_env env, napi_value exports, const char* name, napi_callback function) {
+  napi_value value = nullptr;
+  if (napi_create_function(env, name, NAPI_AUTO_LENGTH, function, nullptr, &value) == napi_ok) {
+    napi_set_named_property(env, exports, name, value);
+  }
+}
+
 }  // namespace
 }  // namespace nolva_flex
 
-// Installs flex on the exports object of every instance of the module (each thread or context
-// that loads it).
+// Installs flex, and flexPatronymic for the people API, on the exports object of every instance
+// of the module (each thread or context that loads it).
 NAPI_MODULE_INIT() {
-  napi_value function = nullptr;
-  if (napi_create_function(env, "flex", NAPI_AUTO_LENGTH, nolva_flex::flex, nullptr, &function) ==
-      napi_ok) {
-    napi_set_named_property(env, exports, "flex", function);
-  }
+  nolva_flex::install(env, exports, "flex", nolva_flex::flex);
+  nolva_flex::install(env, exports, "flexPatronymic", nolva_flex::flex_patronymic);
   return exports;
 }

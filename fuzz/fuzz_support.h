@@ -6,13 +6,16 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "engine/malloc_text.h"
 #include "tests/reference/byte_text.h"
 
 namespace nolva_flex::fuzz {
+
+// The owner of decline_words' results, for the targets that call the engine.
+using nolva_flex::malloc_text;
 
 // Reports the broken promise and aborts, which libFuzzer records as a finding with its input.
 [[noreturn]] void fail_check(const char* expression, const char* file, int line);
@@ -25,12 +28,6 @@ template <typename T>
 std::unique_ptr<T[]> exact_block(std::size_t count) {
   return std::unique_ptr<T[]>(new T[count]);
 }
-
-// A text from malloc, such as the result of decline_words, released with free.
-struct free_deleter {
-  void operator()(char* text) const { std::free(text); }
-};
-using malloc_text = std::unique_ptr<char, free_deleter>;
 
 // `size` bytes and a terminating 0 in a block of exactly size + 1 bytes.
 std::unique_ptr<char[]> exact_text(const char* bytes, std::size_t size);

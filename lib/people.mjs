@@ -28,61 +28,87 @@ const caseOrder = ['genitive', 'dative', 'accusative', 'instrumental', 'preposit
 const languages = { ru: 0, uk: 1 };
 const sexCodes = { male: 0, female: 1 };
 const fieldNames = ['lastName', 'firstName', 'middleName'];
+const fieldKinds = { lastName: 'surnames', firstName: 'names', middleName: 'patronymics' };
 
 // Joiners between the parts of a name: hyphen-minus, U+2010, U+2011, and an en dash with no space
 // on either side. The engine splits at the hyphen-minus only, so every joiner reaches it as one.
 const joiner = /(-|\u2010|\u2011|(?<=\S)\u2013(?=\S))/;
 const apostrophes = /[\u2019\u02BC]/g;
 const anyApostrophe = /['\u2019\u02BC]/;
+// What the engine cannot take as typed, and the stored forms that plain text replaces.
+const typedForms = /[\u2010\u2011\u2013\u2019\u02BC]/;
+const storedForms = /[iI&]/;
 const letter = /\p{L}/u;
 
 function listed(values) {
   return values.map((value) => `'${value}'`).join(', ');
 }
 
+// What `table` gives for `key`, or a RangeError that lists the keys it takes.
+function accepted(what, key, table) {
+  if (typeof key === 'string' && Object.hasOwn(table, key)) return table[key];
+  throw new RangeError(`unknown ${what} ${String(key)}: use one of ${listed(Object.keys(table))}`);
+}
+
 function engineCase(caseName) {
-  if (typeof caseName === 'string' && Object.hasOwn(caseNames, caseName)) return caseNames[caseName];
-  throw new RangeError(`unknown case ${String(caseName)}: use one of ${listed(Object.keys(caseNames))}`);
+  return accepted('case', caseName, caseNames);
 }
 
 function readOptions(options) {
   if (options === undefined) options = {};
-  if (options === null || typeof options !== 'object') throw new TypeError('options must be an object');
-  const lang = options.lang === undefined ? 'ru' : options.lang;
-  if (!Object.hasOwn(languages, lang)) {
-    throw new RangeError(`unknown lang ${String(lang)}: use one of ${listed(Object.keys(languages))}`);
+  if (options === null || typeof options !== 'object') {
+    throw new TypeError('options must be an object');
   }
+  const lang = accepted('lang', options.lang === undefined ? 'ru' : options.lang, languages);
   const apostrophe = options.apostrophe === undefined ? '\u2019' : options.apostrophe;
   if (typeof apostrophe !== 'string') throw new TypeError('options.apostrophe must be a string');
-  return { lang: languages[lang], apostrophe, raw: Boolean(options.raw), gender: options.gender };
+  return { lang, apostrophe, raw: Boolean(options.raw), gender: options.gender };
 }
 
 function readGender(gender) {
-  if (gender === undefined || Object.hasOwn(sexCodes, gender)) return gender;
-  throw new RangeError(`unknown gender ${String(gender)}: use one of ${listed(Object.keys(sexCodes))}`);
+  if (gender !== undefined) accepted('gender', gender, sexCodes);
+  return gender;
 }
 
 // The fields given, trimmed. A field that is absent or undefined is not given.
 function readPerson(person) {
-  if (person === null || typeof person !== 'object') throw new TypeError('person must be an object');
+  if (person === null || typeof person !== 'object') {
+    throw new TypeError('person must be an object');
+  }
   const fields = {};
   for (const field of fieldNames) {
     const value = person[field];
     if (value === undefined) continue;
-    if (typeof value !== 'string') throw new TypeError(`${field} must be a string, not ${typeof value}`);
+    if (typeof value !== 'string') {
+      throw new TypeError(`${field} must be a string, not ${typeof value}`);
+    }
     fields[field] = value.trim();
   }
   return { fields, gender: readGender(person.gender) };
 }
 
-// How a part is written: in capitals, in small letters, or as it should be declined. A single
-// capital is a capitalised part already.
+// How a part is written: in capitals, in small letters, or as it should be declined ('kept'). A
+// single capital is a capitalised part already.
 function letterCase(part) {
+  if (part.length > 1 && isCapital(part.charCodeAt(0)) && isSmall(part.charCodeAt(1))) {
+    return 'kept';
+  }
   const upper = part.toUpperCase();
   const lower = part.toLowerCase();
-  if (upper === lower || upper.length !== part.length || lower.length !== part.length) return 'kept';
+  const sameLength = upper.length === part.length && lower.length === part.length;
+  if (upper === lower || !sameLength) return 'kept';
   if (part === upper) return countLetters(part) > 1 ? 'upper' : 'kept';
   return part === lower ? 'lower' : 'kept';
+}
+
+// Capitals and small letters of the Cyrillic block and of ASCII, which tell most names' case
+// without a conversion.
+function isCapital(unit) {
+  return (unit >= 0x400 && unit <= 0x42f) || (unit >= 0x41 && unit <= 0x5a);
+}
+
+function isSmall(unit) {
+  return (unit >= 0x430 && unit <= 0x45f) || (unit >= 0x61 && unit <= 0x7a);
 }
 
 function countLetters(text) {
@@ -91,9 +117,9 @@ function countLetters(text) {
   return count;
 }
 
-// Every word of the part with a capital first letter and small letters after it.
 function capitalised(part) {
-  return part.toLowerCase().replace(/(^|\s)(\S)/g, (_, space, first) => space + first.toUpperCase());
+  return part.toLowerCase()
+    .replace(/(^|\s)(\S)/g, (_, space, first) => space + first.toUpperCase());
 }
 
 function commonPrefixLength(a, b) {
@@ -106,6 +132,7 @@ function commonPrefixLength(a, b) {
 // The characters that an ending added, as plain text: the Cyrillic і for the stored Latin i and
 // the apostrophe for the stored &#39;.
 function plainEnding(added, apostrophe) {
+  if (!storedForms.test(added)) return added;
   return added.replaceAll('i', '\u0456').replaceAll('I', '\u0406').replaceAll('&#39;', apostrophe);
 }
 
@@ -115,12 +142,24 @@ function recased(added, mode) {
   return added;
 }
 
-// One field through the engine: its parts normalised and joined by hyphens for one call, then the
-// answer taken apart again. Of each part the characters that the engine kept come from the part
-// as typed; only the characters after them, which an ending added, are made plain and put into
-// the part's letter case.
-function declineText(text, declineNormalised, settings) {
+// True when the engine can take the text as typed: no joiner but the hyphen-minus, no apostrophe
+// but U+0027, and every part written as it should be declined.
+function takenAsTyped(text) {
+  if (typedForms.test(text)) return false;
+  if (!text.includes('-')) return letterCase(text) === 'kept';
+  return text.split('-').every((part) => letterCase(part) === 'kept');
+}
+
+// One field of `kind` through the engine, as request says (sex, ca, lang, raw, apostrophe). Most
+// fields go as typed and come back with no stored form to replace. Otherwise the parts are
+// normalised and joined by hyphens for one call, and the answer is taken apart again: of each
+// part the characters that the engine kept come from the part as typed; only the characters after
+// them, which an ending added, are made plain and put into the part's letter case.
+function declineText(text, kind, request, engine) {
   if (text === '') return text;
+  const asTyped = takenAsTyped(text);
+  const typedAnswer = asTyped ? engine(text, kind, request) : undefined;
+  if (asTyped && (request.raw || !storedForms.test(typedAnswer))) return typedAnswer;
   const pieces = text.split(joiner);  // parts at even positions, joiners between them
   const modes = [];
   const normalised = [];
@@ -131,17 +170,18 @@ function declineText(text, declineNormalised, settings) {
     const cased = mode === 'kept' ? part : capitalised(part);
     normalised.push(cased.replace(apostrophes, "'"));
   }
-  const answer = declineNormalised(normalised.join('-'));
+  // A text taken as typed is its own normalised form.
+  const answer = asTyped ? typedAnswer : engine(normalised.join('-'), kind, request);
   const answerParts = answer.split('-');
   if (answerParts.length !== normalised.length) return text;
-  const apostrophe = text.match(anyApostrophe)?.[0] ?? settings.apostrophe;
+  const apostrophe = text.match(anyApostrophe)?.[0] ?? request.apostrophe;
   let out = '';
   for (let p = 0; p < normalised.length; ++p) {
     const typed = pieces[2 * p];
     const declined = answerParts[p];
     const kept = commonPrefixLength(normalised[p], declined);
     const added = declined.slice(kept);
-    const ending = settings.raw ? added : plainEnding(added, apostrophe);
+    const ending = request.raw ? added : plainEnding(added, apostrophe);
     out += (p > 0 ? pieces[2 * p - 1] : '') + typed.slice(0, kept) + recased(ending, modes[p]);
   }
   return out;
@@ -153,8 +193,8 @@ const surnameGenders = [
 ];
 const turkicParticle = /^(оглы|огли|кызы|гызы|кизи|улы|уулу)$/i;
 const patronymicGenders = [
-  [/(вна|чна)$|(^|[\s-])(кызы|гызы|кизи)$/, 'female'],
-  [/ич$|(^|[\s-])(оглы|огли|улы|уулу)$/, 'male'],
+  [/(вна|чна)$|(^|[\s\-\u2010\u2011\u2013])(кызы|гызы|кизи)$/, 'female'],
+  [/ич$|(^|[\s\-\u2010\u2011\u2013])(оглы|огли|улы|уулу)$/, 'male'],
 ];
 
 function genderBySuffix(text, table) {
@@ -167,15 +207,14 @@ export function createPeople(engine) {
   const flex = engine.flex;
   const flexPatronymic = engine.flexPatronymic;
 
-  const declineField = {
-    lastName: (text, sex, ca, s) => declineText(text, (n) => flex(n, sex, ca, 'surnames', s.lang), s),
-    firstName: (text, sex, ca, s) => declineText(text, (n) => flex(n, sex, ca, 'names', s.lang), s),
-    middleName: (text, sex, ca, s) => declineText(text, (n) => flexPatronymic(n, sex, ca, s.lang), s),
-  };
+  function declineWith(name, kind, { sex, ca, lang }) {
+    return kind === 'patronymics' ? flexPatronymic(name, sex, ca, lang)
+      : flex(name, sex, ca, kind, lang);
+  }
 
-  // A first name tells its gender when the first-name rules decline it for one sex only (a name
-  // in a consonant has no female rule); else from the lists of names whose ending misleads, then
-  // from the ending: а or я female, a consonant or й male.
+  // A first name tells its gender by the lists of names whose ending misleads; else when the
+  // first-name rules decline it for one sex only (a name in a consonant has no female rule); else
+  // by its ending: а or я female, a consonant, й or ь male.
   function genderOfFirstName(text, lang) {
     const name = capitalised(text.split(joiner)[0].replace(apostrophes, "'"));
     const key = name.toLowerCase();
@@ -213,9 +252,12 @@ export function createPeople(engine) {
   }
 
   function declineFields(fields, sex, ca, settings) {
+    const { lang, raw, apostrophe } = settings;
+    const request = { sex, ca, lang, raw, apostrophe };
     const out = {};
     for (const field of fieldNames) {
-      if (Object.hasOwn(fields, field)) out[field] = declineField[field](fields[field], sex, ca, settings);
+      if (!Object.hasOwn(fields, field)) continue;
+      out[field] = declineText(fields[field], fieldKinds[field], request, declineWith);
     }
     return out;
   }
@@ -249,7 +291,9 @@ export function createPeople(engine) {
   }
 
   function declineFullName(fullName, caseName, options) {
-    if (typeof fullName !== 'string') throw new TypeError(`fullName must be a string, not ${typeof fullName}`);
+    if (typeof fullName !== 'string') {
+      throw new TypeError(`fullName must be a string, not ${typeof fullName}`);
+    }
     const ca = engineCase(caseName);
     const settings = readOptions(options);
     const gender = readGender(settings.gender);

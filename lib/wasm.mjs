@@ -49,6 +49,21 @@ function nameAsPassed(name) {
   return (end < 0 ? name : name.slice(0, end)).toWellFormed();
 }
 
+// The string of `count` units from `address` on. Eight units a call: cheaper for a name's few
+// units than a view of them spread into one call, or a TextDecoder.
+const fromCharCode = String.fromCharCode;
+function stringOf(units, address, count) {
+  const end = address + count;
+  let text = '';
+  let i = address;
+  for (; i + 8 <= end; i += 8) {
+    text += fromCharCode(units[i], units[i + 1], units[i + 2], units[i + 3], units[i + 4],
+      units[i + 5], units[i + 6], units[i + 7]);
+  }
+  for (; i < end; ++i) text += fromCharCode(units[i]);
+  return text;
+}
+
 const toText = (value) => (typeof value === 'string' ? value : `${value}`);
 const toNumber = (value) => (typeof value === 'number' ? value : +value);
 
@@ -82,9 +97,7 @@ export function createWasmEngine(module) {
 
   // The declined name from the answer's units, or the name as passed.
   function answerOr(nameText, count) {
-    if (count < 0) return nameAsPassed(nameText);
-    const target = currentUnits();
-    return String.fromCharCode.apply(null, target.subarray(answerAddress, answerAddress + count));
+    return count < 0 ? nameAsPassed(nameText) : stringOf(currentUnits(), answerAddress, count);
   }
 
   function flex(name, sex, caseName, kind, lang) {

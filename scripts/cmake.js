@@ -28,7 +28,13 @@ const jobs = String(os.availableParallelism());
 function run(command, args, options = {}) {
   console.log(`> ${command} ${args.join(' ')}`);
   const { status, error } = spawnSync(command, args, { stdio: 'inherit', cwd: root, ...options });
-  if (error) throw new Error(`cannot run ${command}: ${error.message}`);
+  if (error) {
+    // A clone builds from source; the published package needs no tools at all.
+    console.error(`nolva_flex: cannot run ${command} (${error.message}). Building from source ` +
+      'needs CMake 3.16 or later and a C++17 compiler on PATH (the WebAssembly build needs clang ' +
+      'with the wasm32-wasi libraries); the package from the npm registry needs neither.');
+    process.exit(1);
+  }
   if (status !== 0) process.exit(status ?? 1);
 }
 

@@ -121,3 +121,46 @@ describe('errors', () => {
     });
   }
 });
+
+describe('gender detection', () => {
+  const rows = [
+    [{ middleName: 'Ивановна', firstName: 'Саша' }, 'ru', 'female'],
+    [{ middleName: 'Иванович', firstName: 'Анна' }, 'ru', 'male'],
+    [{ middleName: 'Гейдар оглы' }, 'ru', 'male'],
+    [{ middleName: 'Мамед кызы', firstName: 'Ильхам' }, 'ru', 'female'],
+    [{ middleName: 'Петрівна' }, 'uk', 'female'],
+    [{ middleName: 'Сидор', firstName: 'Анна' }, 'ru', 'female'],
+    [{ firstName: 'Анна' }, 'ru', 'female'],
+    [{ firstName: ' АННА ' }, 'ru', 'female'],
+    [{ firstName: 'Иван' }, 'ru', 'male'],
+    [{ firstName: 'Игорь' }, 'ru', 'male'],
+    [{ firstName: 'Никита' }, 'ru', 'male'],
+    [{ firstName: 'илья' }, 'ru', 'male'],
+    [{ firstName: 'Любовь' }, 'ru', 'female'],
+    [{ firstName: 'Кармен' }, 'ru', 'female'],
+    [{ firstName: 'Анна-Мария' }, 'ru', 'female'],
+    [{ firstName: 'Петро' }, 'uk', 'male'],
+    [{ firstName: 'Микола' }, 'uk', 'male'],
+    [{ firstName: 'Мар’яна' }, 'uk', 'female'],
+    [{ firstName: 'Саша' }, 'ru', undefined],
+    [{ firstName: 'Саша', lastName: 'Петрова' }, 'ru', 'female'],
+    [{ firstName: 'Женя', lastName: 'Грушевський' }, 'uk', 'male'],
+    [{ lastName: 'Толстая' }, 'ru', 'female'],
+    [{ lastName: 'Достоевский' }, 'ru', 'male'],
+    [{ lastName: 'Шевченко' }, 'uk', undefined],
+    [{ lastName: 'Ковальчук' }, 'uk', undefined],
+    [{ firstName: 'John' }, 'ru', undefined],
+    [{}, 'ru', undefined],
+    [{ firstName: 'Иван', gender: 'female' }, 'ru', 'female'],
+  ];
+  for (const [person, lang, expected] of rows) {
+    test(`${JSON.stringify(person)} in ${lang} is ${expected}`, () => {
+      assert.equal(detectGender(person, { lang }), expected);
+    });
+  }
+
+  test('decline uses the gender it tells', () => {
+    assert.deepEqual(decline({ lastName: 'Иванова', firstName: 'Саша' }, 'Ins'),
+      { lastName: 'Ивановой', firstName: 'Сашей' });
+  });
+});

@@ -3,14 +3,17 @@
 // declined and refused names, the empty name, texts that the conversion to Windows-1251 cannot
 // take (a character outside the code page, a lone surrogate), U+0000, names over 1,024 bytes and
 // answers longer than the module's stack units, conversions that throw, and conversions that
-// call flex again. Each call is checked, so that a path that stops being taken fails the run
-// instead of going unexercised.
+// call flex again; and flexPatronymic over the patronymics of the data file. Each call is
+// checked, so that a path that stops being taken fails the run instead of going unexercised.
 //   node tests/memcheck/exercise.js [ROUNDS]
 
 const assert = require('node:assert/strict');
 
 const { flex } = require('../..');
-const { cases, readFlexDeclensions } = require('../js/support/declensions.js');
+const { selectBackend } = require('../../lib/backend.js');
+const { cases, readDeclensions, readFlexDeclensions } = require('../js/support/declensions.js');
+
+const { flexPatronymic } = selectBackend().engine;
 
 const rounds = Number(process.argv[2] || 3);
 
@@ -30,6 +33,20 @@ for (const { lang, kind, sex, name, results } of readFlexDeclensions()) {
   cases.forEach((caseName, ca) => {
     if (results[ca] !== '.') answers(results[ca], name, sex, caseName, kind, lang);
   });
+}
+
+// The patronymics of the data file through flexPatronymic, and its refusals.
+const patronymics = readDeclensions().filter((row) => row.kind === 'patronymics');
+for (const { lang, sex, name, results } of patronymics) {
+  cases.forEach((caseName, ca) => {
+    if (results[ca] !== '.') {
+      calls.push(() => assert.equal(flexPatronymic(name, sex, caseName, lang), results[ca]));
+    }
+  });
+}
+const refusedPatronymics = [['Иванович', 0, 'gen', 0], ['Иванович', 0, 'Gen', 2], ['Иванович€', 0, 'Gen', 0]];
+for (const args of refusedPatronymics) {
+  calls.push(() => assert.equal(flexPatronymic(...args), args[0]));
 }
 
 // Refused: unknown case name, kind or language; no arguments at all; the empty name.

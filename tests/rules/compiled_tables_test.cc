@@ -129,6 +129,19 @@ TEST(CompiledTables, MeetEveryInvariant) {
   }
 }
 
+// A declined name keeps one part per part of the name: the people API takes the answer apart
+// at its hyphens.
+TEST(CompiledTables, NoEndingHasAHyphen) {
+  for (const lang_table* const* tables : {langs, patronymic_langs}) {
+    for (uint32_t l = 0; l < lang_count; ++l) {
+      const lang_table& t = *tables[l];
+      for (int32_t i = 0; i < t.endings_rows * t.cases_num; ++i) {
+        EXPECT_EQ(std::string(t.endings[i]).find('-'), std::string::npos) << "language " << l;
+      }
+    }
+  }
+}
+
 TEST(CompiledTables, PatronymicTablesHaveOneTrie) {
   for (uint32_t l = 0; l < lang_count; ++l) {
     EXPECT_EQ(patronymic_langs[l]->names_root, 0);

@@ -2,7 +2,8 @@
 // The packed package as a user gets it: `npm pack` (whose prepack script builds the prebuilt
 // native module and the .wasm), then a consumer project that installs the tarball with
 // --ignore-scripts on a PATH that holds node and nothing else (no compiler, no cmake, no make).
-// There require() and import work, with the native module and with NOLVA_FLEX_BACKEND=wasm; a
+// There require() and import work, with the native module and with NOLVA_FLEX_BACKEND=wasm,
+// under this Node.js and under Node.js 26 (scripts/runtimes.js installs it); a
 // copy of the project's node_modules works as well; and where no prebuilt module fits, the
 // WebAssembly build serves.
 
@@ -57,12 +58,22 @@ before(() => {
 
 after(() => fs.rmSync(work, { recursive: true, force: true }));
 
-// Runs `node` in `folder` on the bare PATH, with the environment's NOLVA_FLEX_* settings removed.
-function runNode(folder, args, extraEnv = {}) {
+// Runs `node` (or another Node.js) in `folder` on the bare PATH, with the environment's
+// NOLVA_FLEX_* settings removed.
+function runNode(folder, args, extraEnv = {}, node = path.join(bareBin, 'node')) {
   const env = { PATH: bareBin, HOME: process.env.HOME, ...extraEnv };
-  const result = spawnSync(path.join(bareBin, 'node'), args, { cwd: folder, env, encoding: 'utf8' });
-  assert.equal(result.status, 0, `node ${args.join(' ')}\n${result.stderr}`);
+  const result = spawnSync(node, args, { cwd: folder, env, encoding: 'utf8' });
+  assert.equal(result.status, 0, `${node} ${args.join(' ')}\n${result.stderr}`);
   return result.stdout;
+}
+
+// Node.js 26 from the pinned runtimes of scripts/runtimes.js (installed into its cache).
+function node26() {
+  const output = execFileSync(process.execPath, [path.join(root, 'scripts', 'runtimes.js'),
+    'install'], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'inherit'] });
+  const line = output.split('\n').find((entry) => entry.startsWith('Node.js 26.'));
+  assert.ok(line, `no Node.js 26 among the runtimes:\n${output}`);
+  return line.split('\t')[1];
 }
 
 function installConsumer(name) {
@@ -74,13 +85,14 @@ function installConsumer(name) {
   return folder;
 }
 
-function requireProbe(folder, env) {
-  return JSON.parse(runNode(folder, ['-e', `const nolva = require('nolva_flex');${probe}`], env));
+function requireProbe(folder, env, node) {
+  return JSON.parse(runNode(folder, ['-e', `const nolva = require('nolva_flex');${probe}`], env,
+    node));
 }
 
-function importProbe(folder, env) {
+function importProbe(folder, env, node) {
   return JSON.parse(runNode(folder,
-    ['--input-type=module', '-e', `import * as nolva from 'nolva_flex';${probe}`], env));
+    ['--input-type=module', '-e', `import * as nolva from 'nolva_flex';${probe}`], env, node));
 }
 
 describe('the packed tarball', () => {
@@ -118,6 +130,15 @@ describe('a consumer that installed it with --ignore-scripts', () => {
   test('require and import take the prebuilt native module', () => {
     assert.deepEqual(requireProbe(consumer), { backend: 'native', ...expected });
     assert.deepEqual(importProbe(consumer), { backend: 'native', ...expected });
+  });
+
+  test('under Node.js 26 too, require and import take the same prebuilt module', () => {
+    const node = node26();
+    assert.deepEqual(requireProbe(consumer, {}, node), { backend: 'native', ...expected });
+    assert.deepEqual(importProbe(consumer, {}, node), { backend: 'native', ...expected });
+    const env = { NOLVA_FLEX_BACKEND: 'wasm' };
+    assert.deepEqual(requireProbe(consumer, env, node), { backend: 'wasm', ...expected });
+    assert.deepEqual(importProbe(consumer, env, node), { backend: 'wasm', ...expected });
   });
 
   test('NOLVA_FLEX_BACKEND=wasm takes the WebAssembly build, with the same answers', () => {

@@ -1,7 +1,8 @@
 'use strict';
 // On first names and surnames written as they should be, decline gives what flex gives, with the
 // Latin i of the stored endings as the Cyrillic і and the reference &#39; as the apostrophe:
-// over tests/data/declensions.tsv and over words made from every suffix of the rule listings.
+// over tests/data/declensions.tsv and over words made from every suffix of the rule listings. On
+// patronymics it gives what the engine's flexPatronymic gives.
 
 const fs = require('node:fs');
 const path = require('node:path');
@@ -9,7 +10,8 @@ const { describe, test } = require('node:test');
 
 const { decline, flex } = require('../..');
 const { assertText } = require('./support/text.js');
-const { readFlexDeclensions } = require('./support/declensions.js');
+const { selectBackend } = require('../../lib/backend.js');
+const { readDeclensions, readFlexDeclensions } = require('./support/declensions.js');
 
 const cases = ['Gen', 'Dat', 'Acc', 'Ins', 'Abl'];
 const fields = { names: 'firstName', surnames: 'lastName' };
@@ -40,6 +42,19 @@ describe('decline agrees with flex', () => {
   test('on every name of declensions.tsv that it reads alike', () => {
     for (const { lang, kind, sex, name } of readFlexDeclensions().filter((row) => readAlike(row.name))) {
       expectAlike(name, kind, sex === 1 ? 1 : 0, lang);
+    }
+  });
+
+  test('on every patronymic of declensions.tsv', () => {
+    const { flexPatronymic } = selectBackend().engine;
+    const rows = readDeclensions().filter(({ kind }) => kind === 'patronymics');
+    if (rows.length < 30) throw new Error(`only ${rows.length} patronymics`);
+    for (const { lang, sex, name } of rows) {
+      const person = { middleName: name, gender: sex === 1 ? 'female' : 'male' };
+      for (const caseName of cases) {
+        assertText(decline(person, caseName, { lang: languages[lang] }).middleName,
+          flexPatronymic(name, sex, caseName, lang), `${name}, sex ${sex}, ${languages[lang]}, ${caseName}`);
+      }
     }
   });
 

@@ -1,0 +1,130 @@
+'use strict';
+// Benchmark of the people API: decline of a three-field person (surname, first name, patronymic)
+// against the three engine calls that decline the same fields (flex twice, flexPatronymic once),
+// over the benchmark's names of both languages, in fresh processes:
+//   node bench/node/people.js [--build-dir DIR]
+// DIR (default: build) holds nolva_flex.node, which `npm install` builds. Prints the median time
+// per person of each and their ratio.
+
+const { execFileSync } = require('node:child_process');
+const os = require('node:os');
+const path = require('node:path');
+
+const { benchmarkNames } = require('./names.js');
+
+const caseNames = ['genitive', 'dative', 'accusative', 'instrumental', 'prepositional'];
+const engineCases = ['Gen', 'Dat', 'Acc', 'Ins', 'Abl'];
+const warmupRounds = 20;
+const measuredRounds = 60;
+const processesPerContender = 5;
+
+// The father's name as a patronymic of either sex: Иван → Иванович, Иванівна.
+function patronymic(father, sex, lang) {
+  const stem = father.replace(/[йь]$/, '');
+  const soft = stem !== father;
+  if (sex === 0) return stem + (soft ? 'евич' : 'ович');
+  if (lang === 1) return stem + (soft ? 'ївна' : 'івна');
+  return stem + (soft ? 'евна' : 'овна');
+}
+
+// Persons of both sexes and languages: the surnames in turn, each with a first name and a
+// patronymic of its sex and language.
+function benchmarkPersons() {
+  const entries = benchmarkNames();
+  const fathers = entries.filter((e) => e.kind === 'names' && e.sex === 0 && !/[ао]$/.test(e.name));
+  const persons = [];
+  entries.filter((e) => e.kind === 'surnames').forEach((surname, i) => {
+    const firstNames = entries.filter(
+      (e) => e.kind === 'names' && e.sex === surname.sex && e.lang === surname.lang);
+    const ofLanguage = fathers.filter((e) => e.lang === surname.lang);
+    persons.push({
+      lastName: surname.name,
+      firstName: firstNames[i % firstNames.length].name,
+      middleName: patronymic(ofLanguage[i % ofLanguage.length].name, surname.sex, surname.lang),
+      gender: surname.sex === 1 ? 'female' : 'male',
+      lang: surname.lang,
+    });
+  });
+  return persons;
+}
+
+// Child: times `rounds` passes over every person, each in one of the five cases in turn, and
+// prints the nanoseconds per person of every pass as JSON.
+function measure(contender, buildDir) {
+  process.env.NOLVA_FLEX_BINDING = path.join(buildDir, 'nolva_flex.node');
+  const { decline } = require('../..');
+  const { flex, flexPatronymic } = require('../../lib/backend.js').selectBackend().engine;
+  const persons = benchmarkPersons();
+  const options = [{ lang: 'ru' }, { lang: 'uk' }];
+  const pass = contender === 'decline'
+    ? () => {
+      let characters = 0;
+      for (let i = 0; i < persons.length; ++i) {
+        const p = persons[i];
+        const declined = decline(p, caseNames[i % 5], options[p.lang]);
+        characters += declined.lastName.length + declined.firstName.length +
+          declined.middleName.length;
+      }
+      return characters;
+    }
+    : () => {
+      let characters = 0;
+      for (let i = 0; i < persons.length; ++i) {
+        const p = persons[i];
+        const sex = p.gender === 'female' ? 1 : 0;
+        const ca = engineCases[i % 5];
+        characters += flex(p.lastName, sex, ca, 'surnames', p.lang).length +
+          flex(p.firstName, sex, ca, 'names', p.lang).length +
+          flexPatronymic(p.middleName, sex, ca, p.lang).length;
+      }
+      return characters;
+    };
+  const perPerson = [];
+  let characters = 0;  // keeps every result in use
+  for (let round = 0; round < warmupRounds + measuredRounds; ++round) {
+    const start = process.hrtime.bigint();
+    characters += pass();
+    const elapsed = Number(process.hrtime.bigint() - start);
+    if (round >= warmupRounds) perPerson.push(elapsed / persons.length);
+  }
+  process.stdout.write(JSON.stringify({ perPerson, persons: persons.length, characters }));
+}
+
+function median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = sorted.length >> 1;
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+}
+
+function main(buildDir) {
+  const contenders = ['three engine calls', 'decline'];
+  const passes = Object.fromEntries(contenders.map((c) => [c, []]));
+  let persons = 0;
+  for (let run = 0; run < processesPerContender; ++run) {
+    for (const contender of contenders) {
+      const output = execFileSync(process.execPath,
+        [__filename, '--measure', contender, '--build-dir', buildDir], { encoding: 'utf8' });
+      const measured = JSON.parse(output);
+      passes[contender].push(...measured.perPerson);
+      persons = measured.persons;
+    }
+  }
+  console.log(`${os.cpus()[0].model}, ${os.availableParallelism()} cores, Node.js ${process.version}`);
+  console.log(`${persons} persons of three fields per pass; per contender ${processesPerContender} ` +
+    `fresh processes of ${measuredRounds} passes after ${warmupRounds} of warm-up`);
+  const medians = contenders.map((contender) => median(passes[contender]));
+  console.table(contenders.map((contender, i) => ({
+    contender, 'median ns/person': Number(medians[i].toFixed(1)),
+  })));
+  console.log(`decline / three engine calls: ${(medians[1] / medians[0]).toFixed(2)}x`);
+}
+
+function option(name, fallback) {
+  const at = process.argv.indexOf(name);
+  return at >= 0 && at + 1 < process.argv.length ? process.argv[at + 1] : fallback;
+}
+
+const buildDir = path.resolve(option('--build-dir', path.join(__dirname, '..', '..', 'build')));
+const contender = option('--measure', null);
+if (contender) measure(contender, buildDir);
+else main(buildDir);
