@@ -7,6 +7,8 @@
 //   holds at most the name's bytes plus 7 bytes of ending for each non-empty part, the parts
 //   keep their hyphens, and every sex code but 1 gives what 0 gives;
 // - the result is never null (an allocation of a few kilobytes does not fail here).
+// decline_patronymic, with the same name, case name, sex code and language, keeps the same
+// promises; it takes no kind, so no kind refuses it.
 // Input: the four bytes of a call choice (fuzz_support.h), then the name.
 #include <algorithm>
 #include <cstddef>
@@ -46,13 +48,15 @@ std::size_t non_empty_parts(const char* name, std::size_t length) {
 
 // The part check counts hyphens, so no ending may bring one of its own.
 void check_endings_have_no_hyphen() {
-  for (uint32_t index = 0; index < lang_count; ++index) {
-    const lang_table* lang = langs[index];
-    if (lang == nullptr) continue;
-    const int32_t entries = lang->endings_rows * lang->cases_num;
-    for (int32_t i = 0; i < entries; ++i) {
-      const char* ending = lang->endings[i];
-      NOLVA_FLEX_FUZZ_CHECK(ending == nullptr || std::strchr(ending, '-') == nullptr);
+  for (const lang_table* const* tables : {langs, patronymic_langs}) {
+    for (uint32_t index = 0; index < lang_count; ++index) {
+      const lang_table* lang = tables[index];
+      if (lang == nullptr) continue;
+      const int32_t entries = lang->endings_rows * lang->cases_num;
+      for (int32_t i = 0; i < entries; ++i) {
+        const char* ending = lang->endings[i];
+        NOLVA_FLEX_FUZZ_CHECK(ending == nullptr || std::strchr(ending, '-') == nullptr);
+      }
     }
   }
 }
@@ -64,17 +68,20 @@ struct call {
   int32_t sex;
   const char* kind;
   int32_t lang;
+  bool patronymic;  // decline_patronymic, which takes no kind, instead of decline_words
 };
 
 malloc_text decline(const call& c, int32_t sex, int32_t* declined) {
-  malloc_text result(decline_words(c.name, c.length, c.case_name, sex, c.kind, c.lang, declined));
+  malloc_text result(
+      c.patronymic ? decline_patronymic(c.name, c.length, c.case_name, sex, c.lang, declined)
+                   : decline_words(c.name, c.length, c.case_name, sex, c.kind, c.lang, declined));
   NOLVA_FLEX_FUZZ_CHECK(result != nullptr);
   return result;
 }
 
 bool is_refused(const call& c) {
   return c.length > max_name_len || static_cast<uint32_t>(c.lang) > 1 ||
-         !is_one_of(c.kind, known_kinds, std::size(known_kinds)) ||
+         (!c.patronymic && !is_one_of(c.kind, known_kinds, std::size(known_kinds))) ||
          !is_one_of(c.case_name, known_case_names, std::size(known_case_names));
 }
 
@@ -92,6 +99,17 @@ void check_declined(const call& c, const char* result, int32_t declined) {
     int32_t male_declined = untouched;
     NOLVA_FLEX_FUZZ_CHECK(std::strcmp(decline(c, 0, &male_declined).get(), result) == 0);
     NOLVA_FLEX_FUZZ_CHECK(male_declined == declined);
+  }
+}
+
+void check_call(const call& c) {
+  int32_t declined = untouched;
+  const malloc_text result = decline(c, c.sex, &declined);
+  if (is_refused(c)) {
+    NOLVA_FLEX_FUZZ_CHECK(std::strcmp(result.get(), c.name) == 0);
+    NOLVA_FLEX_FUZZ_CHECK(declined == untouched);
+  } else {
+    check_declined(c, result.get(), declined);
   }
 }
 
@@ -118,15 +136,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                            : keyword_variants[case_pick.variant],
       choice.sex,
       kind_pick.known >= 0 ? known_kinds[kind_pick.known] : keyword_variants[kind_pick.variant],
-      choice.lang};
-
-  int32_t declined = untouched;
-  const malloc_text result = decline(c, c.sex, &declined);
-  if (is_refused(c)) {
-    NOLVA_FLEX_FUZZ_CHECK(std::strcmp(result.get(), c.name) == 0);
-    NOLVA_FLEX_FUZZ_CHECK(declined == untouched);
-  } else {
-    check_declined(c, result.get(), declined);
-  }
+      choice.lang,
+      false};
+  check_call(c);
+  call patronymic = c;
+  patronymic.patronymic = true;
+  check_call(patronymic);
   return 0;
 }

@@ -5,6 +5,7 @@
 //   node bench/node/bench.js [--build-dir DIR]
 // DIR (default: build) holds nolva_flex.node and the echo modules, which `npm run bench` builds
 // (the V8 echo only against the headers of Node.js 22 or earlier; without it, it is left out).
+// With prebuilds/nolva_flex.wasm (`npm run build:wasm`), flex through the WebAssembly build too.
 // Prints the median time per call and calls per second of each, and flex's ratio to each echo.
 
 const { execFileSync } = require('node:child_process');
@@ -18,6 +19,9 @@ const cases = ['Gen', 'Dat', 'Acc', 'Ins', 'Abl'];
 const warmupRounds = 20;
 const measuredRounds = 60;
 const processesPerContender = 5;
+// flex through the WebAssembly build (prebuilds/nolva_flex.wasm, from `npm run build:wasm`).
+const wasmContender = 'flex (wasm)';
+const wasmFile = path.join(__dirname, '..', '..', 'prebuilds', 'nolva_flex.wasm');
 const echoModules = {
   'Node-API echo': 'nolva_flex_bench_napi_echo.node',
   'V8 echo': 'nolva_flex_bench_v8_echo.node',
@@ -34,8 +38,9 @@ function measure(contender, buildDir) {
   const kinds = entries.map((entry) => entry.kind);
   const langs = entries.map((entry) => entry.lang);
   let pass;
-  if (contender === 'flex') {
-    process.env.NOLVA_FLEX_BINDING = path.join(buildDir, 'nolva_flex.node');
+  if (contender === 'flex' || contender === wasmContender) {
+    if (contender === wasmContender) process.env.NOLVA_FLEX_BACKEND = 'wasm';
+    else process.env.NOLVA_FLEX_BINDING = path.join(buildDir, 'nolva_flex.node');
     const { flex } = require('../..');
     pass = () => {
       let characters = 0;
@@ -88,7 +93,7 @@ function main(buildDir) {
     .filter((echo) => fs.existsSync(path.join(buildDir, echoModules[echo])));
   // Several processes per contender, taken in turn, so that one process that runs slow as a
   // whole (placement, a busy neighbour) weighs little in the medians.
-  const contenders = [...echoes, 'flex'];
+  const contenders = [...echoes, 'flex', ...(fs.existsSync(wasmFile) ? [wasmContender] : [])];
   const passes = Object.fromEntries(contenders.map((contender) => [contender, []]));
   const processMedians = Object.fromEntries(contenders.map((contender) => [contender, []]));
   let measured;
@@ -111,8 +116,12 @@ function main(buildDir) {
     'calls/s': Math.round(1e9 / medians[i]),
     'median of each process': processMedians[contender].join(' '),
   })));
-  const flexMedian = medians[contenders.length - 1];
+  const flexMedian = medians[contenders.indexOf('flex')];
   echoes.forEach((echo, i) => console.log(`flex / ${echo}: ${(flexMedian / medians[i]).toFixed(2)}x`));
+  if (contenders.includes(wasmContender)) {
+    const wasmMedian = medians[contenders.indexOf(wasmContender)];
+    console.log(`${wasmContender} / flex: ${(wasmMedian / flexMedian).toFixed(2)}x`);
+  }
 }
 
 function option(name, fallback) {

@@ -15,7 +15,12 @@ const { readDeclensions, readFlexDeclensions } = require('./support/declensions.
 
 const cases = ['Gen', 'Dat', 'Acc', 'Ins', 'Abl'];
 const fields = { names: 'firstName', surnames: 'lastName' };
-const languages = ['ru', 'uk'];
+const rulesDir = path.join(__dirname, '..', '..', 'rules');
+// rules/languages.txt, a language a line in the order of the language index: the prefix of its
+// listings, which is also its code in the people API, comes second.
+const languages = fs.readFileSync(path.join(rulesDir, 'languages.txt'), 'utf8').split('\n')
+  .filter((line) => line !== '' && !line.startsWith('#'))
+  .map((line) => line.split(' ')[1]);
 
 function plainText(text) {
   return text.replaceAll('i', 'і').replaceAll('&#39;', '’');
@@ -61,24 +66,24 @@ describe('decline agrees with flex', () => {
   // Each suffix of a listing after a few stems; an anchored suffix alone, since it must be the
   // whole part. Every rule entry is reached at least once, in its language and kind.
   const stems = ['Бор', 'Ковал', 'Мил'];
-  for (const file of fs.readdirSync(path.join(__dirname, '..', '..', 'rules'))) {
-    const match = /^(ru|uk)_(names|surnames)\.txt$/.exec(file);
-    if (!match) continue;
-    const [, language, kind] = match;
-    test(`on words made from the suffixes of ${file}, both sexes`, () => {
-      const listing = fs.readFileSync(path.join(__dirname, '..', '..', 'rules', file), 'utf8');
-      const suffixes = listing.split('\n')
-        .filter((line) => line !== '' && !line.startsWith('#') && !line.startsWith('Strip '))
-        .flatMap((line) => line.split(', '))
-        .filter((suffix) => suffix !== '(root)');
-      const words = suffixes.flatMap((suffix) => (suffix.startsWith('^')
-        ? [suffix.slice(1), `${stems[0]}-${suffix.slice(1)}`]
-        : stems.map((stem) => stem + suffix)));
-      const alike = words.filter(readAlike);
-      for (const word of alike) {
-        for (const sex of [0, 1]) expectAlike(word, kind, sex, languages.indexOf(language));
-      }
-      if (alike.length < suffixes.length) throw new Error(`only ${alike.length} words`);
-    });
+  for (const [lang, language] of languages.entries()) {
+    for (const kind of Object.keys(fields)) {
+      const file = `${language}_${kind}.txt`;
+      test(`on words made from the suffixes of ${file}, both sexes`, () => {
+        const listing = fs.readFileSync(path.join(rulesDir, file), 'utf8');
+        const suffixes = listing.split('\n')
+          .filter((line) => line !== '' && !line.startsWith('#') && !line.startsWith('Strip '))
+          .flatMap((line) => line.split(', '))
+          .filter((suffix) => suffix !== '(root)');
+        const words = suffixes.flatMap((suffix) => (suffix.startsWith('^')
+          ? [suffix.slice(1), `${stems[0]}-${suffix.slice(1)}`]
+          : stems.map((stem) => stem + suffix)));
+        const alike = words.filter(readAlike);
+        for (const word of alike) {
+          for (const sex of [0, 1]) expectAlike(word, kind, sex, lang);
+        }
+        if (alike.length < suffixes.length) throw new Error(`only ${alike.length} words`);
+      });
+    }
   }
 });
