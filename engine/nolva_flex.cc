@@ -1,6 +1,8 @@
+// decline_words and its lower-level steps: the keywords, the parts of the name and the result.
+// The walk of one part is in trie_walk.h.
 #include "engine/nolva_flex.h"
 
-#include <cstdio>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 
@@ -8,7 +10,7 @@
 
 namespace nolva_flex {
 
-const char* const case_names[case_count] = {"Gen", "Dat", "Acc", "Ins", "Abl"};
+constexpr const char* case_names[case_count] = {"Gen", "Dat", "Acc", "Ins", "Abl"};
 
 namespace {
 
@@ -19,203 +21,201 @@ namespace {
 #define NOLVA_FLEX_PER_THREAD thread_local
 #endif
 
-// Every result is assembled here before it is copied out; each thread has its own, so calls on
-// different threads never share it. The output never exceeds the name's 1,024 bytes + 7 bytes of
-// ending for each of at most 512 non-empty parts + the terminator, so it always fits.
+// Every hyphenated result is assembled here before it is copied out; each thread has its own, so
+// calls on different threads never share it. The output never exceeds
+// declined_capacity(max_name_len) bytes, so it always fits.
 NOLVA_FLEX_PER_THREAD char flex_buffer[flex_buffer_size];
+static_assert(declined_capacity(max_name_len) <= flex_buffer_size);
 
-// A broken table invariant or an output position outside flex_buffer: report and stop, since
-// going on would read or write outside the tables or the buffer.
-[[noreturn]] void fail_check(const char* expression, const char* file, int line) {
-  const char* slash = std::strrchr(file, '/');
-  std::fprintf(stderr, "%s:%d: assertion failed: %s\n", slash ? slash + 1 : file, line, expression);
-  std::abort();
+// The keyword tests below are chosen so that a request of any kind or case takes the same
+// branches: requests come in any mix, and a mispredicted branch costs more than the tests.
+
+// The first four bytes of a text as one number, reading no byte past its terminator; 0 when the
+// text is shorter than three bytes.
+constexpr uint32_t first_four_bytes(const char* text) {
+  const auto byte = [text](int i) {
+    return static_cast<uint32_t>(static_cast<unsigned char>(text[i]));
+  };
+  if (byte(0) == 0 || byte(1) == 0 || byte(2) == 0) return 0;
+  return byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24;
 }
 
-#define NOLVA_FLEX_ASSERT(expression) \
-  ((expression) ? void(0) : fail_check(#expression, __FILE__, __LINE__))
+constexpr std::array<uint32_t, case_count> case_keys = [] {
+  std::array<uint32_t, case_count> keys{};
+  for (size_t ca = 0; ca < keys.size(); ++ca) keys[ca] = first_four_bytes(case_names[ca]);
+  return keys;
+}();
 
-char* copy_text(const char* text) {
-  const size_t size = std::strlen(text) + 1;
-  auto* copy = static_cast<char*>(std::malloc(size));
-  if (copy != nullptr) std::memcpy(copy, text, size);
+// The case names differ in their second letter, so that byte picks the one candidate. (Two
+// case names with the same second letter would stop the build here.)
+constexpr std::array<int8_t, 256> case_by_second_byte = [] {
+  std::array<int8_t, 256> cases{};
+  for (int8_t& ca : cases) ca = -1;
+  for (int8_t ca = 0; ca < case_count; ++ca) {
+    int8_t& slot = cases[static_cast<unsigned char>(case_names[ca][1])];
+    slot = slot < 0 ? ca : throw "two case names share their second letter";
+  }
+  return cases;
+}();
+
+// The column of a case name: every case name has three letters, so its four bytes with the
+// terminator identify it.
+int32_t case_index(const char* case_name) {
+  const uint32_t key = first_four_bytes(case_name);
+  const int32_t ca = case_by_second_byte[(key >> 8) & 0xFFu];
+  return ca >= 0 && key == case_keys[static_cast<size_t>(ca)] ? ca : -1;
+}
+
+// The root for a kind. "surnames" is "sur" followed by "names".
+int32_t root_for_kind(const lang_table& lang, const char* kind) {
+  constexpr uint32_t name = first_four_bytes("name");
+  const uint32_t head = first_four_bytes(kind);
+  const bool surname = (head & 0xFFFFFFu) == (first_four_bytes("sur") & 0xFFFFFFu);
+  const char* names = kind + 3 * int{surname};
+  // Each byte is read only when those before it are letters of the kind.
+  if (head == 0 || first_four_bytes(names) != name || names[4] != 's' || names[5] != '\0') {
+    return -1;
+  }
+  return surname ? lang.surnames_root : lang.names_root;
+}
+
+// Eight bytes at a time, the last eight overlapping those before; a name of fewer bytes byte by
+// byte.
+bool has_hyphen(const char* name, int32_t name_len) {
+  const auto hyphen_in = [](const char* at) {
+    uint64_t word = 0;
+    std::memcpy(&word, at, sizeof word);
+    return detail::lowest_byte_equal(word, '-') < 8;
+  };
+  if (name_len < 8) {
+    for (int32_t i = 0; i < name_len; ++i) {
+      if (name[i] == '-') return true;
+    }
+    return false;
+  }
+  for (int32_t i = 0; i + 8 < name_len; i += 8) {
+    if (hyphen_in(name + i)) return true;
+  }
+  return hyphen_in(name + name_len - 8);
+}
+
+char* copy_bytes(const char* bytes, size_t len) {
+  auto* copy = static_cast<char*>(std::malloc(len + 1));
+  if (copy == nullptr) return nullptr;
+  std::memcpy(copy, bytes, len);
+  copy[len] = '\0';
   return copy;
 }
 
-// Exact comparison of NUL-terminated texts. Up to seven run on every call, on texts of a few
-// bytes, where a call of strcmp for each cost more than the comparisons (decline_words_bench).
-inline bool same_text(const char* a, const char* b) {
-  for (;; ++a, ++b) {
-    if (*a != *b) return false;
-    if (*a == '\0') return true;
+char* copy_text(const char* text) { return copy_bytes(text, std::strlen(text)); }
+
+// Writes what `part` turns into at `out` and returns the end of what it wrote.
+char* put_change(const unsigned char* part, const detail::part_change& change, char* out) {
+  std::memcpy(out, part, static_cast<size_t>(change.keep));
+  out += change.keep;
+  if (change.ending != nullptr) {
+    std::memcpy(out, change.ending, static_cast<size_t>(change.ending_len));
   }
+  return out + change.ending_len;
 }
 
-int32_t root_for_kind(const lang_table& lang, const char* kind) {
-  if (same_text(kind, "names")) return lang.names_root;
-  if (same_text(kind, "surnames")) return lang.surnames_root;
-  return -1;
+detail::part_change change_of(const declension& d, const unsigned char* part, int32_t part_len,
+                              bool hyphen_follows) {
+  return detail::change_for_part(*d.walk, d.root, d.case_index, d.female, part, part_len,
+                                 hyphen_follows);
 }
 
-int32_t case_index(const char* case_name) {
-  for (int32_t ca = 0; ca < case_count; ++ca) {
-    if (same_text(case_name, case_names[ca])) return ca;
-  }
-  return -1;
+// The single part of a name without hyphens, into a block of exactly its size.
+char* decline_one_part(const declension& d, const unsigned char* name, int32_t name_len) {
+  const detail::part_change change = change_of(d, name, name_len, false);
+  auto* out =
+      static_cast<char*>(std::malloc(static_cast<size_t>(change.keep + change.ending_len) + 1));
+  if (out == nullptr) return nullptr;
+  *put_change(name, change, out) = '\0';
+  return out;
 }
 
-bool is_ending_letter(const lang_table& lang, unsigned char byte) {
-  return byte != 0 && std::strchr(lang.ending_letters, byte) != nullptr;
-}
-
-// The child of node `n` through `symbol`, or -1: a scan of up to four edges, a binary search of
-// wider nodes, whose steps are chosen without branches since the symbols read are unpredictable.
-inline int32_t child_of(const trie_node& n, const trie_edge* edges, uint32_t symbol) {
-  int32_t lo = n.edge_begin;
-  int32_t hi = n.edge_end;
-  if (hi - lo <= 4) {
-    for (; lo < hi; ++lo) {
-      if (edges[lo].symbol == symbol) return edges[lo].target;
-    }
-    return -1;
-  }
-  while (hi - lo > 1) {
-    const int32_t mid = lo + (hi - lo) / 2;
-    const bool above = edges[mid].symbol > symbol;
-    hi = above ? mid : hi;
-    lo = above ? lo : mid;
-  }
-  return edges[lo].symbol == symbol ? edges[lo].target : -1;
-}
-
-inline int32_t deepest_applicable_node(const lang_table& lang, int32_t root,
-                                       const unsigned char* part, int32_t part_len,
-                                       bool hyphen_follows) {
-  const trie_node* const nodes = lang.nodes;
-  const trie_edge* const edges = lang.edges;
-  int32_t chosen = -1;
-  int32_t tt = root;
-  for (int32_t k = part_len;; --k) {
-    NOLVA_FLEX_ASSERT(tt >= 0);
-    const trie_node& node = nodes[tt];
-    if (node.strip_len >= 0 && (node.hyphen_only == 0 || hyphen_follows)) chosen = tt;
-    if (k < 0) break;  // the start symbol has been read
-    const uint32_t symbol = k > 0 ? part[k - 1] : 0;
-    tt = child_of(node, edges, symbol);
-    if (tt == -1) break;
-  }
-  return chosen;
-}
-
-}  // namespace
-
-namespace detail {
-
-int32_t find_child(const lang_table& lang, int32_t node, uint32_t symbol) {
-  return child_of(lang.nodes[node], lang.edges, symbol);
-}
-
-int32_t choose_node(const lang_table& lang, int32_t root, const unsigned char* part,
-                    int32_t part_len, bool hyphen_follows) {
-  return deepest_applicable_node(lang, root, part, part_len, hyphen_follows);
-}
-
-part_change change_for_part(const lang_table& lang, int32_t root, int32_t ca, bool female,
-                            const unsigned char* part, int32_t part_len, bool hyphen_follows) {
-  const part_change unchanged{part_len, nullptr};
-  if (part_len == 0 || !is_ending_letter(lang, part[part_len - 1])) return unchanged;
-  const int32_t chosen = deepest_applicable_node(lang, root, part, part_len, hyphen_follows);
-  if (chosen < 0) return unchanged;
-  const trie_node& node = lang.nodes[chosen];
-  const int32_t rule = female ? node.female_rule : node.male_rule;
-  if (rule < 0) return unchanged;
-  const char* ending = lang.endings[rule * lang.cases_num + ca];
-  if (ending == nullptr) return unchanged;
-  return {part_len > node.strip_len ? part_len - node.strip_len : 0, ending};
-}
-
-}  // namespace detail
-
-namespace {
-
-void put_byte(int32_t& pos, char byte) {
-  NOLVA_FLEX_ASSERT(pos >= 0 && pos < flex_buffer_size);
-  flex_buffer[pos++] = byte;
-}
-
-// Declines every hyphen-separated part into flex_buffer and terminates it. Returns the output
-// position: every byte written, with each part's hyphen or terminator.
-int32_t decline_parts(const lang_table& lang, int32_t root, int32_t ca, bool female,
-                      const unsigned char* name, int32_t name_len) {
-  int32_t pos = 0;
-  bool terminated = false;
-  for (int32_t i = 0; i < name_len;) {
-    const auto* hyphen = static_cast<const unsigned char*>(
-        std::memchr(name + i, '-', static_cast<size_t>(name_len - i)));
-    const int32_t j = hyphen ? static_cast<int32_t>(hyphen - name) : name_len;
-    const detail::part_change change =
-        detail::change_for_part(lang, root, ca, female, name + i, j - i, hyphen != nullptr);
-    std::memcpy(flex_buffer + pos, name + i, static_cast<size_t>(change.keep));
-    pos += change.keep;
-    if (change.ending != nullptr) {
-      const size_t ending_len = std::strlen(change.ending);
-      std::memcpy(flex_buffer + pos, change.ending, ending_len);
-      pos += static_cast<int32_t>(ending_len);
-    }
-    put_byte(pos, hyphen ? '-' : '\0');
-    terminated = hyphen == nullptr;
-    i = j + 1;
-  }
-  if (!terminated) {  // an empty name, or one that ends with a hyphen
-    int32_t end = pos;
-    put_byte(end, '\0');
-  }
-  return pos;
-}
-
-}  // namespace
-
-namespace {
-
-// The table of language `lang` in `tables`, or null for a language that has none.
-const lang_table* table_of(const lang_table* const* tables, int32_t lang) {
+// The walk of language `lang` in `walks`, or null for a language that has none.
+const walk_table* walk_of(const walk_table* const* walks, int32_t lang) {
   const auto lang_index = static_cast<uint32_t>(lang);
-  return lang_index < lang_count ? tables[lang_index] : nullptr;
+  return lang_index < lang_count ? walks[lang_index] : nullptr;
 }
 
-// Declines with the trie at `root` of `table`, once the name's length, the language and the kind
-// have been accepted: refuses an unknown case name, else sets *declined.
-char* decline_with(const lang_table& table, int32_t root, const char* name, int32_t name_len,
-                   const char* case_name, int32_t sex, int32_t* declined) {
+// The declension with the trie at `root` of `walk`, once the language and the kind have been
+// accepted: false for an unknown case name.
+bool find_case(const walk_table& walk, int32_t root, const char* case_name, int32_t sex,
+               declension* out) {
   const int32_t ca = case_index(case_name);
-  if (ca < 0 || ca >= table.cases_num) return copy_text(name);
-  NOLVA_FLEX_ASSERT(ca >= 0 && ca < table.cases_num);
+  if (ca < 0 || ca >= walk.source->cases_num) return false;
+  *out = {&walk, root, ca, sex == 1};
+  return true;
+}
 
-  const int32_t pos = decline_parts(table, root, ca, sex == 1,
-                                    reinterpret_cast<const unsigned char*>(name), name_len);
-  *declined = pos > 0 ? 1 : 0;
-  return copy_text(flex_buffer);
+// What decline_words and decline_patronymic return for a request that is not refused.
+char* decline_accepted(const declension& d, const char* name, int32_t name_len, int32_t* declined) {
+  const int32_t len = name_len > 0 ? name_len : 0;  // a negative length declines the empty name
+  *declined = len > 0 ? 1 : 0;
+  if (!has_hyphen(name, len)) {
+    return decline_one_part(d, reinterpret_cast<const unsigned char*>(name), len);
+  }
+  return copy_bytes(flex_buffer, static_cast<size_t>(decline_into(d, name, len, flex_buffer)));
 }
 
 }  // namespace
+
+bool find_declension(const char* case_name, int32_t sex, const char* kind, int32_t lang,
+                     declension* out) {
+  const walk_table* walk = walk_of(walk_tables, lang);
+  if (walk == nullptr) return false;
+  const int32_t root = root_for_kind(*walk->source, kind);
+  return root >= 0 && find_case(*walk, root, case_name, sex, out);
+}
+
+bool find_patronymic_declension(const char* case_name, int32_t sex, int32_t lang, declension* out) {
+  const walk_table* walk = walk_of(patronymic_walk_tables, lang);
+  return walk != nullptr && find_case(*walk, walk->source->names_root, case_name, sex, out);
+}
+
+int32_t decline_into(const declension& d, const char* name, int32_t name_len, char* out) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(name);
+  char* end = out;
+  bool has_nul = false;
+  int32_t start = 0;
+  for (int32_t i = 0; i < name_len; ++i) {
+    if (bytes[i] > '-') continue;  // the letters, all of which sort above both
+    if (bytes[i] == '-') {
+      end = put_change(bytes + start, change_of(d, bytes + start, i - start, true), end);
+      *end++ = '-';
+      start = i + 1;
+    } else if (bytes[i] == '\0') {
+      has_nul = true;
+    }
+  }
+  // A name that ends with a hyphen has no last part.
+  if (start < name_len) {
+    end = put_change(bytes + start, change_of(d, bytes + start, name_len - start, false), end);
+  }
+  *end = '\0';
+  // A NUL kept from the name ends the text early.
+  return has_nul ? static_cast<int32_t>(std::strlen(out)) : static_cast<int32_t>(end - out);
+}
 
 char* decline_words(const char* name, int32_t name_len, const char* case_name, int32_t sex,
                     const char* kind, int32_t lang, int32_t* declined) {
-  if (name_len > max_name_len) return copy_text(name);
-  const lang_table* cur_lang = table_of(langs, lang);
-  if (cur_lang == nullptr) return copy_text(name);
-  const int32_t root = root_for_kind(*cur_lang, kind);
-  if (root < 0) return copy_text(name);
-  return decline_with(*cur_lang, root, name, name_len, case_name, sex, declined);
+  declension d{};
+  if (name_len > max_name_len || !find_declension(case_name, sex, kind, lang, &d)) {
+    return copy_text(name);
+  }
+  return decline_accepted(d, name, name_len, declined);
 }
 
 char* decline_patronymic(const char* name, int32_t name_len, const char* case_name, int32_t sex,
                          int32_t lang, int32_t* declined) {
-  if (name_len > max_name_len) return copy_text(name);
-  const lang_table* patronymics = table_of(patronymic_langs, lang);
-  if (patronymics == nullptr) return copy_text(name);
-  return decline_with(*patronymics, patronymics->names_root, name, name_len, case_name, sex,
-                      declined);
+  declension d{};
+  if (name_len > max_name_len || !find_patronymic_declension(case_name, sex, lang, &d)) {
+    return copy_text(name);
+  }
+  return decline_accepted(d, name, name_len, declined);
 }
 
 }  // namespace nolva_flex

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/tables.h"
+#include "engine/walk_table.h"
 
 namespace nolva_flex {
 
@@ -37,6 +38,35 @@ char* decline_words(const char* name, int32_t name_len, const char* case_name, i
 // and leaves *declined as it was. Safe from several threads at once, as decline_words is.
 char* decline_patronymic(const char* name, int32_t name_len, const char* case_name, int32_t sex,
                          int32_t lang, int32_t* declined);
+
+// The lower-level steps of decline_words, for callers that bring their own buffer.
+
+// A request that is not refused: the language's walk, the root of the kind, the case column
+// and the sex.
+struct declension {
+  const walk_table* walk;
+  int32_t root;
+  int32_t case_index;
+  bool female;
+};
+
+// Whether decline_words would decline with these keywords, sex and language rather than refuse
+// (the name's length aside); if so, *out is set to the declension it would use.
+bool find_declension(const char* case_name, int32_t sex, const char* kind, int32_t lang,
+                     declension* out);
+
+// The same for decline_patronymic.
+bool find_patronymic_declension(const char* case_name, int32_t sex, int32_t lang, declension* out);
+
+// Bytes that decline_into may write for a name of name_len bytes, the terminator included.
+constexpr int32_t declined_capacity(int32_t name_len) {
+  return name_len + max_ending_len * ((name_len + 1) / 2) + 1;
+}
+
+// Writes what decline_words returns for `name` (name_len bytes, 0 to max_name_len; no NUL needed
+// after them) into `out`, which holds declined_capacity(name_len) bytes, and returns its length
+// without the terminator. Only `out` is written.
+int32_t decline_into(const declension& d, const char* name, int32_t name_len, char* out);
 
 }  // namespace nolva_flex
 

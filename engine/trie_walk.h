@@ -1,37 +1,82 @@
-// The steps of decline_words for one word part, exposed for tests that run them over small
-// fixture tables.
+// The steps of decline_words for one word part, defined here so that they inline into the
+// routine and tests can run them over the real tables and over small fixture tables.
 #ifndef NOLVA_FLEX_ENGINE_TRIE_WALK_H
 #define NOLVA_FLEX_ENGINE_TRIE_WALK_H
 
 #include <cstdint>
 
-#include "engine/tables.h"
+#include "engine/walk_table.h"
 
 namespace nolva_flex::detail {
 
-// The child of `node` through `symbol`, or -1. Up to four edges are scanned in order; wider
-// nodes (the roots have dozens of children) are binary-searched.
-int32_t find_child(const lang_table& lang, int32_t node, uint32_t symbol);
+// The index of the lowest byte of `word` that equals `byte`, or 8 when none does. Of the
+// borrow-based zero-byte test only the lowest flagged byte is exact, which is the one taken.
+inline int32_t lowest_byte_equal(uint64_t word, uint32_t byte) {
+  constexpr uint64_t ones = 0x0101010101010101u;
+  const uint64_t x = word ^ (ones * byte);
+  const uint64_t zero_bytes = (x - ones) & ~x & (ones << 7);
+  return zero_bytes == 0 ? 8 : __builtin_ctzll(zero_bytes) >> 3;
+}
+
+// The child of `node` through `symbol` (a byte, or 0 for the start of the part), or -1: the
+// answer of the source table's edges, found in one load of the node and at most one of its row.
+inline int32_t find_child(const walk_table& walk, int32_t node, uint32_t symbol) {
+  const walk_node& n = walk.nodes[node];
+  if (n.wide_row >= 0) {
+    return walk.wide_children[n.wide_row * walk.classes_num + walk.symbol_class[symbol]];
+  }
+  // Unused slots hold 0 and may match the start symbol, but only past a real 0, which sorts
+  // first, or past child_count.
+  const int32_t i = lowest_byte_equal(n.symbols, symbol);
+  return i < n.child_count ? n.first_child + i : no_child;
+}
 
 // The deepest applicable terminal node on the walk of the part's bytes from the last to the
 // first and then the start symbol 0, or -1. A hyphen-only node applies only when a hyphen
 // follows the part. The walk goes on past terminal nodes; only a missing child or the start
 // symbol ends it, so a deeper blocker overrides a shallower rule.
-int32_t choose_node(const lang_table& lang, int32_t root, const unsigned char* part,
-                    int32_t part_len, bool hyphen_follows);
+inline int32_t choose_node(const walk_table& walk, int32_t root, const unsigned char* part,
+                           int32_t part_len, bool hyphen_follows) {
+  const uint8_t wanted = hyphen_follows ? applies_always | applies_before_hyphen : applies_always;
+  int32_t chosen = -1;
+  int32_t tt = root;
+  for (int32_t k = part_len;; --k) {
+    if ((walk.nodes[tt].applies & wanted) != 0) chosen = tt;
+    if (k < 0) break;  // the start symbol has been read
+    tt = find_child(walk, tt, k > 0 ? part[k - 1] : 0);
+    if (tt < 0) break;
+  }
+  return chosen;
+}
 
-// What one part turns into: the bytes of the part to keep and the ending to append, or null to
-// leave the part unchanged.
+// What one part turns into: the bytes of the part to keep and the ending to append (of
+// ending_len bytes), or a null ending to leave the part unchanged.
 struct part_change {
   int32_t keep;
   const char* ending;
+  int32_t ending_len;
 };
 
 // The change for the part: none when it is empty, ends in a byte outside the language's
 // ending_letters, reaches no applicable node, or its rule for the sex is -1 or has a null ending
 // in case ca; otherwise keep max(0, part_len - strip_len) bytes and append the ending.
-part_change change_for_part(const lang_table& lang, int32_t root, int32_t ca, bool female,
-                            const unsigned char* part, int32_t part_len, bool hyphen_follows);
+inline part_change change_for_part(const walk_table& walk, int32_t root, int32_t ca, bool female,
+                                   const unsigned char* part, int32_t part_len,
+                                   bool hyphen_follows) {
+  const part_change unchanged{part_len, nullptr, 0};
+  if (part_len == 0 || walk.ending_letter[part[part_len - 1]] == 0) return unchanged;
+  const int32_t chosen = choose_node(walk, root, part, part_len, hyphen_follows);
+  if (chosen < 0) return unchanged;
+  const lang_table& lang = *walk.source;
+  const trie_node& node = lang.nodes[chosen];
+  const int32_t rule = female ? node.female_rule : node.male_rule;
+  if (rule < 0) return unchanged;
+  const int32_t entry = rule * lang.cases_num + ca;
+  const char* ending = lang.endings[entry];
+  if (ending == nullptr) return unchanged;
+  return {part_len > node.strip_len ? part_len - node.strip_len : 0, ending,
+          walk.ending_lengths[entry]};
+}
 
 }  // namespace nolva_flex::detail
 

@@ -1,18 +1,26 @@
-// decline_words over a realistic mix, against strdup of the same names as the baseline: every
-// call of decline_words makes one copy of about the same size, so the ratio shows what the
-// declension itself costs.
+// decline_words over two mixes, against strdup of the same names as the baseline: every call of
+// decline_words makes one copy of about the same size, so the ratio shows what the declension
+// itself costs. The listing mix is the whole names that the tables list, which walk deep; the
+// realistic mix is common real names (real_names.txt), which walk a few nodes. Both ratios are
+// printed after the run, from the medians when there are repetitions.
 //
 //   build/bench/engine/decline_words_bench --benchmark_repetitions=10
 //     --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <map>
 #include <random>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "encoding/cp1251.h"
 #include "engine/nolva_flex.h"
 
 namespace {
@@ -44,7 +52,12 @@ void collect_whole_names(const lang_table& t, int32_t node, std::string& reverse
   }
 }
 
-std::vector<request> make_mix() {
+std::vector<request> shuffled(std::vector<request> mix) {
+  std::shuffle(mix.begin(), mix.end(), std::mt19937(20261222));
+  return mix;
+}
+
+std::vector<request> make_listing_mix() {
   std::vector<request> mix;
   int32_t counter = 0;
   for (int32_t lang = 0; lang < 2; ++lang) {
@@ -62,16 +75,40 @@ std::vector<request> make_mix() {
       }
     }
   }
-  std::shuffle(mix.begin(), mix.end(), std::mt19937(20261222));
-  return mix;
+  return shuffled(std::move(mix));
 }
 
-const std::vector<request>& mix() {
-  static const std::vector<request> requests = make_mix();
+// Every name of real_names.txt in each of the five cases.
+std::vector<request> make_realistic_mix() {
+  std::ifstream in(NOLVA_FLEX_REAL_NAMES);
+  if (!in) throw std::runtime_error(std::string("cannot read ") + NOLVA_FLEX_REAL_NAMES);
+  std::vector<request> mix;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    std::string lang, kind, sex, name;
+    fields >> lang >> kind >> sex;
+    while (fields >> name) {
+      for (const char* case_name : case_names) {
+        mix.push_back({utf8_to_cp1251(name), kind == "names" ? "names" : "surnames",
+                       lang == "uk" ? 1 : 0, sex == "f" ? 1 : 0, case_name});
+      }
+    }
+  }
+  return shuffled(std::move(mix));
+}
+
+const std::vector<request>& listing_mix() {
+  static const std::vector<request> requests = make_listing_mix();
   return requests;
 }
 
-void decline_words_mix(benchmark::State& state) {
+const std::vector<request>& realistic_mix() {
+  static const std::vector<request> requests = make_realistic_mix();
+  return requests;
+}
+
+void decline_words_on(benchmark::State& state, const std::vector<request>& (*mix)()) {
   const std::vector<request>& requests = mix();
   size_t i = 0;
   for (auto _ : state) {
@@ -84,9 +121,8 @@ void decline_words_mix(benchmark::State& state) {
   }
   state.counters["names"] = static_cast<double>(requests.size());
 }
-BENCHMARK(decline_words_mix);
 
-void strdup_baseline(benchmark::State& state) {
+void strdup_on(benchmark::State& state, const std::vector<request>& (*mix)()) {
   const std::vector<request>& requests = mix();
   size_t i = 0;
   for (auto _ : state) {
@@ -96,8 +132,48 @@ void strdup_baseline(benchmark::State& state) {
     std::free(copy);
   }
 }
-BENCHMARK(strdup_baseline);
+
+BENCHMARK_CAPTURE(decline_words_on, listing, listing_mix);
+BENCHMARK_CAPTURE(strdup_on, listing, listing_mix);
+BENCHMARK_CAPTURE(decline_words_on, realistic, realistic_mix);
+BENCHMARK_CAPTURE(strdup_on, realistic, realistic_mix);
+
+// The console report, keeping each benchmark's time per call: the median when the run has
+// repetitions, else the run itself.
+class ratio_reporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      // Iterations come before their aggregates, so the median has the last word.
+      if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median") {
+        times_[run.run_name.function_name] = run.GetAdjustedRealTime();
+      }
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+
+  void print_ratios() const {
+    for (const char* mix : {"listing", "realistic"}) {
+      const auto declined = times_.find(std::string("decline_words_on/") + mix);
+      const auto copied = times_.find(std::string("strdup_on/") + mix);
+      if (declined == times_.end() || copied == times_.end()) continue;
+      std::printf("%s mix: decline_words %.1f ns, strdup %.1f ns, ratio %.2f\n", mix,
+                  declined->second, copied->second, declined->second / copied->second);
+    }
+  }
+
+ private:
+  std::map<std::string, double> times_;
+};
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  ratio_reporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  reporter.print_ratios();
+  return 0;
+}

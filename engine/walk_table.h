@@ -1,0 +1,55 @@
+// Look-up structures that the generator derives from each lang_table (tables.h) at build time,
+// so that a walk takes one load per level. The lang_table stays the source: it keeps the rules,
+// the endings and the plain edges, and these structures answer exactly as its lookup does.
+//
+// Layout they rely on, which the generator checks: a node's children are consecutive nodes, the
+// child through edge e being node e + the number of roots (breadth-first numbering from them). A
+// node with at most narrow_children children keeps their symbols inside itself; a wider node has a
+// row of wide_children, indexed by the symbol's class in the language's alphabet (the few distinct
+// symbols that edges carry).
+#ifndef NOLVA_FLEX_ENGINE_WALK_TABLE_H
+#define NOLVA_FLEX_ENGINE_WALK_TABLE_H
+
+#include <cstdint>
+
+#include "engine/tables.h"
+
+namespace nolva_flex {
+
+constexpr int32_t narrow_children = 8;
+
+// Longest ending, in bytes, that a table may store.
+constexpr int32_t max_ending_len = 7;
+
+constexpr int16_t no_child = -1;
+
+// Bits of walk_node::applies for a terminal node.
+constexpr uint8_t applies_always = 1;         // a rule for every part
+constexpr uint8_t applies_before_hyphen = 2;  // a hyphen-only rule
+
+struct walk_node {
+  uint64_t symbols;     // narrow node: the symbol of child i in bits 8i..8i+7, ascending
+  int32_t first_child;  // node of the first child; the others follow it
+  int16_t wide_row;     // row of wide_children for a wide node, else -1
+  uint8_t child_count;  // children of a narrow node; 0 for a wide node
+  uint8_t applies;      // applies_always, applies_before_hyphen, or 0 for an internal node
+};
+
+struct walk_table {
+  const lang_table* source;      // the tables these structures are derived from
+  const walk_node* nodes;        // one per source node
+  const int16_t* wide_children;  // wide_rows * classes_num: the child node, or no_child
+  const uint8_t* symbol_class;   // 256 entries: the class of each byte; class 0 is no symbol
+  int32_t classes_num;           // columns of wide_children
+  int32_t wide_rows;
+  const uint8_t* ending_letter;   // 256 entries: 1 for the bytes of source->ending_letters
+  const uint8_t* ending_lengths;  // one per source ending: its length, 0 for none
+};
+
+// Indexed by language, as langs and patronymic_langs are; generated with them.
+extern const walk_table* const walk_tables[];
+extern const walk_table* const patronymic_walk_tables[];
+
+}  // namespace nolva_flex
+
+#endif  // NOLVA_FLEX_ENGINE_WALK_TABLE_H

@@ -1,0 +1,146 @@
+#include "rules/walk_builder.h"
+
+#include <cstring>
+#include <limits>
+
+#include "rules/listing.h"
+
+namespace nolva_flex::rules {
+namespace {
+
+[[noreturn]] void fail(const std::string& fault) {
+  throw listing_error("walk structures: " + fault);
+}
+
+// Classes numbered from 1 in ascending order of the symbols that some edge carries.
+int32_t number_classes(const lang_table& table, std::array<uint8_t, 256>& symbol_class) {
+  std::array<bool, 256> used{};
+  for (int32_t e = 0; e < table.edges_num; ++e) used[table.edges[e].symbol & 0xFFu] = true;
+  int32_t classes = 1;
+  for (size_t byte = 0; byte < used.size(); ++byte) {
+    if (used[byte]) symbol_class[byte] = static_cast<uint8_t>(classes++);
+  }
+  return classes;
+}
+
+// The roots come first and every other node is the target of one edge, so a breadth-first
+// table leads edge e to node e + roots.
+int32_t roots_of(const lang_table& table) { return table.nodes_num - table.edges_num; }
+
+void check_layout(const lang_table& table) {
+  if (table.nodes_num > std::numeric_limits<int16_t>::max()) fail("too many nodes");
+  const int32_t roots = roots_of(table);
+  for (int32_t e = 0; e < table.edges_num; ++e) {
+    if (table.edges[e].target != e + roots) {
+      fail("edge " + std::to_string(e) + " leads to node " + std::to_string(table.edges[e].target) +
+           ", not to node " + std::to_string(e + roots));
+    }
+  }
+}
+
+uint8_t applies_of(const trie_node& node) {
+  if (node.strip_len < 0) return 0;
+  return node.hyphen_only != 0 ? applies_before_hyphen : applies_always;
+}
+
+walk_node narrow_node(const lang_table& table, const trie_node& node) {
+  walk_node out{0, node.edge_begin + roots_of(table), -1,
+                static_cast<uint8_t>(node.edge_end - node.edge_begin), applies_of(node)};
+  for (int32_t e = node.edge_begin; e < node.edge_end; ++e) {
+    out.symbols |= uint64_t{table.edges[e].symbol} << (8 * (e - node.edge_begin));
+  }
+  return out;
+}
+
+}  // namespace
+
+built_walk build_walk(const lang_table& table) {
+  check_layout(table);
+  built_walk walk;
+  walk.classes_num = number_classes(table, walk.symbol_class);
+  for (int32_t n = 0; n < table.nodes_num; ++n) {
+    const trie_node& node = table.nodes[n];
+    if (node.edge_end - node.edge_begin <= narrow_children) {
+      walk.nodes.push_back(narrow_node(table, node));
+      continue;
+    }
+    const size_t row = walk.wide_children.size() / static_cast<size_t>(walk.classes_num);
+    if (row > static_cast<size_t>(std::numeric_limits<int16_t>::max())) fail("too many wide nodes");
+    walk.wide_children.resize(walk.wide_children.size() + static_cast<size_t>(walk.classes_num),
+                              no_child);
+    for (int32_t e = node.edge_begin; e < node.edge_end; ++e) {
+      const size_t column = walk.symbol_class[table.edges[e].symbol & 0xFFu];
+      walk.wide_children[row * static_cast<size_t>(walk.classes_num) + column] =
+          static_cast<int16_t>(table.edges[e].target);
+    }
+    walk.nodes.push_back(
+        {0, node.edge_begin + roots_of(table), static_cast<int16_t>(row), 0, applies_of(node)});
+  }
+  for (const char* letter = table.ending_letters; *letter != '\0'; ++letter) {
+    walk.ending_letter[static_cast<unsigned char>(*letter)] = 1;
+  }
+  for (int32_t i = 0; i < table.endings_rows * table.cases_num; ++i) {
+    const size_t length = table.endings[i] != nullptr ? std::strlen(table.endings[i]) : 0;
+    if (length > static_cast<size_t>(max_ending_len))
+      fail("ending " + std::to_string(i) + " is too long");
+    walk.ending_lengths.push_back(static_cast<uint8_t>(length));
+  }
+  return walk;
+}
+
+walk_table built_walk::view(const lang_table* source) const {
+  return walk_table{source,
+                    nodes.data(),
+                    wide_children.data(),
+                    symbol_class.data(),
+                    classes_num,
+                    static_cast<int32_t>(wide_children.size() / static_cast<size_t>(classes_num)),
+                    ending_letter.data(),
+                    ending_lengths.data()};
+}
+
+namespace {
+
+// Numbers in rows of sixteen, as a C++ initializer list.
+template <typename Numbers>
+void write_numbers(std::ostream& out, const Numbers& numbers) {
+  size_t column = 0;
+  for (const auto number : numbers) {
+    out << (column++ % 16 == 0 ? "\n   " : "") << " " << +number << ",";
+  }
+  out << "\n};\n";
+}
+
+}  // namespace
+
+void write_walk_arrays(std::ostream& out, const std::string& name, const built_walk& walk) {
+  out << "constexpr walk_node " << name << "_walk_nodes[] = {\n";
+  for (const walk_node& n : walk.nodes) {
+    out << "    {0x" << std::hex << n.symbols << std::dec << "u, " << n.first_child << ", "
+        << n.wide_row << ", " << +n.child_count << ", " << +n.applies << "},\n";
+  }
+  out << "};\n";
+  // A table without wide nodes still defines the array, with one row of no_child.
+  out << "constexpr int16_t " << name << "_walk_wide_children[] = {";
+  if (walk.wide_children.empty()) {
+    write_numbers(out, std::vector<int16_t>(static_cast<size_t>(walk.classes_num), no_child));
+  } else {
+    write_numbers(out, walk.wide_children);
+  }
+  out << "constexpr uint8_t " << name << "_walk_symbol_class[] = {";
+  write_numbers(out, walk.symbol_class);
+  out << "constexpr uint8_t " << name << "_walk_ending_letter[] = {";
+  write_numbers(out, walk.ending_letter);
+  out << "constexpr uint8_t " << name << "_walk_ending_lengths[] = {";
+  write_numbers(out, walk.ending_lengths);
+}
+
+void write_walk_definition(std::ostream& out, const std::string& name, const built_walk& walk) {
+  out << "constexpr walk_table " << name << "_walk = {&" << name << "_table, " << name
+      << "_walk_nodes, " << name << "_walk_wide_children, " << name << "_walk_symbol_class, "
+      << walk.classes_num << ", "
+      << walk.wide_children.size() / static_cast<size_t>(walk.classes_num) << ", " << name
+      << "_walk_ending_letter, " << name << "_walk_ending_lengths};\n";
+}
+
+}  // namespace nolva_flex::rules
