@@ -21,6 +21,10 @@ function genderOf(cell) {
   return gender;
 }
 
+function unknownGender(names) {
+  return new RowProblem(`cannot tell whether ${names} is male or female: fill in its gender column`);
+}
+
 // How many names each column keeps the cases of: enough for the first names and patronymics of
 // a whole country, and a few megabytes at most.
 const REMEMBERED_NAMES = 20000;
@@ -52,7 +56,14 @@ function rowDecliner(people, { header, columns, cases, lang }) {
   // For each declined column, a function from its cell and the gender to the cell's cases.
   const casesOf = declined.map(({ field }) => {
     if (field === 'full') {
-      return (text, gender) => cases.map((c) => people.declineFullName(text, c, gender ? { lang, gender } : { lang }));
+      return (text, gender) => {
+        try {
+          return cases.map((c) => people.declineFullName(text, c, gender ? { lang, gender } : { lang }));
+        } catch (error) {
+          // A plain Error is the one for a gender that the name does not tell.
+          throw gender || error.constructor !== Error ? error : unknownGender(text);
+        }
+      };
     }
     return remembered((name, gender) => cases.map((c) => people.decline({ [field]: name, gender }, c, { lang })[field]));
   });
@@ -71,10 +82,7 @@ function rowDecliner(people, { header, columns, cases, lang }) {
     const person = personOf(row);
     if (!Object.keys(person).length) return undefined;
     const detected = people.detectGender(person);
-    if (!detected) {
-      const names = Object.values(person).join(' ');
-      throw new RowProblem(`cannot tell whether ${names} is male or female: fill in its gender column`);
-    }
+    if (!detected) throw unknownGender(Object.values(person).join(' '));
     return detected;
   };
 
@@ -94,7 +102,7 @@ function rowDecliner(people, { header, columns, cases, lang }) {
     } catch (error) {
       // The case, language and gender were checked before the first row, so what fails here is
       // the row's text, such as a full name of one word; a TypeError is a fault of this code.
-      if (error instanceof TypeError) throw error;
+      if (error instanceof TypeError || error instanceof RowProblem) throw error;
       throw new RowProblem(error.message);
     }
     const cells = [];

@@ -77,8 +77,7 @@ describe('names', () => {
   test('a name whose gender cannot be told is reported, its line left empty, and the status is 1', () => {
     const { status, stdout, stderr } = nolvaFlex(['-c', 'dative'], { input: 'Иван Иванов\nСаша Ким\nАнна Петрова\n' });
     assert.equal(stdout, lines('Ивану Иванову', '', 'Анне Петровой'));
-    assert.match(stderr, /^nolva-flex: Саша Ким: .*gender/);
-    assert.equal(stderr.split('\n').length, 2);
+    assert.equal(stderr, 'nolva-flex: Саша Ким: cannot tell whether the name is male or female: give -g male or -g female\n');
     assert.equal(status, 1);
   });
 });
@@ -117,6 +116,16 @@ describe('CSV files', () => {
     const { status, stdout, stderr } = nolvaFlex(['csv', 'windows-1251.csv']);
     assert.equal(stdout, '');
     assert.match(stderr, /^nolva-flex: line 1 is not valid UTF-8.*--encoding windows-1251/);
+    assert.equal(status, 1);
+  });
+
+  test('a full name that cannot be declined is reported by line: its gender unknown, or one word', () => {
+    const { status, stdout, stderr } = nolvaFlex(['csv', '--cases', 'genitive'], { input: 'ФИО;Пол\nСаша Ким;\nСаша Ким;ж\nИван;\n' });
+    assert.equal(stdout, lines('ФИО;Пол;ФИО_genitive', 'Саша Ким;;', 'Саша Ким;ж;Саши Ким', 'Иван;;'));
+    const [unknownGender, oneWord, end] = stderr.split('\n');
+    assert.equal(unknownGender, 'nolva-flex: line 2: cannot tell whether Саша Ким is male or female: fill in its gender column');
+    assert.match(oneWord, /^nolva-flex: line 4: .*\b1\b/);
+    assert.equal(end, '');
     assert.equal(status, 1);
   });
 
