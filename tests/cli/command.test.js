@@ -2,7 +2,7 @@
 // The nolva-flex command, run as a process on the fixture files in tests/cli/fixtures.
 
 const assert = require('node:assert/strict');
-const { spawnSync } = require('node:child_process');
+const { spawn, spawnSync } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
@@ -230,6 +230,22 @@ describe('usage', () => {
     assert.match(stderr, /no name column found in the header: id, Отдел\. Name it with --last/);
     assert.equal(status, 2);
   });
+
+  for (const [args, header] of [[['-c', 'genitive'], ''], [['csv'], 'ФИО\n']]) {
+    test(`nolva-flex ${args.join(' ')} | head: a reader that stops early ends the command quietly`, async () => {
+      const child = spawn(process.execPath, [bin, ...args]);
+      let stderr = '';
+      child.stderr.on('data', (data) => {
+        stderr += data;
+      });
+      child.stdout.once('data', () => child.stdout.destroy());
+      child.stdin.on('error', () => {});
+      child.stdin.end(header + 'Иван Иванов\n'.repeat(100000));
+      const status = await new Promise((resolve) => child.on('close', resolve));
+      assert.equal(stderr, '');
+      assert.equal(status, 0);
+    });
+  }
 
   test('--help shows both modes and examples', () => {
     const { status, stdout } = nolvaFlex(['--help']);
