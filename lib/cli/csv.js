@@ -87,27 +87,25 @@ function csvTable({ separator, lineEnd, bom }, complete, countRow) {
     return out;
   };
 
+  const step = (text, last, callback) => {
+    let out;
+    try {
+      out = convert(text, last);
+    } catch (error) {
+      return callback(error);
+    }
+    return callback(null, out);
+  };
+
   return new Transform({
     writableObjectMode: true,
     readableObjectMode: true,
     readableHighWaterMark: 1,
     transform(text, _encoding, callback) {
-      let out;
-      try {
-        out = convert(pending + text, false);
-      } catch (error) {
-        return callback(error);
-      }
-      return callback(null, out);
+      step(pending + text, false, callback);
     },
     flush(callback) {
-      let out;
-      try {
-        out = convert(pending, true);
-      } catch (error) {
-        return callback(error);
-      }
-      return callback(null, out);
+      step(pending, true, callback);
     },
   });
 }
