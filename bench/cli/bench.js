@@ -77,7 +77,8 @@ function runOnce(contender, file) {
 }
 
 function main() {
-  const { values } = parseArgs({ options: { rows: { type: 'string', default: '1000000' }, runs: { type: 'string', default: '3' } } });
+  const options = { rows: { type: 'string', default: '1000000' }, runs: { type: 'string', default: '3' } };
+  const { values } = parseArgs({ options });
   const rows = Number(values.rows);
   const runs = Number(values.runs);
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'nolva-flex-bench-'));
@@ -93,9 +94,10 @@ function main() {
     for (const [contender, measured] of Object.entries(results)) {
       const seconds = median(measured.map((m) => m.seconds));
       const peak = median(measured.map((m) => m.peakMiB));
-      console.log(`${contender.padEnd(8)} median ${seconds.toFixed(2)} s, ${Math.round(rows / seconds).toLocaleString('en')} rows/s, ` +
-        `peak memory ${peak.toFixed(1)} MiB (runs: ${measured.map((m) => m.seconds.toFixed(2)).join(', ')} s; ` +
-        `${measured.map((m) => m.peakMiB.toFixed(0)).join(', ')} MiB)`);
+      const rate = Math.round(rows / seconds).toLocaleString('en');
+      const each = (key, digits) => measured.map((m) => m[key].toFixed(digits)).join(', ');
+      console.log(`${contender.padEnd(8)} median ${seconds.toFixed(2)} s, ${rate} rows/s, peak memory ` +
+        `${peak.toFixed(1)} MiB (runs: ${each('seconds', 2)} s; ${each('peakMiB', 0)} MiB)`);
     }
     const ratio = median(results.command.map((m) => m.seconds)) / median(results.plain.map((m) => m.seconds));
     console.log(`command / plain: ${ratio.toFixed(2)}x`);

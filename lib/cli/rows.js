@@ -65,7 +65,8 @@ function rowDecliner(people, { header, columns, cases, lang }) {
         }
       };
     }
-    return remembered((name, gender) => cases.map((c) => people.decline({ [field]: name, gender }, c, { lang })[field]));
+    const declinePart = (name, gender, c) => people.decline({ [field]: name, gender }, c, { lang })[field];
+    return remembered((name, gender) => cases.map((c) => declinePart(name, gender, c)));
   });
 
   const personOf = (row) => {

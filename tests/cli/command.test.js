@@ -120,7 +120,8 @@ describe('CSV files', () => {
   });
 
   test('a full name that cannot be declined is reported by line: its gender unknown, or one word', () => {
-    const { status, stdout, stderr } = nolvaFlex(['csv', '--cases', 'genitive'], { input: 'ФИО;Пол\nСаша Ким;\nСаша Ким;ж\nИван;\n' });
+    const input = 'ФИО;Пол\nСаша Ким;\nСаша Ким;ж\nИван;\n';
+    const { status, stdout, stderr } = nolvaFlex(['csv', '--cases', 'genitive'], { input });
     assert.equal(stdout, lines('ФИО;Пол;ФИО_genitive', 'Саша Ким;;', 'Саша Ким;ж;Саши Ким', 'Иван;;'));
     const [unknownGender, oneWord, end] = stderr.split('\n');
     assert.equal(unknownGender, 'nolva-flex: line 2: cannot tell whether Саша Ким is male or female: fill in its gender column');
@@ -201,7 +202,8 @@ describe('usage', () => {
   const usageErrors = [
     [['--bogus'], /Unknown option '--bogus'/],
     [['-c'], /Option '-c, --case <value>' argument missing/],
-    [['-c', 'gen', 'Иванов Иван'], /unknown case 'gen': use genitive, dative, accusative, instrumental, prepositional, locative/],
+    [['-c', 'gen', 'Иванов Иван'],
+      /unknown case 'gen': use genitive, dative, accusative, instrumental, prepositional, locative/],
     [['-l', 'by', 'Иванов Иван'], /unknown language 'by': use ru or uk/],
     [['-g', 'x', 'Иванов Иван'], /unknown gender 'x': use male or female/],
     [['--cases', 'dative', 'Иванов Иван'], /--cases is not an option of nolva-flex NAME/],

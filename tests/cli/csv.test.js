@@ -152,7 +152,8 @@ describe('rows', () => {
   });
 
   test('every row is written in order; a row that cannot be declined is reported by its line', async () => {
-    const input = 'Фамилия,Имя,Пол,Note\nИванов,Иван,,"a\r\nb"\nКим,Саша,,c\nКороткая\nПетров,Пётр,x,d\n,,,e\nЛи,Саша,ж,"f\ng\nh"\nОм,Ян,,i';
+    const input = 'Фамилия,Имя,Пол,Note\nИванов,Иван,,"a\r\nb"\nКим,Саша,,c\nКороткая\nПетров,Пётр,x,d\n,,,e\n' +
+      'Ли,Саша,ж,"f\ng\nh"\nОм,Ян,,i';
     const { text, reports } = await run(input, { cases: ['genitive'] });
     assert.equal(text, [
       'Фамилия,Имя,Пол,Note,Фамилия_genitive,Имя_genitive',
@@ -207,7 +208,8 @@ describe('rows', () => {
 
   test('a full-name column and name parts are both declined, each in its place', async () => {
     const { text } = await run('ФИО,Фамилия\nИванов Иван,Петров\n', { cases: ['genitive', 'dative'] });
-    assert.equal(text.split('\n')[1], 'Иванов Иван,Петров,Иванов Иван|genitive,Петров|genitive,Иванов Иван|dative,Петров|dative');
+    assert.equal(text.split('\n')[1],
+      'Иванов Иван,Петров,Иванов Иван|genitive,Петров|genitive,Иванов Иван|dative,Петров|dative');
   });
 
   test('Windows-1251 in, Windows-1251 out', async () => {
@@ -219,7 +221,8 @@ describe('rows', () => {
 
   test('Windows-1251 read as UTF-8 stops at its first line with a Cyrillic letter', async () => {
     const input = iconv.encode('Фамилия;Имя\r\nИванов;Иван\r\n', 'win1251');
-    await assert.rejects(run(input), (error) => error instanceof InputError && /^line 1 is not valid UTF-8/.test(error.message));
+    await assert.rejects(run(input),
+      (error) => error instanceof InputError && /^line 1 is not valid UTF-8/.test(error.message));
   });
 
   test('a quote that is never closed stops with the line it was opened on', async () => {
