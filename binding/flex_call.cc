@@ -17,7 +17,7 @@ namespace {
 template <std::size_t Capacity>
 struct cp1251_argument {
   explicit cp1251_argument(text_units text)
-      : length(utf16_to_cp1251_text(text.units, text.count, bytes)) {}
+      : length(utf16_to_cp1251_or_empty(text.units, bytes, text.count)) {}
 
   char bytes[Capacity + 1];
   int32_t length;
@@ -43,7 +43,7 @@ flex_outcome flex_call(decline_function decline, const flex_arguments& arguments
     if (answer->heap_units_ == nullptr) return flex_outcome::no_memory;
     units = answer->heap_units_.get();
   }
-  answer->count_ = cp1251_to_utf16(result.get(), units);
+  answer->count_ = cp1251_to_utf16(units, result.get());
   return flex_outcome::declined;
 }
 

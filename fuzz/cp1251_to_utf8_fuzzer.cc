@@ -41,7 +41,7 @@ std::u32string checked_utf8_characters(const std::string& text, std::string* utf
 std::u16string utf16_units(const std::string& text) {
   const auto source = exact_text(text);
   const auto destination = exact_block<char16_t>(text.size());
-  const int32_t count = cp1251_to_utf16(source.get(), destination.get());
+  const int32_t count = cp1251_to_utf16(destination.get(), source.get());
   NOLVA_FLEX_FUZZ_CHECK(count >= 0 && static_cast<std::size_t>(count) <= text.size());
   return std::u16string(destination.get(), static_cast<std::size_t>(count));
 }
@@ -77,7 +77,7 @@ void check_reading_back(const std::string& utf8, const std::u16string& units,
   std::copy(units.begin(), units.end(), units_source.get());
   const auto from_utf16 = exact_block<char>(units.size() + 1);
   check_reading(
-      utf16_to_cp1251(units_source.get(), static_cast<int32_t>(units.size()), from_utf16.get()),
+      utf16_to_cp1251(units_source.get(), from_utf16.get(), static_cast<int32_t>(units.size())),
       from_utf16.get(), expected);
 }
 

@@ -14,7 +14,7 @@
 
 #include "engine/nolva_flex.h"
 #include "fuzz/fuzz_support.h"
-#include "fuzz/reference_decline.h"
+#include "tests/reference/reference_decline.h"
 
 namespace nolva_flex::fuzz {
 namespace {

@@ -88,7 +88,7 @@ void check_utf16_reading(const std::u16string& units) {
   std::copy(units.begin(), units.end(), source.get());
   const auto destination = exact_block<char>(units.size() + 1);
   const int32_t result =
-      utf16_to_cp1251(source.get(), static_cast<int32_t>(units.size()), destination.get());
+      utf16_to_cp1251(source.get(), destination.get(), static_cast<int32_t>(units.size()));
   for (const lone_surrogate_form form :
        {lone_surrogate_form::replacement, lone_surrogate_form::own_bytes}) {
     const expected_reading as_utf8 =

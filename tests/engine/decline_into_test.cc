@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/nolva_flex.h"
-#include "fuzz/reference_decline.h"
+#include "tests/reference/reference_decline.h"
 #include "tests/support/cp1251_text.h"
 
 namespace nolva_flex::test {
