@@ -148,7 +148,7 @@ napi_value flex_patronymic(napi_env env, napi_callback_info info) {
   }
 
   return answer_of(env, decline_patronymic_as_words,
-                   {name.read(), case_name.read(), {nullptr, 0}, sex, lang}, &name);
+                   {name.read(), case_name.read(), no_units, sex, lang}, &name);
 }
 
 // Installs `function` as exports[name]; the module has no other state to set up.
