@@ -135,6 +135,7 @@ function utf8Decoder() {
   };
   return new Transform({
     readableObjectMode: true,
+    readableHighWaterMark: 1,
     transform(chunk, _encoding, callback) {
       const bytes = carry.length ? Buffer.concat([carry, chunk]) : chunk;
       const whole = wholeCharactersLength(bytes);

@@ -25,6 +25,20 @@ function lines(...rows) {
 }
 
 describe('names', () => {
+  test('a full name gives an aligned table of the six cases, nominative first', () => {
+    const { status, stdout, stderr } = nolvaFlex(['Иванов Иван Иванович']);
+    assert.equal(stdout, lines(
+      'nominative     Иванов Иван Иванович',
+      'genitive       Иванова Ивана Ивановича',
+      'dative         Иванову Ивану Ивановичу',
+      'accusative     Иванова Ивана Ивановича',
+      'instrumental   Ивановым Иваном Ивановичем',
+      'prepositional  Иванове Иване Ивановиче',
+    ));
+    assert.equal(stderr, '');
+    assert.equal(status, 0);
+  });
+
   test('several names give a table each, a blank line between', () => {
     const { status, stdout } = nolvaFlex(['Иван Иванов', 'Анна Петрова']);
     const tables = stdout.split('\n\n');
@@ -38,6 +52,9 @@ describe('names', () => {
     [['-c', 'dative', 'Иван Иванов', 'Анна Петрова'], lines('Ивану Иванову', 'Анне Петровой')],
     [['--case', 'instrumental', 'Анна Петрова'], lines('Анной Петровой')],
     [['-l', 'uk', '-c', 'genitive', 'Тарас Шевченко'], lines('Тараса Шевченка')],
+    [['-c', 'dative', 'Иванов Иван Иванович', 'Анна Сергеевна Петрова'], lines('Иванову Ивану Ивановичу', 'Анне Сергеевне Петровой')],
+    [['-c', 'instrumental', 'Смирнов Никита Ильич'], lines('Смирновым Никитой Ильичом')],
+    [['-l', 'uk', '-c', 'genitive', 'Шевченко Тарас Григорович'], lines('Шевченка Тараса Григоровича')],
     [['--lang', 'uk', '-c', 'dative', 'Олена Ковальова'], lines('Олені Ковальовій')],
     [['-g', 'female', '-c', 'dative', 'Саша Ким'], lines('Саше Ким')],
     [['--gender', 'male', '-c', 'genitive', 'Саша Ким'], lines('Саши Кима')],
@@ -103,20 +120,36 @@ describe('CSV files', () => {
     assert.equal(status, 1);
   });
 
-  test('a full-name column', () => {
+  test('a full-name column, its words in each order', () => {
     const { status, stdout } = nolvaFlex(['csv', '--cases', 'dative', 'full-name.csv']);
     assert.equal(stdout, lines('ФИО,Должность,ФИО_dative', 'Иван Иванов,инженер,Ивану Иванову',
-      'Анна Петрова,бухгалтер,Анне Петровой'));
+      'Анна Петрова,бухгалтер,Анне Петровой', 'Иванов Иван Иванович,директор,Иванову Ивану Ивановичу',
+      'Анна Сергеевна Петрова,юрист,Анне Сергеевне Петровой'));
     assert.equal(status, 0);
   });
 
-  test('Ukrainian, with the Ukrainian headers', () => {
+  test('Ukrainian, with the Ukrainian headers; an empty gender told from the patronymic', () => {
     const { status, stdout } = nolvaFlex(['csv', '-l', 'uk', '--cases', 'genitive,dative', 'ukrainian.csv']);
     assert.equal(stdout, lines(
-      'Прізвище,Ім’я,Стать,Прізвище_genitive,Ім’я_genitive,Прізвище_dative,Ім’я_dative',
-      'Шевченко,Тарас,ч,Шевченка,Тараса,Шевченкові,Тарасу',
-      'Ковальова,Олена,ж,Ковальової,Олени,Ковальовій,Олені',
+      'Прізвище,Ім’я,По батькові,Стать,Прізвище_genitive,Ім’я_genitive,По батькові_genitive,' +
+        'Прізвище_dative,Ім’я_dative,По батькові_dative',
+      'Шевченко,Тарас,Григорович,ч,Шевченка,Тараса,Григоровича,Шевченкові,Тарасу,Григоровичу',
+      'Ковальова,Олена,Петрівна,,Ковальової,Олени,Петрівни,Ковальовій,Олені,Петрівні',
     ));
+    assert.equal(status, 0);
+  });
+
+  test('patronymics: an empty gender cell is told from the name, the patronymic first', () => {
+    const { status, stdout, stderr } = nolvaFlex(['csv', '--cases', 'genitive,instrumental', 'patronymics.csv']);
+    assert.equal(stdout, lines(
+      'Фамилия;Имя;Отчество;Пол;Фамилия_genitive;Имя_genitive;Отчество_genitive;' +
+        'Фамилия_instrumental;Имя_instrumental;Отчество_instrumental',
+      'Иванов;Иван;Иванович;м;Иванова;Ивана;Ивановича;Ивановым;Иваном;Ивановичем',
+      'Петрова;Анна;Сергеевна;;Петровой;Анны;Сергеевны;Петровой;Анной;Сергеевной',
+      'Смирнов;Никита;Ильич;;Смирнова;Никиты;Ильича;Смирновым;Никитой;Ильичом',
+      'Ким;Саша;Алексеевна;;Ким;Саши;Алексеевны;Ким;Сашей;Алексеевной',
+    ));
+    assert.equal(stderr, '');
     assert.equal(status, 0);
   });
 

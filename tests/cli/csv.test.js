@@ -181,6 +181,30 @@ describe('rows', () => {
     assert.deepEqual(reports, []);
   });
 
+  test('a name is declined once for each gender it comes with, however often it repeats', async () => {
+    const calls = [];
+    const people = {
+      decline: (person, caseName) => {
+        calls.push(`${person.firstName} ${person.gender} ${caseName}`);
+        return { firstName: `${person.firstName}|${caseName}|${person.gender}` };
+      },
+      detectGender: () => 'male',
+    };
+    const header = ['Имя', 'Пол'];
+    const columns = findNameColumns(header);
+    const declineRow = rowDecliner(people, { header, columns, cases: ['genitive', 'dative'], lang: 'ru' });
+    const rows = [['Саша', 'м'], ['Саша', 'ж'], ['Саша', ''], ['Саша', 'ж'], ['Женя', 'ж']];
+    assert.deepEqual(rows.map((row) => declineRow(row)), [
+      ['Саша|genitive|male', 'Саша|dative|male'],
+      ['Саша|genitive|female', 'Саша|dative|female'],
+      ['Саша|genitive|male', 'Саша|dative|male'],
+      ['Саша|genitive|female', 'Саша|dative|female'],
+      ['Женя|genitive|female', 'Женя|dative|female'],
+    ]);
+    assert.deepEqual(calls, ['Саша male genitive', 'Саша male dative', 'Саша female genitive', 'Саша female dative',
+      'Женя female genitive', 'Женя female dative']);
+  });
+
   test('a full-name column and name parts are both declined, each in its place', async () => {
     const { text } = await run('ФИО,Фамилия\nИванов Иван,Петров\n', { cases: ['genitive', 'dative'] });
     assert.equal(text.split('\n')[1], 'Иванов Иван,Петров,Иванов Иван|genitive,Петров|genitive,Иванов Иван|dative,Петров|dative');
