@@ -27,23 +27,23 @@ constexpr int32_t untouched = 0x5A5A5A5A;
 void check_result(const std::string& name, char* text, int32_t declined,
                   const reference::result& expected) {
   const malloc_text result(text);
-  NOLVA_FLEX_FUZZ_CHECK(result != nullptr);
-  NOLVA_FLEX_FUZZ_CHECK(result.get() == expected.text);
-  NOLVA_FLEX_FUZZ_CHECK(declined == (expected.refused ? untouched : name.empty() ? 0 : 1));
+  NOLVA_FLEX_CHECK(result != nullptr);
+  NOLVA_FLEX_CHECK(result.get() == expected.text);
+  NOLVA_FLEX_CHECK(declined == (expected.refused ? untouched : name.empty() ? 0 : 1));
 }
 
 void check_decline_into(const std::string& name, bool found, const declension& d,
                         const reference::result& expected) {
   if (name.size() > max_name_len) return;  // refused for its length, whatever the keywords
-  NOLVA_FLEX_FUZZ_CHECK(found == !expected.refused);
+  NOLVA_FLEX_CHECK(found == !expected.refused);
   if (!found) return;
   const auto len = static_cast<int32_t>(name.size());
   const auto out = exact_block<char>(static_cast<std::size_t>(declined_capacity(len)));
   const auto source = exact_text(name);
   const int32_t written = decline_into(d, source.get(), len, out.get());
-  NOLVA_FLEX_FUZZ_CHECK(written == static_cast<int32_t>(expected.text.size()));
-  NOLVA_FLEX_FUZZ_CHECK(std::memcmp(out.get(), expected.text.data(), expected.text.size()) == 0);
-  NOLVA_FLEX_FUZZ_CHECK(out.get()[written] == '\0');
+  NOLVA_FLEX_CHECK(written == static_cast<int32_t>(expected.text.size()));
+  NOLVA_FLEX_CHECK(std::memcmp(out.get(), expected.text.data(), expected.text.size()) == 0);
+  NOLVA_FLEX_CHECK(out.get()[written] == '\0');
 }
 
 }  // namespace
