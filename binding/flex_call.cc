@@ -15,7 +15,7 @@ namespace {
 template <std::size_t Capacity>
 struct cp1251_argument {
   explicit cp1251_argument(text_units text)
-      : length(utf16_to_cp1251_text(text.units, text.count, bytes)) {}
+      : length(utf16_to_cp1251_or_empty(text.units, bytes, text.count)) {}
 
   char bytes[Capacity + 1];
   int32_t length;

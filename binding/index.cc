@@ -180,7 +180,7 @@ napi_value flex_patronymic(napi_env env, napi_callback_info info) {
   flex_answer answer;
   return string_of(env,
                    flex_call(find_patronymic_as_words,
-                             {name.read(), case_name.read(), {nullptr, 0}, sex, lang}, &answer),
+                             {name.read(), case_name.read(), no_units, sex, lang}, &answer),
                    answer, &name);
 }
 

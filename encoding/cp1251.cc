@@ -217,54 +217,52 @@ int cp1251_byte_of(uint32_t code_point) {
   return code_point < 0x80 ? static_cast<int>(code_point) : non_ascii_byte(code_point);
 }
 
-int32_t utf8_to_cp1251(const char* source, char* destination, int32_t length) {
-  const unsigned char* in = as_bytes(source);
-  char* const end = length > 0 ? read_utf8(in, in + length, destination) : destination;
+int32_t utf8_to_cp1251(const char* utf8, char* cp1251, int32_t length) {
+  const unsigned char* in = as_bytes(utf8);
+  char* const end = length > 0 ? read_utf8(in, in + length, cp1251) : cp1251;
   if (end == nullptr) return 0;
   *end = '\0';
   return 1;
 }
 
-void cp1251_to_utf8(char* destination, const char* source) {
-  *write_utf8(as_bytes(source), destination) = '\0';
+int32_t utf16_to_cp1251(const char16_t* utf16, char* cp1251, int32_t length) {
+  return read_utf16(utf16, length, cp1251) != nullptr ? 1 : 0;
 }
 
-std::string utf8_to_cp1251(const std::string& text) {
-  std::string result(text.size(), '\0');  // one byte per source byte at most
-  const unsigned char* in = as_bytes(text.c_str());
-  const char* const end = read_utf8(in, in + text.size(), result.data());
+int32_t utf16_to_cp1251_or_empty(const char16_t* utf16, char* cp1251, int32_t length) {
+  const char* end = read_utf16(utf16, length, cp1251);
+  if (end == nullptr) {
+    cp1251[0] = '\0';
+    return 0;
+  }
+  return static_cast<int32_t>(end - cp1251);
+}
+
+void cp1251_to_utf8(char* utf8, const char* cp1251) { *write_utf8(as_bytes(cp1251), utf8) = '\0'; }
+
+int32_t cp1251_to_utf16(char16_t* utf16, const char* cp1251) {
+  char16_t* out = utf16;
+  for (const unsigned char* in = as_bytes(cp1251); *in != 0; ++in) {
+    const char16_t unit = utf16_of_byte[*in];
+    if (unit != 0) *out++ = unit;  // byte 0x98 has no character
+  }
+  return static_cast<int32_t>(out - utf16);
+}
+
+std::string utf8_to_cp1251(const std::string& utf8) {
+  std::string result(utf8.size(), '\0');  // one byte per source byte at most
+  const unsigned char* in = as_bytes(utf8.c_str());
+  const char* const end = read_utf8(in, in + utf8.size(), result.data());
   if (end == nullptr) return {};
   result.resize(static_cast<std::size_t>(end - result.data()));
   return result;
 }
 
-std::string cp1251_to_utf8(const std::string& text) {
-  std::string result(3 * text.size(), '\0');  // three bytes per source byte at most
-  const char* const end = write_utf8(as_bytes(text.c_str()), result.data());
+std::string cp1251_to_utf8(const std::string& cp1251) {
+  std::string result(3 * cp1251.size(), '\0');  // three bytes per source byte at most
+  const char* const end = write_utf8(as_bytes(cp1251.c_str()), result.data());
   result.resize(static_cast<std::size_t>(end - result.data()));
   return result;
-}
-
-int32_t utf16_to_cp1251(const char16_t* source, int32_t length, char* destination) {
-  return read_utf16(source, length, destination) != nullptr ? 1 : 0;
-}
-
-int32_t utf16_to_cp1251_text(const char16_t* source, int32_t length, char* destination) {
-  const char* end = read_utf16(source, length, destination);
-  if (end == nullptr) {
-    destination[0] = '\0';
-    return 0;
-  }
-  return static_cast<int32_t>(end - destination);
-}
-
-int32_t cp1251_to_utf16(const char* source, char16_t* destination) {
-  char16_t* out = destination;
-  for (const unsigned char* in = as_bytes(source); *in != 0; ++in) {
-    const char16_t unit = utf16_of_byte[*in];
-    if (unit != 0) *out++ = unit;  // byte 0x98 has no character
-  }
-  return static_cast<int32_t>(out - destination);
 }
 
 }  // namespace nolva_flex

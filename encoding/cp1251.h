@@ -37,40 +37,46 @@ extern const std::array<cp1251_extra_row, cp1251_extra_rows> cp1251_extra_table;
 // Unlike the readers, it knows every character of the code page, the eighteen from U+0800 up too.
 int cp1251_byte_of(uint32_t code_point);
 
-// Reads `length` bytes of UTF-8 from `source` and writes Windows-1251 to `destination`.
-// - source must be readable up to and including index `length` (a text's terminating 0 byte):
+// The converters. Each name says the direction, from_to; each takes the UTF-8 or UTF-16 text
+// first and the Windows-1251 text second, the input const, followed by the length of the UTF
+// side where a reader is given one (Windows-1251 texts end at their 0 byte):
+// - readers, utf8_ and utf16_to_cp1251: result 1 when the whole text was converted, 0 at the
+//   first character that cannot be (what was converted before it stays at the start of the
+//   destination, with no terminator);
+// - the suffix _or_empty: the empty text, not a part, when the text cannot be converted;
+// - writers, cp1251_to_utf8 and _to_utf16: cannot fail; byte 0x98, which has no character, is
+//   dropped;
+// - the text forms take and give std::string and allocate their result; the reader's, like
+//   _or_empty, gives the empty text when it cannot convert.
+// None checks the bounds of its destination: each says how large it must be.
+
+// Reads `length` bytes of UTF-8 from `utf8` and writes Windows-1251 to `cp1251`.
+// - utf8 must be readable up to and including index `length` (a text's terminating 0 byte):
 //   a two-byte lead at the last position takes that byte as its continuation, unexamined.
-// - destination must hold at least length + 1 bytes.
-// Returns 1 with a NUL-terminated result when everything was converted; a 0 byte before `length`
-// ends the text there. Returns 0 at the first character that cannot be converted: the bytes
-// converted before it stay at the start of `destination`, with no terminator.
-int32_t utf8_to_cp1251(const char* source, char* destination, int32_t length);
+// - cp1251 must hold at least length + 1 bytes.
+// A 0 byte before `length` ends the text there; a length of 0 or less gives the empty text.
+[[nodiscard]] int32_t utf8_to_cp1251(const char* utf8, char* cp1251, int32_t length);
 
-// Writes the UTF-8 form of the NUL-terminated Windows-1251 text `source` to `destination`, which
-// must hold at least 3 * strlen(source) + 1 bytes. Byte 0x98 has no character and is dropped.
-void cp1251_to_utf8(char* destination, const char* source);
+// Reads `length` UTF-16 units from `utf16` and writes Windows-1251 to `cp1251`, exactly as
+// utf8_to_cp1251 reads the same units in UTF-8: a lone surrogate stands for U+FFFD and fails,
+// U+0000 ends the text. cp1251 must hold at least length + 1 bytes.
+[[nodiscard]] int32_t utf16_to_cp1251(const char16_t* utf16, char* cp1251, int32_t length);
 
-// Text forms. The UTF-8 reader's gives the empty text when the conversion fails, so a text that
-// cannot be converted is never passed on garbled or cut short.
-std::string utf8_to_cp1251(const std::string& text);
-std::string cp1251_to_utf8(const std::string& text);
+// utf16_to_cp1251 giving the NUL-terminated text and its length in bytes, or the empty text and
+// 0 when a unit cannot be converted, as the UTF-8 text form gives the empty text.
+int32_t utf16_to_cp1251_or_empty(const char16_t* utf16, char* cp1251, int32_t length);
 
-// UTF-16 forms for hosts that hold strings as UTF-16 code units (V8). The reader gives exactly
-// what encoding the same units as UTF-8 and calling utf8_to_cp1251 would give: a lone surrogate
-// stands for U+FFFD and fails, U+0000 ends the text with result 1.
-// - destination must hold at least length + 1 bytes; on failure it holds the bytes converted
-//   before the failing unit, without a terminator.
-int32_t utf16_to_cp1251(const char16_t* source, int32_t length, char* destination);
+// Writes the NUL-terminated UTF-8 form of the NUL-terminated Windows-1251 text `cp1251` to
+// `utf8`, which must hold at least 3 * strlen(cp1251) + 1 bytes.
+void cp1251_to_utf8(char* utf8, const char* cp1251);
 
-// The UTF-16 reader's text form, into a caller's buffer of at least length + 1 bytes: writes the
-// NUL-terminated Windows-1251 text and returns its length in bytes. When a unit cannot be
-// converted it writes the empty text and returns 0, as the UTF-8 text form gives the empty text.
-int32_t utf16_to_cp1251_text(const char16_t* source, int32_t length, char* destination);
+// Writes the UTF-16 form of the NUL-terminated Windows-1251 text `cp1251` to `utf16`, which must
+// hold at least strlen(cp1251) units, with no terminator; returns the number of units written.
+int32_t cp1251_to_utf16(char16_t* utf16, const char* cp1251);
 
-// Writes the UTF-16 form of the NUL-terminated Windows-1251 text `source` to `destination`, which
-// must hold at least strlen(source) units (no terminator is written), and returns the number of
-// units written. Byte 0x98 is dropped.
-int32_t cp1251_to_utf16(const char* source, char16_t* destination);
+// Text forms. A text that cannot be converted is never passed on garbled or cut short.
+std::string utf8_to_cp1251(const std::string& utf8);
+std::string cp1251_to_utf8(const std::string& cp1251);
 
 }  // namespace nolva_flex
 

@@ -32,8 +32,8 @@ std::u32string checked_utf8_characters(const std::string& text, std::string* utf
   cp1251_to_utf8(destination.get(), source.get());
   *utf8 = destination.get();
   std::u32string characters;
-  NOLVA_FLEX_FUZZ_CHECK(decode_utf8(utf8->data(), utf8->size(), &characters));
-  NOLVA_FLEX_FUZZ_CHECK(cp1251_to_utf8(text) == *utf8);
+  NOLVA_FLEX_CHECK(decode_utf8(utf8->data(), utf8->size(), &characters));
+  NOLVA_FLEX_CHECK(cp1251_to_utf8(text) == *utf8);
   return characters;
 }
 
@@ -41,19 +41,19 @@ std::u32string checked_utf8_characters(const std::string& text, std::string* utf
 std::u16string utf16_units(const std::string& text) {
   const auto source = exact_text(text);
   const auto destination = exact_block<char16_t>(text.size());
-  const int32_t count = cp1251_to_utf16(source.get(), destination.get());
-  NOLVA_FLEX_FUZZ_CHECK(count >= 0 && static_cast<std::size_t>(count) <= text.size());
+  const int32_t count = cp1251_to_utf16(destination.get(), source.get());
+  NOLVA_FLEX_CHECK(count >= 0 && static_cast<std::size_t>(count) <= text.size());
   return std::u16string(destination.get(), static_cast<std::size_t>(count));
 }
 
 void check_characters(const std::string& kept, const std::u32string& characters,
                       const std::u16string& units) {
-  NOLVA_FLEX_FUZZ_CHECK(characters.size() == kept.size());
-  NOLVA_FLEX_FUZZ_CHECK(units.size() == kept.size());
+  NOLVA_FLEX_CHECK(characters.size() == kept.size());
+  NOLVA_FLEX_CHECK(units.size() == kept.size());
   for (std::size_t i = 0; i < kept.size(); ++i) {
     const auto byte = static_cast<uint8_t>(kept[i]);
-    if (byte < 0x80) NOLVA_FLEX_FUZZ_CHECK(characters[i] == byte);
-    NOLVA_FLEX_FUZZ_CHECK(units[i] == characters[i]);  // every character of the code page is BMP
+    if (byte < 0x80) NOLVA_FLEX_CHECK(characters[i] == byte);
+    NOLVA_FLEX_CHECK(units[i] == characters[i]);  // every character of the code page is BMP
   }
 }
 
@@ -71,13 +71,13 @@ void check_reading_back(const std::string& utf8, const std::u16string& units,
   check_reading(
       utf8_to_cp1251(utf8_source.get(), from_utf8.get(), static_cast<int32_t>(utf8.size())),
       from_utf8.get(), expected);
-  NOLVA_FLEX_FUZZ_CHECK(utf8_to_cp1251(utf8) == (expected.converted ? expected.bytes : ""));
+  NOLVA_FLEX_CHECK(utf8_to_cp1251(utf8) == (expected.converted ? expected.bytes : ""));
 
   const auto units_source = exact_block<char16_t>(units.size());
   std::copy(units.begin(), units.end(), units_source.get());
   const auto from_utf16 = exact_block<char>(units.size() + 1);
   check_reading(
-      utf16_to_cp1251(units_source.get(), static_cast<int32_t>(units.size()), from_utf16.get()),
+      utf16_to_cp1251(units_source.get(), from_utf16.get(), static_cast<int32_t>(units.size())),
       from_utf16.get(), expected);
 }
 

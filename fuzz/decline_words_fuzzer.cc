@@ -55,7 +55,7 @@ void check_endings_have_no_hyphen() {
       const int32_t entries = lang->endings_rows * lang->cases_num;
       for (int32_t i = 0; i < entries; ++i) {
         const char* ending = lang->endings[i];
-        NOLVA_FLEX_FUZZ_CHECK(ending == nullptr || std::strchr(ending, '-') == nullptr);
+        NOLVA_FLEX_CHECK(ending == nullptr || std::strchr(ending, '-') == nullptr);
       }
     }
   }
@@ -75,7 +75,7 @@ malloc_text decline(const call& c, int32_t sex, int32_t* declined) {
   malloc_text result(
       c.patronymic ? decline_patronymic(c.name, c.length, c.case_name, sex, c.lang, declined)
                    : decline_words(c.name, c.length, c.case_name, sex, c.kind, c.lang, declined));
-  NOLVA_FLEX_FUZZ_CHECK(result != nullptr);
+  NOLVA_FLEX_CHECK(result != nullptr);
   return result;
 }
 
@@ -87,18 +87,18 @@ bool is_refused(const call& c) {
 
 void check_declined(const call& c, const char* result, int32_t declined) {
   const auto length = static_cast<std::size_t>(c.length);
-  NOLVA_FLEX_FUZZ_CHECK(declined == (length > 0 ? 1 : 0));
-  NOLVA_FLEX_FUZZ_CHECK(std::strlen(result) <=
-                        length + longest_ending * non_empty_parts(c.name, length));
+  NOLVA_FLEX_CHECK(declined == (length > 0 ? 1 : 0));
+  NOLVA_FLEX_CHECK(std::strlen(result) <=
+                   length + longest_ending * non_empty_parts(c.name, length));
   // A 0 byte inside the name ends the result early, and its hyphens with it.
   if (std::memchr(c.name, '\0', length) == nullptr) {
-    NOLVA_FLEX_FUZZ_CHECK(std::count(result, result + std::strlen(result), '-') ==
-                          std::count(c.name, c.name + length, '-'));
+    NOLVA_FLEX_CHECK(std::count(result, result + std::strlen(result), '-') ==
+                     std::count(c.name, c.name + length, '-'));
   }
   if (c.sex != 0 && c.sex != 1) {
     int32_t male_declined = untouched;
-    NOLVA_FLEX_FUZZ_CHECK(std::strcmp(decline(c, 0, &male_declined).get(), result) == 0);
-    NOLVA_FLEX_FUZZ_CHECK(male_declined == declined);
+    NOLVA_FLEX_CHECK(std::strcmp(decline(c, 0, &male_declined).get(), result) == 0);
+    NOLVA_FLEX_CHECK(male_declined == declined);
   }
 }
 
@@ -106,8 +106,8 @@ void check_call(const call& c) {
   int32_t declined = untouched;
   const malloc_text result = decline(c, c.sex, &declined);
   if (is_refused(c)) {
-    NOLVA_FLEX_FUZZ_CHECK(std::strcmp(result.get(), c.name) == 0);
-    NOLVA_FLEX_FUZZ_CHECK(declined == untouched);
+    NOLVA_FLEX_CHECK(std::strcmp(result.get(), c.name) == 0);
+    NOLVA_FLEX_CHECK(declined == untouched);
   } else {
     check_declined(c, result.get(), declined);
   }

@@ -77,7 +77,7 @@ struct answer {
 malloc_text decline(const char* name, int32_t length, const char* case_name, int32_t sex,
                     const char* kind, int32_t lang, int32_t* declined) {
   malloc_text result(decline_words(name, length, case_name, sex, kind, lang, declined));
-  NOLVA_FLEX_FUZZ_CHECK(result != nullptr);
+  NOLVA_FLEX_CHECK(result != nullptr);
   return result;
 }
 
@@ -124,9 +124,9 @@ answer answer_through_utf16(const call_texts& texts, int32_t sex, int32_t lang) 
       {name.get(), name_count}, {case_name.get(), case_count}, {kind.get(), kind_count}, sex, lang};
   flex_answer declined;
   const flex_outcome outcome = flex_call(find_declension, arguments, &declined);
-  NOLVA_FLEX_FUZZ_CHECK(outcome != flex_outcome::no_memory);
+  NOLVA_FLEX_CHECK(outcome != flex_outcome::no_memory);
   if (outcome != flex_outcome::declined) return {0, {}};
-  NOLVA_FLEX_FUZZ_CHECK(declined.count() >= 0);
+  NOLVA_FLEX_CHECK(declined.count() >= 0);
   return {1, utf8_as_v8_writes(declined.units(), static_cast<std::size_t>(declined.count()),
                                lone_surrogate_form::own_bytes)};
 }
@@ -140,12 +140,11 @@ void check_name_as_passed(const std::u16string& name) {
   const auto units = exact_block<char16_t>(name.size());
   std::copy(name.begin(), name.end(), units.get());
   const as_passed repaired = as_passed_units(units.get(), static_cast<int32_t>(name.size()));
-  NOLVA_FLEX_FUZZ_CHECK(repaired.count >= 0 &&
-                        static_cast<std::size_t>(repaired.count) <= name.size());
+  NOLVA_FLEX_CHECK(repaired.count >= 0 && static_cast<std::size_t>(repaired.count) <= name.size());
   const std::u16string_view result(units.get(), static_cast<std::size_t>(repaired.count));
-  NOLVA_FLEX_FUZZ_CHECK(
+  NOLVA_FLEX_CHECK(
       utf8_as_v8_writes(result.data(), result.size(), lone_surrogate_form::own_bytes) == expected);
-  NOLVA_FLEX_FUZZ_CHECK(repaired.changed == (result != std::u16string_view(name)));
+  NOLVA_FLEX_CHECK(repaired.changed == (result != std::u16string_view(name)));
 }
 
 }  // namespace
@@ -158,8 +157,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const call_texts texts = texts_of(choice, data + call_choice_bytes, size - call_choice_bytes);
   const answer via_utf8 = answer_through_utf8(texts, choice.sex, choice.lang);
   const answer via_utf16 = answer_through_utf16(texts, choice.sex, choice.lang);
-  NOLVA_FLEX_FUZZ_CHECK(via_utf16.declined == via_utf8.declined);
-  NOLVA_FLEX_FUZZ_CHECK(via_utf16.utf8 == via_utf8.utf8);
+  NOLVA_FLEX_CHECK(via_utf16.declined == via_utf8.declined);
+  NOLVA_FLEX_CHECK(via_utf16.utf8 == via_utf8.utf8);
   check_name_as_passed(texts.name);
   return 0;
 }

@@ -1,18 +1,11 @@
 #include "fuzz/fuzz_support.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <limits>
 
 #include "encoding/unicode.h"
 
 namespace nolva_flex::fuzz {
-
-[[noreturn]] void fail_check(const char* expression, const char* file, int line) {
-  std::fprintf(stderr, "%s:%d: check failed: %s\n", file, line, expression);
-  std::abort();
-}
 
 std::unique_ptr<char[]> exact_text(const char* bytes, std::size_t size) {
   std::unique_ptr<char[]> text = exact_block<char>(size + 1);
@@ -26,10 +19,9 @@ std::unique_ptr<char[]> exact_text(const std::string& bytes) {
 }
 
 void check_reading(int32_t result, const char* destination, const expected_reading& expected) {
-  NOLVA_FLEX_FUZZ_CHECK(result == (expected.converted ? 1 : 0));
-  NOLVA_FLEX_FUZZ_CHECK(std::memcmp(destination, expected.bytes.data(), expected.bytes.size()) ==
-                        0);
-  if (expected.converted) NOLVA_FLEX_FUZZ_CHECK(destination[expected.bytes.size()] == '\0');
+  NOLVA_FLEX_CHECK(result == (expected.converted ? 1 : 0));
+  NOLVA_FLEX_CHECK(std::memcmp(destination, expected.bytes.data(), expected.bytes.size()) == 0);
+  if (expected.converted) NOLVA_FLEX_CHECK(destination[expected.bytes.size()] == '\0');
 }
 
 namespace {

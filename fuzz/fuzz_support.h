@@ -11,17 +11,12 @@
 
 #include "engine/malloc_text.h"
 #include "tests/reference/byte_text.h"
+#include "tests/reference/check.h"
 
 namespace nolva_flex::fuzz {
 
 // The owner of decline_words' results, for the targets that call the engine.
 using nolva_flex::malloc_text;
-
-// Reports the broken promise and aborts, which libFuzzer records as a finding with its input.
-[[noreturn]] void fail_check(const char* expression, const char* file, int line);
-
-#define NOLVA_FLEX_FUZZ_CHECK(expression) \
-  ((expression) ? void(0) : ::nolva_flex::fuzz::fail_check(#expression, __FILE__, __LINE__))
 
 // A heap block of exactly `count` elements, uninitialised, so that any access past it is caught.
 template <typename T>

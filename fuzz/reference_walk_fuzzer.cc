@@ -18,7 +18,7 @@
 #include "encoding/cp1251.h"
 #include "engine/nolva_flex.h"
 #include "fuzz/fuzz_support.h"
-#include "fuzz/reference_decline.h"
+#include "tests/reference/reference_decline.h"
 
 namespace nolva_flex::fuzz {
 namespace {
@@ -31,15 +31,15 @@ constexpr int32_t untouched = 0x5A5A5A5A;
 void check_result(const std::string& name, char* text, int32_t declined,
                   const reference::result& expected) {
   const malloc_text result(text);
-  NOLVA_FLEX_FUZZ_CHECK(result != nullptr);
-  NOLVA_FLEX_FUZZ_CHECK(result.get() == expected.text);
-  NOLVA_FLEX_FUZZ_CHECK(declined == (expected.refused ? untouched : name.empty() ? 0 : 1));
+  NOLVA_FLEX_CHECK(result != nullptr);
+  NOLVA_FLEX_CHECK(result.get() == expected.text);
+  NOLVA_FLEX_CHECK(declined == (expected.refused ? untouched : name.empty() ? 0 : 1));
 }
 
 // The UTF-16 units of a Windows-1251 text, one for each byte; false when a byte has none.
 bool units_of(const std::string& bytes, std::u16string* units) {
   units->assign(bytes.size() + 1, u'\0');
-  const int32_t count = cp1251_to_utf16(bytes.c_str(), units->data());
+  const int32_t count = cp1251_to_utf16(units->data(), bytes.c_str());
   units->resize(static_cast<std::size_t>(count));
   return static_cast<std::size_t>(count) == bytes.size();
 }
@@ -54,22 +54,21 @@ void check_decline_into_utf16(const std::string& name, const char* source, const
   const auto units = exact_block<char16_t>(name_units.size());
   std::copy(name_units.begin(), name_units.end(), units.get());
   const int32_t written = decline_into_utf16(d, source, units.get(), len, out.get());
-  NOLVA_FLEX_FUZZ_CHECK(std::u16string(out.get(), static_cast<std::size_t>(written)) ==
-                        expected_units);
+  NOLVA_FLEX_CHECK(std::u16string(out.get(), static_cast<std::size_t>(written)) == expected_units);
 }
 
 void check_decline_into(const std::string& name, bool found, const declension& d,
                         const reference::result& expected) {
   if (name.size() > max_name_len) return;  // refused for its length, whatever the keywords
-  NOLVA_FLEX_FUZZ_CHECK(found == !expected.refused);
+  NOLVA_FLEX_CHECK(found == !expected.refused);
   if (!found) return;
   const auto len = static_cast<int32_t>(name.size());
   const auto out = exact_block<char>(static_cast<std::size_t>(declined_capacity(len)));
   const auto source = exact_text(name);
   const int32_t written = decline_into(d, source.get(), len, out.get());
-  NOLVA_FLEX_FUZZ_CHECK(written == static_cast<int32_t>(expected.text.size()));
-  NOLVA_FLEX_FUZZ_CHECK(std::memcmp(out.get(), expected.text.data(), expected.text.size()) == 0);
-  NOLVA_FLEX_FUZZ_CHECK(out.get()[written] == '\0');
+  NOLVA_FLEX_CHECK(written == static_cast<int32_t>(expected.text.size()));
+  NOLVA_FLEX_CHECK(std::memcmp(out.get(), expected.text.data(), expected.text.size()) == 0);
+  NOLVA_FLEX_CHECK(out.get()[written] == '\0');
   check_decline_into_utf16(name, source.get(), d, expected);
 }
 

@@ -28,7 +28,7 @@ std::array<int, 0x800> bytes_of_two_byte_code_points() {
     if (packed == 0 || packed >> 16 != 0) continue;  // no character, or three UTF-8 bytes
     const char utf8[2] = {static_cast<char>(packed & 0xFF), static_cast<char>(packed >> 8)};
     std::u32string code_points;
-    NOLVA_FLEX_FUZZ_CHECK(decode_utf8(utf8, 2, &code_points) && code_points.size() == 1);
+    NOLVA_FLEX_CHECK(decode_utf8(utf8, 2, &code_points) && code_points.size() == 1);
     bytes[code_points[0]] = byte;
   }
   return bytes;
@@ -72,7 +72,7 @@ expected_reading check_utf8_reading(const std::string& utf8) {
                 expected);
 
   // The text form gives the empty text for a text it cannot convert.
-  NOLVA_FLEX_FUZZ_CHECK(utf8_to_cp1251(utf8) == (expected.converted ? expected.bytes : ""));
+  NOLVA_FLEX_CHECK(utf8_to_cp1251(utf8) == (expected.converted ? expected.bytes : ""));
 
   // A length of 0 or less reads nothing.
   const int32_t no_length = length == 0 ? std::numeric_limits<int32_t>::min() : -length;
@@ -88,7 +88,7 @@ void check_utf16_reading(const std::u16string& units) {
   std::copy(units.begin(), units.end(), source.get());
   const auto destination = exact_block<char>(units.size() + 1);
   const int32_t result =
-      utf16_to_cp1251(source.get(), static_cast<int32_t>(units.size()), destination.get());
+      utf16_to_cp1251(source.get(), destination.get(), static_cast<int32_t>(units.size()));
   for (const lone_surrogate_form form :
        {lone_surrogate_form::replacement, lone_surrogate_form::own_bytes}) {
     const expected_reading as_utf8 =

@@ -31,7 +31,8 @@ function nativeBindingPath(env) {
   return [built, prebuiltBindingPath()].find((file) => fs.existsSync(file));
 }
 
-function loadWasm(file = wasmPath()) {
+function loadWasm() {
+  const file = wasmPath();
   let bytes;
   try {
     bytes = fs.readFileSync(file);
@@ -80,4 +81,4 @@ function selectBackend(env = process.env) {
   return { backend: 'wasm', engine: loadWasm() };
 }
 
-module.exports = { selectBackend, loadWasm, wasmPath, prebuiltBindingPath };
+module.exports = { selectBackend, loadWasm };

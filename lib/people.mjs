@@ -150,16 +150,17 @@ function takenAsTyped(text) {
   return text.split('-').every((part) => letterCase(part) === 'kept');
 }
 
-// One field of `kind` through the engine, as request says (sex, ca, lang, raw, apostrophe). Most
-// fields go as typed and come back with no stored form to replace. Otherwise the parts are
+// One field of `kind` through `engine` for the sex code and the case, with the settings of
+// readOptions (lang, raw, apostrophe). Most fields go as typed and come back with no stored form
+// to replace. Otherwise the parts are
 // normalised and joined by hyphens for one call, and the answer is taken apart again: of each
 // part the characters that the engine kept come from the part as typed; only the characters after
 // them, which an ending added, are made plain and put into the part's letter case.
-function declineText(text, kind, request, engine) {
+function declineText(text, kind, sex, ca, settings, engine) {
   if (text === '') return text;
   const asTyped = takenAsTyped(text);
-  const typedAnswer = asTyped ? engine(text, kind, request) : undefined;
-  if (asTyped && (request.raw || !storedForms.test(typedAnswer))) return typedAnswer;
+  const typedAnswer = asTyped ? engine(text, kind, sex, ca, settings.lang) : undefined;
+  if (asTyped && (settings.raw || !storedForms.test(typedAnswer))) return typedAnswer;
   const pieces = text.split(joiner);  // parts at even positions, joiners between them
   const modes = [];
   const normalised = [];
@@ -171,17 +172,17 @@ function declineText(text, kind, request, engine) {
     normalised.push(cased.replace(apostrophes, "'"));
   }
   // A text taken as typed is its own normalised form.
-  const answer = asTyped ? typedAnswer : engine(normalised.join('-'), kind, request);
+  const answer = asTyped ? typedAnswer : engine(normalised.join('-'), kind, sex, ca, settings.lang);
   const answerParts = answer.split('-');
   if (answerParts.length !== normalised.length) return text;
-  const apostrophe = text.match(anyApostrophe)?.[0] ?? request.apostrophe;
+  const apostrophe = text.match(anyApostrophe)?.[0] ?? settings.apostrophe;
   let out = '';
   for (let p = 0; p < normalised.length; ++p) {
     const typed = pieces[2 * p];
     const declined = answerParts[p];
     const kept = commonPrefixLength(normalised[p], declined);
     const added = declined.slice(kept);
-    const ending = request.raw ? added : plainEnding(added, apostrophe);
+    const ending = settings.raw ? added : plainEnding(added, apostrophe);
     out += (p > 0 ? pieces[2 * p - 1] : '') + typed.slice(0, kept) + recased(ending, modes[p]);
   }
   return out;
@@ -207,7 +208,7 @@ export function createPeople(engine) {
   const flex = engine.flex;
   const flexPatronymic = engine.flexPatronymic;
 
-  function declineWith(name, kind, { sex, ca, lang }) {
+  function declineWith(name, kind, sex, ca, lang) {
     return kind === 'patronymics' ? flexPatronymic(name, sex, ca, lang)
       : flex(name, sex, ca, kind, lang);
   }
@@ -252,12 +253,10 @@ export function createPeople(engine) {
   }
 
   function declineFields(fields, sex, ca, settings) {
-    const { lang, raw, apostrophe } = settings;
-    const request = { sex, ca, lang, raw, apostrophe };
     const out = {};
     for (const field of fieldNames) {
       if (!Object.hasOwn(fields, field)) continue;
-      out[field] = declineText(fields[field], fieldKinds[field], request, declineWith);
+      out[field] = declineText(fields[field], fieldKinds[field], sex, ca, settings, declineWith);
     }
     return out;
   }

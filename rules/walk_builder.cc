@@ -89,7 +89,7 @@ built_walk build_walk(const lang_table& table) {
     walk.ending_units.resize(walk.ending_units.size() + static_cast<size_t>(max_ending_len));
     char16_t units[max_ending_len + 1];
     if (table.endings[i] != nullptr &&
-        cp1251_to_utf16(table.endings[i], units) != static_cast<int32_t>(length)) {
+        cp1251_to_utf16(units, table.endings[i]) != static_cast<int32_t>(length)) {
       fail("ending " + std::to_string(i) + " has a byte without a character");
     }
     std::copy(units, units + length, walk.ending_units.end() - max_ending_len);

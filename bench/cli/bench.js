@@ -10,31 +10,49 @@ const os = require('node:os');
 const path = require('node:path');
 const { parseArgs } = require('node:util');
 
-const MALE = [
-  ['Иванов', 'Иван', 'Иванович'], ['Петров', 'Пётр', 'Петрович'], ['Сидоров', 'Алексей', 'Сергеевич'],
-  ['Кузнецов', 'Дмитрий', 'Андреевич'], ['Смирнов', 'Никита', 'Ильич'], ['Попов', 'Лев', 'Николаевич'],
-  ['Салтыков-Щедрин', 'Михаил', 'Евграфович'], ['Шевченко', 'Тарас', 'Григорьевич'],
-];
-const FEMALE = [
-  ['Иванова', 'Анна', 'Ивановна'], ['Петрова', 'Мария', 'Петровна'], ['Сидорова', 'Ольга', 'Сергеевна'],
-  ['Кузнецова', 'Наталья', 'Андреевна'], ['Смирнова', 'Любовь', 'Ильинична'], ['Попова', 'Елена', 'Николаевна'],
-];
+// Surnames from two syllables and a suffix (thousands of them, as in a real staff list, where
+// first names and patronymics repeat far more than surnames do).
+const FIRST_SYLLABLES = ['Бел', 'Вор', 'Гол', 'Дуб', 'Жук', 'Зай', 'Кар', 'Лис', 'Мор', 'Нов', 'Пет', 'Ром',
+  'Сом', 'Тар', 'Хол', 'Чер', 'Шир', 'Яс', 'Бар', 'Гор'];
+const SECOND_SYLLABLES = ['', 'ан', 'ен', 'ин', 'ох', 'уш', 'ак', 'ол', 'ев', 'ик', 'от', 'ун', 'ас', 'ер',
+  'ал', 'ыш', 'яг', 'ем', 'ид', 'ур'];
+const SURNAME_SUFFIXES = [['ов', 'ова'], ['ин', 'ина'], ['ский', 'ская'], ['енко', 'енко'], ['ев', 'ева']];
+const MALE_NAMES = ['Иван', 'Пётр', 'Алексей', 'Дмитрий', 'Никита', 'Лев', 'Михаил', 'Сергей', 'Андрей',
+  'Николай', 'Павел', 'Игорь', 'Юрий', 'Олег', 'Илья', 'Тимур'];
+const FEMALE_NAMES = ['Анна', 'Мария', 'Ольга', 'Наталья', 'Любовь', 'Елена', 'Ирина', 'Татьяна', 'Юлия',
+  'Светлана', 'Дарья', 'Ксения', 'Вера', 'Надежда', 'Софья', 'Алла'];
+const PATRONYMICS = [['Иванович', 'Ивановна'], ['Петрович', 'Петровна'], ['Сергеевич', 'Сергеевна'],
+  ['Андреевич', 'Андреевна'], ['Николаевич', 'Николаевна'], ['Ильич', 'Ильинична'], ['Юрьевич', 'Юрьевна'],
+  ['Олегович', 'Олеговна'], ['Кузьмич', 'Кузьминична'], ['Евграфович', 'Евграфовна']];
 
-// Row i mixes the lists so that neighbouring rows differ; one row in three leaves the gender to
-// be told from the name.
-function row(i) {
-  const female = i % 2 === 1;
-  const names = female ? FEMALE : MALE;
-  const [lastName] = names[i % names.length];
-  const [, firstName] = names[(i >> 1) % names.length];
-  const [, , middleName] = names[(i >> 2) % names.length];
-  const gender = i % 3 === 0 ? '' : female ? 'ж' : 'м';
-  return `${i + 1},${lastName},${firstName},${middleName},${gender},отдел ${i % 97}\n`;
+// The same file on every run: choices from a fixed seed (mulberry32).
+function chooser(seed) {
+  let state = seed;
+  return (list) => {
+    state = (state + 0x6d2b79f5) | 0;
+    let t = Math.imul(state ^ (state >>> 15), 1 | state);
+    t = (t + Math.imul(t ^ (t >>> 7), 61 | t)) ^ t;
+    return list[Math.floor((((t ^ (t >>> 14)) >>> 0) / 2 ** 32) * list.length)];
+  };
+}
+
+// One row in three leaves the gender to be told from the name.
+function rowMaker() {
+  const choose = chooser(20261222);
+  return (i) => {
+    const sex = choose([0, 1]);
+    const surname = choose(FIRST_SYLLABLES) + choose(SECOND_SYLLABLES) + choose(SURNAME_SUFFIXES)[sex];
+    const firstName = choose(sex ? FEMALE_NAMES : MALE_NAMES);
+    const patronymic = choose(PATRONYMICS)[sex];
+    const gender = i % 3 === 0 ? '' : ['м', 'ж'][sex];
+    return `${i + 1},${surname},${firstName},${patronymic},${gender},отдел ${i % 97}\n`;
+  };
 }
 
 function writeFile(file, rows) {
   const fd = fs.openSync(file, 'w');
   fs.writeSync(fd, 'id,Фамилия,Имя,Отчество,Пол,Отдел\n');
+  const row = rowMaker();
   const batch = 10000;
   for (let start = 0; start < rows; start += batch) {
     let text = '';
@@ -59,7 +77,8 @@ function runOnce(contender, file) {
 }
 
 function main() {
-  const { values } = parseArgs({ options: { rows: { type: 'string', default: '1000000' }, runs: { type: 'string', default: '3' } } });
+  const options = { rows: { type: 'string', default: '1000000' }, runs: { type: 'string', default: '3' } };
+  const { values } = parseArgs({ options });
   const rows = Number(values.rows);
   const runs = Number(values.runs);
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'nolva-flex-bench-'));
@@ -75,8 +94,10 @@ function main() {
     for (const [contender, measured] of Object.entries(results)) {
       const seconds = median(measured.map((m) => m.seconds));
       const peak = median(measured.map((m) => m.peakMiB));
-      console.log(`${contender.padEnd(8)} median ${seconds.toFixed(2)} s, ${Math.round(rows / seconds).toLocaleString('en')} rows/s, ` +
-        `peak memory ${peak.toFixed(1)} MiB (runs: ${measured.map((m) => m.seconds.toFixed(2)).join(', ')} s)`);
+      const rate = Math.round(rows / seconds).toLocaleString('en');
+      const each = (key, digits) => measured.map((m) => m[key].toFixed(digits)).join(', ');
+      console.log(`${contender.padEnd(8)} median ${seconds.toFixed(2)} s, ${rate} rows/s, peak memory ` +
+        `${peak.toFixed(1)} MiB (runs: ${each('seconds', 2)} s; ${each('peakMiB', 0)} MiB)`);
     }
     const ratio = median(results.command.map((m) => m.seconds)) / median(results.plain.map((m) => m.seconds));
     console.log(`command / plain: ${ratio.toFixed(2)}x`);

@@ -73,15 +73,15 @@ function sniffFormat(head) {
 async function readHead(input) {
   const chunks = input[Symbol.asyncIterator]();
   const parts = [];
-  let head = Buffer.alloc(0);
-  for (;;) {
-    const { value, done } = await chunks.next();
-    if (done) break;
-    parts.push(Buffer.isBuffer(value) ? value : Buffer.from(value));
-    head = Buffer.concat(parts);
-    if (headerLineEnd(head, 0) !== -1) break;
+  for (let next = await chunks.next(); !next.done; next = await chunks.next()) {
+    const bytes = Buffer.isBuffer(next.value) ? next.value : Buffer.from(next.value);
+    parts.push(bytes);
+    if (bytes.includes(LINE_FEED)) {
+      const head = Buffer.concat(parts);
+      if (headerLineEnd(head, 0) !== -1) return { head, chunks };
+    }
   }
-  return { head, chunks };
+  return { head: Buffer.concat(parts), chunks };
 }
 
 // The length of the longest prefix of `bytes` that ends on a whole UTF-8 character (at most
@@ -97,9 +97,9 @@ function wholeCharactersLength(bytes) {
   return bytes.length;
 }
 
-function countLineFeeds(bytes, end = bytes.length) {
+function countLineFeeds(bytes) {
   let count = 0;
-  for (let i = bytes.indexOf(LINE_FEED); i !== -1 && i < end; i = bytes.indexOf(LINE_FEED, i + 1)) ++count;
+  for (let i = bytes.indexOf(LINE_FEED); i !== -1; i = bytes.indexOf(LINE_FEED, i + 1)) ++count;
   return count;
 }
 
@@ -135,6 +135,7 @@ function utf8Decoder() {
   };
   return new Transform({
     readableObjectMode: true,
+    readableHighWaterMark: 1,
     transform(chunk, _encoding, callback) {
       const bytes = carry.length ? Buffer.concat([carry, chunk]) : chunk;
       const whole = wholeCharactersLength(bytes);

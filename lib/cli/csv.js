@@ -46,14 +46,16 @@ function rowCompleter(startHeader, report) {
       empty = Array(started.added.length).fill('');
       return row.concat(started.added);
     }
+    let cells = empty;
     try {
-      return row.concat(declineRow(row));
+      cells = declineRow(row);
     } catch (error) {
       if (!(error instanceof RowProblem)) throw error;
       ++reported;
       report(line, error.message);
-      return row.concat(empty);
     }
+    row.push(...cells);
+    return row;
   };
   return { complete, reported: () => reported };
 }
@@ -74,8 +76,9 @@ function csvTable({ separator, lineEnd, bom }, complete, countRow) {
       if (errors.some((error) => error.code === 'MissingQuotes' && error.row === i)) {
         throw new InputError(`line ${line}: a quote opened in this row is never closed`);
       }
+      const lines = linesOf(data[i]);
       rows.push(complete(data[i], line));
-      line += linesOf(data[i]);
+      line += lines;
       countRow();
     }
     pending = last ? '' : text.substring(meta.cursor);
@@ -84,26 +87,25 @@ function csvTable({ separator, lineEnd, bom }, complete, countRow) {
     return out;
   };
 
+  const step = (text, last, callback) => {
+    let out;
+    try {
+      out = convert(text, last);
+    } catch (error) {
+      return callback(error);
+    }
+    return callback(null, out);
+  };
+
   return new Transform({
     writableObjectMode: true,
     readableObjectMode: true,
+    readableHighWaterMark: 1,
     transform(text, _encoding, callback) {
-      let out;
-      try {
-        out = convert(pending + text, false);
-      } catch (error) {
-        return callback(error);
-      }
-      return callback(null, out);
+      step(pending + text, false, callback);
     },
     flush(callback) {
-      let out;
-      try {
-        out = convert(pending, true);
-      } catch (error) {
-        return callback(error);
-      }
-      return callback(null, out);
+      step(pending, true, callback);
     },
   });
 }

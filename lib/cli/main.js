@@ -12,12 +12,14 @@ const PROGRAM = 'nolva-flex';
 
 async function openInput(file, stdin) {
   if (file === undefined) return { input: stdin, size: 0, stat: null };
+  let handle;
   try {
-    const handle = await fs.promises.open(file, 'r');
+    handle = await fs.promises.open(file, 'r');
     const stat = await handle.stat();
     if (stat.isDirectory()) throw new Error('it is a folder');
     return { input: handle.createReadStream(), size: stat.size, stat };
   } catch (error) {
+    await handle?.close();
     throw new UsageError(`cannot read ${file}: ${error.message}`);
   }
 }

@@ -33,7 +33,11 @@ function nameWriter(people, { case: caseName, lang, gender }, stdout, stderr) {
       // TypeError is a fault of this code.
       if (error instanceof TypeError) throw error;
       failed = true;
-      stderr.write(`nolva-flex: ${name}: ${error.message}\n`);
+      // A plain Error is the one for a gender that the name does not tell.
+      const unknownGender = error.constructor === Error && !gender;
+      const message = unknownGender ? 'cannot tell whether the name is male or female: give -g male or -g female'
+        : error.message;
+      stderr.write(`nolva-flex: ${name}: ${message}\n`);
       // One line of output for each line of input, so that the answers stay beside their names.
       if (caseName) stdout.write('\n');
     }

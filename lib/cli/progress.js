@@ -15,9 +15,10 @@ function silentProgress(stream) {
 }
 
 // `totalBytes` is the size of the input file, or 0 for standard input, which has no end to show.
+// Messages go through the bars' log, which writes them above the bar at its next drawing.
 function barProgress(stream, totalBytes) {
-  const { SingleBar, Presets } = require('cli-progress');
-  const bar = new SingleBar(
+  const { MultiBar, Presets } = require('cli-progress');
+  const bars = new MultiBar(
     {
       stream,
       format: totalBytes ? `{bar} {percentage}% | ${ROWS_FORMAT}` : ROWS_FORMAT,
@@ -26,19 +27,20 @@ function barProgress(stream, totalBytes) {
     },
     Presets.shades_classic,
   );
+  const bar = bars.create(totalBytes || 1, 0, { rows: 0, rate: 0 });
   const started = Date.now();
-  bar.start(totalBytes || 1, 0, { rows: 0, rate: 0 });
   return {
     update(rows, bytes) {
       const seconds = (Date.now() - started) / 1000;
       bar.update(totalBytes ? bytes : 0, { rows, rate: seconds > 0 ? Math.round(rows / seconds) : 0 });
     },
     stop() {
-      bar.stop();
+      // Draws once more, so that the last messages are written, then takes the bar away.
+      bars.update();
+      bars.stop();
     },
     message(text) {
-      // Clears the bar's line first; the bar is drawn again at its next update.
-      stream.write(`\r\x1b[2K${text}\n`);
+      bars.log(`${text}\n`);
     },
   };
 }

@@ -21,6 +21,30 @@ function genderOf(cell) {
   return gender;
 }
 
+function unknownGender(names) {
+  return new RowProblem(`cannot tell whether ${names} is male or female: fill in its gender column`);
+}
+
+// How many names each column keeps the cases of: enough for the first names and patronymics of
+// a whole country, and a few megabytes at most.
+const REMEMBERED_NAMES = 20000;
+
+// Names repeat down a spreadsheet, first names and patronymics most of all, and a name part
+// declines the same whatever the other parts are: so each part column keeps the cases of the
+// names it has declined lately. The memory is emptied when full, so that it stays small.
+function remembered(decline) {
+  let known = { male: new Map(), female: new Map() };
+  return (name, gender) => {
+    let cases = known[gender].get(name);
+    if (cases === undefined) {
+      cases = decline(name, gender);
+      if (known[gender].size === REMEMBERED_NAMES) known = { ...known, [gender]: new Map() };
+      known[gender].set(name, cases);
+    }
+    return cases;
+  };
+}
+
 // `people` gives decline, declineFullName and detectGender; `columns` comes from
 // findNameColumns. Returns a function from a row (an array of cells) to its added cells, which
 // throws RowProblem for a row that cannot be declined.
@@ -28,7 +52,22 @@ function rowDecliner(people, { header, columns, cases, lang }) {
   const declined = declinedColumns(columns);
   const parts = declined.filter(({ field }) => field !== 'full');
   const empty = Array(cases.length * declined.length).fill('');
-  const options = { lang };
+
+  // For each declined column, a function from its cell and the gender to the cell's cases.
+  const casesOf = declined.map(({ field }) => {
+    if (field === 'full') {
+      return (text, gender) => {
+        try {
+          return cases.map((c) => people.declineFullName(text, c, gender ? { lang, gender } : { lang }));
+        } catch (error) {
+          // A plain Error is the one for a gender that the name does not tell.
+          throw gender || error.constructor !== Error ? error : unknownGender(text);
+        }
+      };
+    }
+    const declinePart = (name, gender, c) => people.decline({ [field]: name, gender }, c, { lang })[field];
+    return remembered((name, gender) => cases.map((c) => declinePart(name, gender, c)));
+  });
 
   const personOf = (row) => {
     const person = {};
@@ -38,42 +77,38 @@ function rowDecliner(people, { header, columns, cases, lang }) {
     return person;
   };
 
-  const withGender = (person, gender) => {
-    if (gender) return { ...person, gender };
+  // The gender of the row's name parts: the gender column's, else told from the names.
+  const partsGender = (row, given) => {
+    if (given || !parts.length) return given;
+    const person = personOf(row);
+    if (!Object.keys(person).length) return undefined;
     const detected = people.detectGender(person);
-    if (!detected) {
-      const given = Object.values(person).join(' ');
-      throw new RowProblem(`cannot tell whether ${given} is male or female: fill in its gender column`);
-    }
-    return { ...person, gender: detected };
+    if (!detected) throw unknownGender(Object.values(person).join(' '));
+    return detected;
   };
 
   return function declineRow(row) {
     if (row.length !== header.length) {
       throw new RowProblem(`has ${row.length} fields where the header has ${header.length}`);
     }
-    const gender = columns.gender === undefined ? undefined : genderOf(row[columns.gender]);
-    const nameGiven = declined.some(({ index }) => row[index].trim() !== '');
-    if (!nameGiven) return empty;
-    let person = personOf(row);
-    if (Object.keys(person).length) person = withGender(person, gender);
-    const fullOptions = gender ? { ...options, gender } : options;
-    const cells = [];
+    const given = columns.gender === undefined ? undefined : genderOf(row[columns.gender]);
+    if (declined.every(({ index }) => row[index].trim() === '')) return empty;
+    const gender = partsGender(row, given);
+    let declinedCells;
     try {
-      for (const caseName of cases) {
-        const result = Object.keys(person).length ? people.decline(person, caseName, options) : {};
-        for (const { field, index } of declined) {
-          const cell = row[index];
-          if (cell.trim() === '') cells.push('');
-          else if (field === 'full') cells.push(people.declineFullName(cell, caseName, fullOptions));
-          else cells.push(result[field]);
-        }
-      }
+      declinedCells = declined.map(({ field, index }, i) => {
+        if (row[index].trim() === '') return null;
+        return casesOf[i](row[index], field === 'full' ? given : gender);
+      });
     } catch (error) {
       // The case, language and gender were checked before the first row, so what fails here is
       // the row's text, such as a full name of one word; a TypeError is a fault of this code.
-      if (error instanceof TypeError) throw error;
+      if (error instanceof TypeError || error instanceof RowProblem) throw error;
       throw new RowProblem(error.message);
+    }
+    const cells = [];
+    for (let c = 0; c < cases.length; ++c) {
+      for (const columnCases of declinedCells) cells.push(columnCases ? columnCases[c] : '');
     }
     return cells;
   };

@@ -2,7 +2,7 @@
 // The nolva-flex command, run as a process on the fixture files in tests/cli/fixtures.
 
 const assert = require('node:assert/strict');
-const { spawnSync } = require('node:child_process');
+const { spawn, spawnSync } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
@@ -25,6 +25,20 @@ function lines(...rows) {
 }
 
 describe('names', () => {
+  test('a full name gives an aligned table of the six cases, nominative first', () => {
+    const { status, stdout, stderr } = nolvaFlex(['Иванов Иван Иванович']);
+    assert.equal(stdout, lines(
+      'nominative     Иванов Иван Иванович',
+      'genitive       Иванова Ивана Ивановича',
+      'dative         Иванову Ивану Ивановичу',
+      'accusative     Иванова Ивана Ивановича',
+      'instrumental   Ивановым Иваном Ивановичем',
+      'prepositional  Иванове Иване Ивановиче',
+    ));
+    assert.equal(stderr, '');
+    assert.equal(status, 0);
+  });
+
   test('several names give a table each, a blank line between', () => {
     const { status, stdout } = nolvaFlex(['Иван Иванов', 'Анна Петрова']);
     const tables = stdout.split('\n\n');
@@ -38,6 +52,9 @@ describe('names', () => {
     [['-c', 'dative', 'Иван Иванов', 'Анна Петрова'], lines('Ивану Иванову', 'Анне Петровой')],
     [['--case', 'instrumental', 'Анна Петрова'], lines('Анной Петровой')],
     [['-l', 'uk', '-c', 'genitive', 'Тарас Шевченко'], lines('Тараса Шевченка')],
+    [['-c', 'dative', 'Иванов Иван Иванович', 'Анна Сергеевна Петрова'], lines('Иванову Ивану Ивановичу', 'Анне Сергеевне Петровой')],
+    [['-c', 'instrumental', 'Смирнов Никита Ильич'], lines('Смирновым Никитой Ильичом')],
+    [['-l', 'uk', '-c', 'genitive', 'Шевченко Тарас Григорович'], lines('Шевченка Тараса Григоровича')],
     [['--lang', 'uk', '-c', 'dative', 'Олена Ковальова'], lines('Олені Ковальовій')],
     [['-g', 'female', '-c', 'dative', 'Саша Ким'], lines('Саше Ким')],
     [['--gender', 'male', '-c', 'genitive', 'Саша Ким'], lines('Саши Кима')],
@@ -60,8 +77,7 @@ describe('names', () => {
   test('a name whose gender cannot be told is reported, its line left empty, and the status is 1', () => {
     const { status, stdout, stderr } = nolvaFlex(['-c', 'dative'], { input: 'Иван Иванов\nСаша Ким\nАнна Петрова\n' });
     assert.equal(stdout, lines('Ивану Иванову', '', 'Анне Петровой'));
-    assert.match(stderr, /^nolva-flex: Саша Ким: .*gender/);
-    assert.equal(stderr.split('\n').length, 2);
+    assert.equal(stderr, 'nolva-flex: Саша Ким: cannot tell whether the name is male or female: give -g male or -g female\n');
     assert.equal(status, 1);
   });
 });
@@ -103,20 +119,47 @@ describe('CSV files', () => {
     assert.equal(status, 1);
   });
 
-  test('a full-name column', () => {
+  test('a full name that cannot be declined is reported by line: its gender unknown, or one word', () => {
+    const input = 'ФИО;Пол\nСаша Ким;\nСаша Ким;ж\nИван;\n';
+    const { status, stdout, stderr } = nolvaFlex(['csv', '--cases', 'genitive'], { input });
+    assert.equal(stdout, lines('ФИО;Пол;ФИО_genitive', 'Саша Ким;;', 'Саша Ким;ж;Саши Ким', 'Иван;;'));
+    const [unknownGender, oneWord, end] = stderr.split('\n');
+    assert.equal(unknownGender, 'nolva-flex: line 2: cannot tell whether Саша Ким is male or female: fill in its gender column');
+    assert.match(oneWord, /^nolva-flex: line 4: .*\b1\b/);
+    assert.equal(end, '');
+    assert.equal(status, 1);
+  });
+
+  test('a full-name column, its words in each order', () => {
     const { status, stdout } = nolvaFlex(['csv', '--cases', 'dative', 'full-name.csv']);
     assert.equal(stdout, lines('ФИО,Должность,ФИО_dative', 'Иван Иванов,инженер,Ивану Иванову',
-      'Анна Петрова,бухгалтер,Анне Петровой'));
+      'Анна Петрова,бухгалтер,Анне Петровой', 'Иванов Иван Иванович,директор,Иванову Ивану Ивановичу',
+      'Анна Сергеевна Петрова,юрист,Анне Сергеевне Петровой'));
     assert.equal(status, 0);
   });
 
-  test('Ukrainian, with the Ukrainian headers', () => {
+  test('Ukrainian, with the Ukrainian headers; an empty gender told from the patronymic', () => {
     const { status, stdout } = nolvaFlex(['csv', '-l', 'uk', '--cases', 'genitive,dative', 'ukrainian.csv']);
     assert.equal(stdout, lines(
-      'Прізвище,Ім’я,Стать,Прізвище_genitive,Ім’я_genitive,Прізвище_dative,Ім’я_dative',
-      'Шевченко,Тарас,ч,Шевченка,Тараса,Шевченкові,Тарасу',
-      'Ковальова,Олена,ж,Ковальової,Олени,Ковальовій,Олені',
+      'Прізвище,Ім’я,По батькові,Стать,Прізвище_genitive,Ім’я_genitive,По батькові_genitive,' +
+        'Прізвище_dative,Ім’я_dative,По батькові_dative',
+      'Шевченко,Тарас,Григорович,ч,Шевченка,Тараса,Григоровича,Шевченкові,Тарасу,Григоровичу',
+      'Ковальова,Олена,Петрівна,,Ковальової,Олени,Петрівни,Ковальовій,Олені,Петрівні',
     ));
+    assert.equal(status, 0);
+  });
+
+  test('patronymics: an empty gender cell is told from the name, the patronymic first', () => {
+    const { status, stdout, stderr } = nolvaFlex(['csv', '--cases', 'genitive,instrumental', 'patronymics.csv']);
+    assert.equal(stdout, lines(
+      'Фамилия;Имя;Отчество;Пол;Фамилия_genitive;Имя_genitive;Отчество_genitive;' +
+        'Фамилия_instrumental;Имя_instrumental;Отчество_instrumental',
+      'Иванов;Иван;Иванович;м;Иванова;Ивана;Ивановича;Ивановым;Иваном;Ивановичем',
+      'Петрова;Анна;Сергеевна;;Петровой;Анны;Сергеевны;Петровой;Анной;Сергеевной',
+      'Смирнов;Никита;Ильич;;Смирнова;Никиты;Ильича;Смирновым;Никитой;Ильичом',
+      'Ким;Саша;Алексеевна;;Ким;Саши;Алексеевны;Ким;Сашей;Алексеевной',
+    ));
+    assert.equal(stderr, '');
     assert.equal(status, 0);
   });
 
@@ -159,7 +202,8 @@ describe('usage', () => {
   const usageErrors = [
     [['--bogus'], /Unknown option '--bogus'/],
     [['-c'], /Option '-c, --case <value>' argument missing/],
-    [['-c', 'gen', 'Иванов Иван'], /unknown case 'gen': use genitive, dative, accusative, instrumental, prepositional, locative/],
+    [['-c', 'gen', 'Иванов Иван'],
+      /unknown case 'gen': use genitive, dative, accusative, instrumental, prepositional, locative/],
     [['-l', 'by', 'Иванов Иван'], /unknown language 'by': use ru or uk/],
     [['-g', 'x', 'Иванов Иван'], /unknown gender 'x': use male or female/],
     [['--cases', 'dative', 'Иванов Иван'], /--cases is not an option of nolva-flex NAME/],
@@ -188,6 +232,22 @@ describe('usage', () => {
     assert.match(stderr, /no name column found in the header: id, Отдел\. Name it with --last/);
     assert.equal(status, 2);
   });
+
+  for (const [args, header] of [[['-c', 'genitive'], ''], [['csv'], 'ФИО\n']]) {
+    test(`nolva-flex ${args.join(' ')} | head: a reader that stops early ends the command quietly`, async () => {
+      const child = spawn(process.execPath, [bin, ...args]);
+      let stderr = '';
+      child.stderr.on('data', (data) => {
+        stderr += data;
+      });
+      child.stdout.once('data', () => child.stdout.destroy());
+      child.stdin.on('error', () => {});
+      child.stdin.end(header + 'Иван Иванов\n'.repeat(100000));
+      const status = await new Promise((resolve) => child.on('close', resolve));
+      assert.equal(stderr, '');
+      assert.equal(status, 0);
+    });
+  }
 
   test('--help shows both modes and examples', () => {
     const { status, stdout } = nolvaFlex(['--help']);

@@ -152,7 +152,8 @@ describe('rows', () => {
   });
 
   test('every row is written in order; a row that cannot be declined is reported by its line', async () => {
-    const input = 'Фамилия,Имя,Пол,Note\nИванов,Иван,,"a\r\nb"\nКим,Саша,,c\nКороткая\nПетров,Пётр,x,d\n,,,e\nЛи,Саша,ж,"f\ng\nh"\nОм,Ян,,i';
+    const input = 'Фамилия,Имя,Пол,Note\nИванов,Иван,,"a\r\nb"\nКим,Саша,,c\nКороткая\nПетров,Пётр,x,d\n,,,e\n' +
+      'Ли,Саша,ж,"f\ng\nh"\nОм,Ян,,i';
     const { text, reports } = await run(input, { cases: ['genitive'] });
     assert.equal(text, [
       'Фамилия,Имя,Пол,Note,Фамилия_genitive,Имя_genitive',
@@ -181,9 +182,34 @@ describe('rows', () => {
     assert.deepEqual(reports, []);
   });
 
+  test('a name is declined once for each gender it comes with, however often it repeats', async () => {
+    const calls = [];
+    const people = {
+      decline: (person, caseName) => {
+        calls.push(`${person.firstName} ${person.gender} ${caseName}`);
+        return { firstName: `${person.firstName}|${caseName}|${person.gender}` };
+      },
+      detectGender: () => 'male',
+    };
+    const header = ['Имя', 'Пол'];
+    const columns = findNameColumns(header);
+    const declineRow = rowDecliner(people, { header, columns, cases: ['genitive', 'dative'], lang: 'ru' });
+    const rows = [['Саша', 'м'], ['Саша', 'ж'], ['Саша', ''], ['Саша', 'ж'], ['Женя', 'ж']];
+    assert.deepEqual(rows.map((row) => declineRow(row)), [
+      ['Саша|genitive|male', 'Саша|dative|male'],
+      ['Саша|genitive|female', 'Саша|dative|female'],
+      ['Саша|genitive|male', 'Саша|dative|male'],
+      ['Саша|genitive|female', 'Саша|dative|female'],
+      ['Женя|genitive|female', 'Женя|dative|female'],
+    ]);
+    assert.deepEqual(calls, ['Саша male genitive', 'Саша male dative', 'Саша female genitive', 'Саша female dative',
+      'Женя female genitive', 'Женя female dative']);
+  });
+
   test('a full-name column and name parts are both declined, each in its place', async () => {
     const { text } = await run('ФИО,Фамилия\nИванов Иван,Петров\n', { cases: ['genitive', 'dative'] });
-    assert.equal(text.split('\n')[1], 'Иванов Иван,Петров,Иванов Иван|genitive,Петров|genitive,Иванов Иван|dative,Петров|dative');
+    assert.equal(text.split('\n')[1],
+      'Иванов Иван,Петров,Иванов Иван|genitive,Петров|genitive,Иванов Иван|dative,Петров|dative');
   });
 
   test('Windows-1251 in, Windows-1251 out', async () => {
@@ -195,7 +221,8 @@ describe('rows', () => {
 
   test('Windows-1251 read as UTF-8 stops at its first line with a Cyrillic letter', async () => {
     const input = iconv.encode('Фамилия;Имя\r\nИванов;Иван\r\n', 'win1251');
-    await assert.rejects(run(input), (error) => error instanceof InputError && /^line 1 is not valid UTF-8/.test(error.message));
+    await assert.rejects(run(input),
+      (error) => error instanceof InputError && /^line 1 is not valid UTF-8/.test(error.message));
   });
 
   test('a quote that is never closed stops with the line it was opened on', async () => {

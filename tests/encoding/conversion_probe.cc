@@ -11,7 +11,8 @@ constexpr char sentinel = '~';
 
 }  // namespace
 
-probe probe_utf8_to_cp1251(const std::string& source, int32_t length, std::size_t destination_size) {
+probe probe_utf8_to_cp1251(const std::string& source, int32_t length,
+                           std::size_t destination_size) {
   probe run{0, std::string(destination_size, sentinel)};
   run.result = utf8_to_cp1251(source.c_str(), run.destination.data(), length);
   return run;
@@ -20,7 +21,7 @@ probe probe_utf8_to_cp1251(const std::string& source, int32_t length, std::size_
 probe probe_utf16_to_cp1251(const std::u16string& source, int32_t length,
                             std::size_t destination_size) {
   probe run{0, std::string(destination_size, sentinel)};
-  run.result = utf16_to_cp1251(source.c_str(), length, run.destination.data());
+  run.result = utf16_to_cp1251(source.c_str(), run.destination.data(), length);
   return run;
 }
 

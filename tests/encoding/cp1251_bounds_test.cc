@@ -85,7 +85,7 @@ TEST(Cp1251Bounds, Utf16ReaderStaysWithinLengthPlusOne) {
     std::copy(units.begin(), units.end(), source.get());
     const auto destination = bytes_of_size(units.size() + 1);
     const auto length = static_cast<int32_t>(units.size());
-    if (utf16_to_cp1251(source.get(), length, unterminated(destination, units.size() + 1)) == 1) {
+    if (utf16_to_cp1251(source.get(), unterminated(destination, units.size() + 1), length) == 1) {
       ASSERT_TRUE(terminated_within(destination.get(), units.size() + 1)) << hex(units);
     }
   };
@@ -102,7 +102,7 @@ TEST(Cp1251Bounds, Utf16WriterWritesAtMostOneUnitPerByteForEverySequenceUpTo2Byt
     const std::unique_ptr<char16_t[]> destination(new char16_t[text_size]);
     source[text_size] = '\0';
     for_each_sequence(source.get(), length, 0x01, [&] {
-      ASSERT_LE(cp1251_to_utf16(source.get(), destination.get()), length)
+      ASSERT_LE(cp1251_to_utf16(destination.get(), source.get()), length)
           << hex(std::string(source.get(), text_size));
     });
   }

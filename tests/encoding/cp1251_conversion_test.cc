@@ -5,8 +5,8 @@
 #include <string>
 
 #include "encoding/cp1251.h"
-#include "tests/reference/byte_text.h"
 #include "tests/encoding/conversion_probe.h"
+#include "tests/reference/byte_text.h"
 #include "tests/reference/iconv_reference.h"
 
 namespace nolva_flex {
@@ -47,7 +47,8 @@ TEST(Utf8ToCp1251, ConvertsTextsOfTheCodePage) {
     SCOPED_TRACE(c.label);
     const test::probe run = read_all(c.utf8);
     EXPECT_EQ(run.result, 1);
-    EXPECT_EQ(hex(run.destination), hex(test::expected_destination(c.cp1251, true, c.utf8.size() + 1)));
+    EXPECT_EQ(hex(run.destination),
+              hex(test::expected_destination(c.cp1251, true, c.utf8.size() + 1)));
   }
 }
 
@@ -138,7 +139,9 @@ TEST(Cp1251ToUtf8, WritesEveryCharacterOfTheCodePage) {
 }
 
 // The reader applied to what the writer makes of `cp1251`.
-test::probe written_then_read(const std::string& cp1251) { return read_all(cp1251_to_utf8(cp1251)); }
+test::probe written_then_read(const std::string& cp1251) {
+  return read_all(cp1251_to_utf8(cp1251));
+}
 
 TEST(Cp1251RoundTrip, EveryByteBelowU0800ComesBackAloneAndInText) {
   std::string unreadable;  // bytes whose characters lie from U+0800 up
@@ -153,7 +156,8 @@ TEST(Cp1251RoundTrip, EveryByteBelowU0800ComesBackAloneAndInText) {
       continue;
     }
     readable += byte;
-    for (const std::string& text : {std::string(1, byte), "\xC0\xE1"s + byte + "z" + byte + "\xA8"}) {
+    for (const std::string& text :
+         {std::string(1, byte), "\xC0\xE1"s + byte + "z" + byte + "\xA8"}) {
       const test::probe run = written_then_read(text);
       EXPECT_EQ(run.result, 1);
       EXPECT_EQ(hex(run.destination.substr(0, text.size() + 1)), hex(text + '\0'));

@@ -79,11 +79,11 @@ TEST(Utf16ToCp1251, MixedTextsReadAsTheirUtf8) {
 std::u16string written_utf16(const std::string& cp1251) {
   const std::unique_ptr<char16_t[]> destination(
       new char16_t[std::max<std::size_t>(cp1251.size(), 1)]);
-  const int32_t count = cp1251_to_utf16(cp1251.c_str(), destination.get());
+  const int32_t count = cp1251_to_utf16(destination.get(), cp1251.c_str());
   return std::u16string(destination.get(), static_cast<std::size_t>(count));
 }
 
-TEST(Utf16ToCp1251Text, GivesTheTextAndItsLengthOrTheEmptyText) {
+TEST(Utf16ToCp1251OrEmpty, GivesTheTextAndItsLengthOrTheEmptyText) {
   struct text_case {
     std::u16string units;
     std::string text;  // Windows-1251
@@ -98,8 +98,8 @@ TEST(Utf16ToCp1251Text, GivesTheTextAndItsLengthOrTheEmptyText) {
   };
   for (const text_case& c : cases) {
     std::string destination(c.units.size() + 1, 'Z');
-    const int32_t length = utf16_to_cp1251_text(
-        c.units.data(), static_cast<int32_t>(c.units.size()), destination.data());
+    const int32_t length = utf16_to_cp1251_or_empty(c.units.data(), destination.data(),
+                                                    static_cast<int32_t>(c.units.size()));
     EXPECT_EQ(length, static_cast<int32_t>(c.text.size())) << hex(c.units);
     EXPECT_EQ(destination.substr(0, c.text.size() + 1), c.text + '\0') << hex(c.units);
   }

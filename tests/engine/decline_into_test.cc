@@ -9,7 +9,7 @@
 
 #include "encoding/cp1251.h"
 #include "engine/nolva_flex.h"
-#include "fuzz/reference_decline.h"
+#include "tests/reference/reference_decline.h"
 #include "tests/support/cp1251_text.h"
 
 namespace nolva_flex::test {
@@ -58,7 +58,7 @@ std::vector<std::string> names_to_check() {
 // (0x98) or is a NUL, which decline_into_utf16 does not take.
 bool units_of(const std::string& bytes, std::u16string* units) {
   units->assign(bytes.size() + 1, u'\0');
-  const int32_t count = cp1251_to_utf16(bytes.c_str(), units->data());
+  const int32_t count = cp1251_to_utf16(units->data(), bytes.c_str());
   units->resize(static_cast<size_t>(count));
   return static_cast<size_t>(count) == bytes.size();
 }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/tables.h"
-#include "fuzz/reference_decline.h"
+#include "tests/reference/reference_decline.h"
 #include "rules/listing.h"
 #include "rules/walk_builder.h"
 

@@ -31,7 +31,7 @@ std::string shown(const std::string& cp1251_bytes) {
       // Every character of the code page is one UTF-16 unit; byte 0x98, which has none, none.
       const char single[2] = {c, '\0'};
       char16_t cp = 0;
-      cp1251_to_utf16(single, &cp);
+      cp1251_to_utf16(&cp, single);
       std::snprintf(unit, sizeof unit, "U+%04X", static_cast<unsigned>(cp));
     }
     if (!codes.empty()) codes += ' ';

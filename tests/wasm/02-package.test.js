@@ -48,8 +48,8 @@ before(() => {
   const output = execFileSync(process.execPath,
     [npmCli(), 'pack', '--json', '--pack-destination', work], { cwd: root, encoding: 'utf8',
       stdio: ['ignore', 'pipe', 'inherit'] });
-  // The scripts' own output comes first; npm's JSON report is the last thing printed.
-  [packed] = JSON.parse(output.slice(output.lastIndexOf('\n[')));
+  // The scripts' own output comes first; npm's JSON report, an array, is the last thing printed.
+  [packed] = JSON.parse(output.startsWith('[') ? output : output.slice(output.lastIndexOf('\n[')));
   tarball = path.join(work, packed.filename);
   bareBin = path.join(work, 'bin');
   fs.mkdirSync(bareBin);

@@ -1,8 +1,9 @@
 'use strict';
 // The browser entry in a real browser, Debian's chromium found on PATH (or CHROMIUM_PATH), driven
 // by playwright-core: from a plain module script, through a bundle made by esbuild, and the demo
-// page, where the test types names, reads the table of cases, copies one, and keeps a screenshot
-// in the build folder (build-wasm/demo.png) for a person to look at.
+// page, where the test types names, reads the table of cases, copies one, and keeps screenshots
+// in the build folder (build-wasm/demo.png, and demo-narrow.png at a phone's width) for a person
+// to look at.
 
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
@@ -177,4 +178,20 @@ describe('the demo page', () => {
     await page.screenshot({ path: path.join(buildDir, 'demo.png'), fullPage: true });
     assert.deepEqual(problems, []);
   });
+
+  test('fits a phone\'s width with a long name (screenshot in build-wasm/demo-narrow.png)',
+    async () => {
+      await page.setViewportSize({ width: 390, height: 800 });
+      await page.selectOption('#language', 'ru');
+      await page.fill('#full-name', 'Салтыков-Щедрин Михаил Евграфович');
+      assert.equal((await table()).instrumental, 'Салтыковым-Щедриным Михаилом Евграфовичем');
+      const overflow = await page.evaluate(() => ({
+        page: document.documentElement.scrollWidth - document.documentElement.clientWidth,
+        table: document.querySelector('#cases').getBoundingClientRect().right -
+          document.querySelector('main').getBoundingClientRect().right,
+      }));
+      assert.ok(overflow.page <= 0, `the page scrolls sideways by ${overflow.page}px`);
+      assert.ok(overflow.table <= 0, `the table sticks out of the card by ${overflow.table}px`);
+      await page.screenshot({ path: path.join(buildDir, 'demo-narrow.png'), fullPage: true });
+    });
 });

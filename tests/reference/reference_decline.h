@@ -2,8 +2,8 @@
 // edges, one part after another, the result built as a string. It leaves out every structure
 // that the library derives from the tables, so that tests and fuzz targets can check the
 // library's routine against it.
-#ifndef NOLVA_FLEX_FUZZ_REFERENCE_DECLINE_H
-#define NOLVA_FLEX_FUZZ_REFERENCE_DECLINE_H
+#ifndef NOLVA_FLEX_TESTS_REFERENCE_REFERENCE_DECLINE_H
+#define NOLVA_FLEX_TESTS_REFERENCE_REFERENCE_DECLINE_H
 
 #include <cstdint>
 #include <string>
@@ -30,4 +30,4 @@ result decline_patronymic(const std::string& name, const char* case_name, int32_
 
 }  // namespace nolva_flex::reference
 
-#endif  // NOLVA_FLEX_FUZZ_REFERENCE_DECLINE_H
+#endif  // NOLVA_FLEX_TESTS_REFERENCE_REFERENCE_DECLINE_H

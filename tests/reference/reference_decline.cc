@@ -1,4 +1,4 @@
-#include "fuzz/reference_decline.h"
+#include "tests/reference/reference_decline.h"
 
 #include <cstring>
 
