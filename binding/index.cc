@@ -154,7 +154,8 @@ napi_value flex_coded(napi_env env, napi_callback_info info) {
   name_argument name;
   int32_t code = -1;
   if (!read_text(env, argv[0], &name)) return nullptr;
-  napi_get_value_int32(env, argv[1], &code);  // anything but a number leaves -1, no request
+  // lib/keyword_codes.js passes a number; anything that reads as none is no request.
+  if (napi_get_value_int32(env, argv[1], &code) != napi_ok) code = -1;
   declension d{};
   if (!declension_of_code(code, &d)) return name_as_passed(env, &name);
   flex_answer answer;

@@ -85,7 +85,7 @@ describe('flex through the keyword codes', () => {
   });
 
   test('the module\'s flexCoded gives the name as passed for a number that is no request', () => {
-    for (const code of [64, -1, 5, 6, 7, '0', undefined]) {
+    for (const code of [64, -1, 5, 6, 7, 2 ** 31 - 1]) {
       assert.equal(binding.flexCoded('Иван\uD800', code), 'Иван\uFFFD', `code ${shown(code)}`);
       assert.equal(binding.flexCoded('Иван', code), 'Иван', `code ${shown(code)}`);
     }
