@@ -21,10 +21,6 @@ function genderOf(cell) {
   return gender;
 }
 
-function unknownGender(names) {
-  return new RowProblem(`cannot tell whether ${names} is male or female: fill in its gender column`);
-}
-
 // How many names each column keeps the cases of: enough for the first names and patronymics of
 // a whole country, and a few megabytes at most.
 const REMEMBERED_NAMES = 20000;
@@ -52,6 +48,9 @@ function rowDecliner(people, { header, columns, cases, lang }) {
   const declined = declinedColumns(columns);
   const parts = declined.filter(({ field }) => field !== 'full');
   const empty = Array(cases.length * declined.length).fill('');
+  const genderRemedy = columns.gender === undefined ? 'add a gender column (gender, sex, Пол or Стать)'
+    : 'fill in its gender cell';
+  const unknownGender = (names) => new RowProblem(`cannot tell whether ${names} is male or female: ${genderRemedy}`);
 
   // For each declined column, a function from its cell and the gender to the cell's cases.
   const casesOf = declined.map(({ field }) => {
@@ -89,7 +88,8 @@ function rowDecliner(people, { header, columns, cases, lang }) {
 
   return function declineRow(row) {
     if (row.length !== header.length) {
-      throw new RowProblem(`has ${row.length} fields where the header has ${header.length}`);
+      const fields = row.length === 1 ? 'field' : 'fields';
+      throw new RowProblem(`has ${row.length} ${fields} where the header has ${header.length}`);
     }
     const given = columns.gender === undefined ? undefined : genderOf(row[columns.gender]);
     if (declined.every(({ index }) => row[index].trim() === '')) return empty;

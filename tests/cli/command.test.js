@@ -52,7 +52,8 @@ describe('names', () => {
     [['-c', 'dative', 'Иван Иванов', 'Анна Петрова'], lines('Ивану Иванову', 'Анне Петровой')],
     [['--case', 'instrumental', 'Анна Петрова'], lines('Анной Петровой')],
     [['-l', 'uk', '-c', 'genitive', 'Тарас Шевченко'], lines('Тараса Шевченка')],
-    [['-c', 'dative', 'Иванов Иван Иванович', 'Анна Сергеевна Петрова'], lines('Иванову Ивану Ивановичу', 'Анне Сергеевне Петровой')],
+    [['-c', 'dative', 'Иванов Иван Иванович', 'Анна Сергеевна Петрова'],
+      lines('Иванову Ивану Ивановичу', 'Анне Сергеевне Петровой')],
     [['-c', 'instrumental', 'Смирнов Никита Ильич'], lines('Смирновым Никитой Ильичом')],
     [['-l', 'uk', '-c', 'genitive', 'Шевченко Тарас Григорович'], lines('Шевченка Тараса Григоровича')],
     [['--lang', 'uk', '-c', 'dative', 'Олена Ковальова'], lines('Олені Ковальовій')],
@@ -124,7 +125,8 @@ describe('CSV files', () => {
     const { status, stdout, stderr } = nolvaFlex(['csv', '--cases', 'genitive'], { input });
     assert.equal(stdout, lines('ФИО;Пол;ФИО_genitive', 'Саша Ким;;', 'Саша Ким;ж;Саши Ким', 'Иван;;'));
     const [unknownGender, oneWord, end] = stderr.split('\n');
-    assert.equal(unknownGender, 'nolva-flex: line 2: cannot tell whether Саша Ким is male or female: fill in its gender column');
+    assert.equal(unknownGender,
+      'nolva-flex: line 2: cannot tell whether Саша Ким is male or female: fill in its gender cell');
     assert.match(oneWord, /^nolva-flex: line 4: .*\b1\b/);
     assert.equal(end, '');
     assert.equal(status, 1);
@@ -176,9 +178,18 @@ describe('CSV files', () => {
     ));
     const reports = stderr.trim().split('\n');
     assert.equal(reports.length, 3);
-    assert.match(reports[0], /^nolva-flex: line 3: cannot tell whether Ким Саша is male or female/);
+    assert.equal(reports[0], 'nolva-flex: line 3: cannot tell whether Ким Саша is male or female: fill in its gender cell');
     assert.equal(reports[1], 'nolva-flex: line 4: has 2 fields where the header has 3');
     assert.match(reports[2], /^nolva-flex: line 5: gender 'x' is none of male\/female/);
+    assert.equal(status, 1);
+  });
+
+  test('a file without a gender column: a name that does not tell its gender asks for one', () => {
+    const input = 'Фамилия,Имя\nКим,Саша\nКим,Анна\n';
+    const { status, stdout, stderr } = nolvaFlex(['csv', '--cases', 'dative'], { input });
+    assert.equal(stdout, lines('Фамилия,Имя,Фамилия_dative,Имя_dative', 'Ким,Саша,,', 'Ким,Анна,Ким,Анне'));
+    assert.equal(stderr, 'nolva-flex: line 2: cannot tell whether Ким Саша is male or female: ' +
+      'add a gender column (gender, sex, Пол or Стать)\n');
     assert.equal(status, 1);
   });
 
@@ -267,7 +278,8 @@ describe('usage', () => {
     const { stdout, status } = spawnSync(process.execPath, ['-e', script], { cwd: root, encoding: 'utf8' });
     const loaded = JSON.parse(stdout).map((file) => path.relative(root, file));
     assert.ok(loaded.includes(path.join('lib', 'index.js')));
-    assert.deepEqual(loaded.filter((file) => file.startsWith('node_modules') || file.startsWith(path.join('lib', 'cli'))), []);
+    const commandOnly = (file) => file.startsWith('node_modules') || file.startsWith(path.join('lib', 'cli'));
+    assert.deepEqual(loaded.filter(commandOnly), []);
     assert.equal(status, 0);
   });
 });
