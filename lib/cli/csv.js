@@ -9,6 +9,7 @@ const Papa = require('papaparse');
 const iconv = require('iconv-lite');
 
 const { sniffFormat, readHead, utf8Decoder } = require('./csv-format.js');
+const { csvWriter } = require('./csv-writer.js');
 const { InputError } = require('./errors.js');
 const { RowProblem } = require('./rows.js');
 
@@ -43,52 +44,61 @@ function rowCompleter(startHeader, report) {
   let declineRow = null;
   let empty = [];
   let reported = 0;
-  const complete = (row, line) => {
+  const addedCells = (row, line) => {
     if (!declineRow) {
       const started = startHeader(row);
       declineRow = started.declineRow;
       empty = Array(started.added.length).fill('');
-      return row.concat(started.added);
+      return started.added.slice();
     }
-    let cells = empty;
     try {
-      cells = declineRow(row);
+      return declineRow(row);
     } catch (error) {
       if (!(error instanceof RowProblem)) throw error;
       ++reported;
       report(line, error.message);
+      return empty.slice();
     }
-    row.push(...cells);
-    return row;
   };
-  return { complete, reported: () => reported };
+  return { addedCells, reported: () => reported };
 }
 
 // Text in, text out: parses the rows of each piece of text, holding back the last one, which may
-// go on in the next piece, and writes each row as `complete(row, line)` gives it.
-function csvTable({ separator, lineEnd, bom }, complete, countRow) {
+// go on in the next piece, and writes each row with the cells `addedCells(row, line)` gives it
+// after its own.
+function csvTable({ separator, lineEnd, bom }, addedCells, countRow) {
   const parser = new Papa.Parser({ delimiter: separator, newline: lineEnd, quoteChar: '"' });
-  const writing = { delimiter: separator, newline: lineEnd };
+  const writer = csvWriter(separator);
   let pending = '';
   let line = 1;
   let head = bom ? '\ufeff' : '';
 
+  // `read` is the line the row was parsed from, if its text held no quote.
+  const writeRow = (row, read) => {
+    const cells = addedCells(row, line);
+    const own = writer.line(row, read);
+    // A line written as it was read holds no line break; quoting the fields keeps theirs.
+    line += own === read ? 1 : linesOf(row);
+    countRow();
+    return cells.length ? own + separator + writer.fields(cells) : own;
+  };
+
   const convert = (text, last) => {
     const { data, errors, meta } = parser.parse(text, 0, !last);
-    const rows = [];
+    // Text without quotes is rows split at the line ends.
+    const read = text.includes('"') ? [] : text.split(lineEnd);
+    const out = new Array(data.length + 1);
     for (let i = 0; i < data.length; ++i) {
-      if (errors.some((error) => error.code === 'MissingQuotes' && error.row === i)) {
+      if (errors.length && errors.some((error) => error.code === 'MissingQuotes' && error.row === i)) {
         throw new InputError(`line ${line}: a quote opened in this row is never closed`);
       }
-      const lines = linesOf(data[i]);
-      rows.push(complete(data[i], line));
-      line += lines;
-      countRow();
+      out[i] = writeRow(data[i], read[i]);
     }
     pending = last ? '' : text.substring(meta.cursor);
-    const out = rows.length ? head + Papa.unparse(rows, writing) + lineEnd : head;
+    out[data.length] = '';
+    const written = head + out.join(lineEnd);
     head = '';
-    return out;
+    return written;
   };
 
   const step = (text, last, callback) => {
@@ -126,7 +136,7 @@ function* pieces(bytes) {
 async function declineCsv({ input, output, encoding, startHeader, report, progress = () => {} }) {
   const { head, chunks } = await readHead(input);
   const format = sniffFormat(head);
-  const { complete, reported } = rowCompleter(startHeader, report);
+  const { addedCells, reported } = rowCompleter(startHeader, report);
   let bytesRead = 0;
   let rows = 0;
   const countRow = () => {
@@ -145,7 +155,7 @@ async function declineCsv({ input, output, encoding, startHeader, report, progre
   await pipeline(
     Readable.from(source(), { objectMode: false }),
     decoder(encoding),
-    csvTable(format, complete, countRow),
+    csvTable(format, addedCells, countRow),
     ...encoders(encoding),
     output,
   );
