@@ -106,9 +106,9 @@ function rowDecliner(people, { header, columns, cases, lang }) {
       if (error instanceof TypeError || error instanceof RowProblem) throw error;
       throw new RowProblem(error.message);
     }
-    const cells = [];
-    for (let c = 0; c < cases.length; ++c) {
-      for (const columnCases of declinedCells) cells.push(columnCases ? columnCases[c] : '');
+    const cells = new Array(empty.length);
+    for (let c = 0, cell = 0; c < cases.length; ++c) {
+      for (const columnCases of declinedCells) cells[cell++] = columnCases ? columnCases[c] : '';
     }
     return cells;
   };
