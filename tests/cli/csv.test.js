@@ -173,6 +173,26 @@ describe('rows', () => {
     ]);
   });
 
+  // Text without quotes, whose fields still need them on the way out: spaces at their ends, a
+  // byte-order mark, a line break other than the file's line end (which also counts as a line).
+  const unquoted = [
+    ['line feeds', 'Фамилия,Note\n Иванов,a\rb\nКороткая\nКим ,\ufeffx\nПетров,a  b\n',
+      'Фамилия,Note,Фамилия_genitive\n" Иванов","a\rb"," Иванов|genitive"\nКороткая,\n' +
+        '"Ким ","\ufeffx",Ким |genitive\nПетров,a  b,Петров|genitive\n'],
+    ['CRLF', 'Фамилия;Note\r\nИванов;a\nb\r\nКороткая\r\nОм ;c\r\n',
+      'Фамилия;Note;Фамилия_genitive\r\nИванов;"a\nb";Иванов|genitive\r\nКороткая;\r\n' +
+        '"Ом ";c;Ом |genitive\r\n'],
+  ];
+  for (const [name, input, expected] of unquoted) {
+    test(`fields read without quotes are quoted where they need it (${name}), and lines still count`, async () => {
+      for (const chunkSize of [7, input.length]) {
+        const { text, reports } = await run(input, { cases: ['genitive'], chunkSize });
+        assert.equal(text, expected);
+        assert.deepEqual(reports, [[4, 'has 1 field where the header has 2']]);
+      }
+    });
+  }
+
   test('gender values of every accepted spelling reach the decliner', async () => {
     const values = ['male', 'M', 'м', 'Ч', 'муж', 'female', 'f', 'Ж', 'жен'];
     const input = `ФИО;Пол\n${values.map((value) => `Ким Саша;${value}`).join('\n')}\n`;
