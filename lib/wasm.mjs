@@ -126,5 +126,14 @@ export function createWasmEngine(module) {
       sexNumber, langNumber));
   }
 
-  return { flex, flexPatronymic };
+  // flexCoded (lib/keyword_codes.mjs): flex with the keywords and numbers told apart already, in
+  // one number; a code that is not a number is no request, as in the native module.
+  function flexCoded(name, code) {
+    const nameText = toText(name);
+    return answerOr(nameText, exports.nolva_flex_flex_coded(
+      writeUnits(currentUnits(), nameAddress, nameText, nameUnitsRead),
+      typeof code === 'number' ? code : -1));
+  }
+
+  return { flex, flexPatronymic, flexCoded };
 }
