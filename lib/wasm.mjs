@@ -1,7 +1,8 @@
 // The WebAssembly backend: the engine compiled to nolva_flex.wasm (wasm/exports.cc), with the
-// same engine functions as the native module. No imports, so it runs unchanged in Node.js, in a
-// browser and through a bundler; the caller compiles the module (synchronously in Node.js,
-// streaming in a browser) and hands it to createWasmEngine.
+// same engine functions as the native module. It imports no other module, so it runs unchanged in
+// Node.js, in a browser and through a bundler; the caller compiles the .wasm (lib/backend.js from
+// its file, lib/browser.mjs from the bytes embedded in an ES module) and hands it to
+// createWasmEngine.
 //
 // Each call converts its arguments in JavaScript exactly as the native module does (ToString of
 // the texts, then ToNumber of the numbers, all before the engine runs, since a toString or
