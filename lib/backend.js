@@ -9,7 +9,7 @@
 const fs = require('node:fs');
 const path = require('node:path');
 
-const { withKeywordCodes } = require('./keyword_codes.js');
+const { withKeywordCodes } = require('./keyword_codes.mjs');
 const { loadBinding } = require('./load.js');
 
 const packageRoot = path.join(__dirname, '..');
@@ -31,7 +31,8 @@ function nativeBindingPath(env) {
   return [built, prebuiltBindingPath()].find((file) => fs.existsSync(file));
 }
 
-function loadWasm() {
+// The WebAssembly build as it is, its flex reading every argument.
+function wasmEngine() {
   const file = wasmPath();
   let bytes;
   try {
@@ -46,6 +47,11 @@ function loadWasm() {
   // Node.js compiles a module of this size synchronously, so require() stays synchronous.
   const { createWasmEngine } = require('./wasm.mjs');
   return createWasmEngine(new WebAssembly.Module(bytes));
+}
+
+// The WebAssembly build, its flex taken through flexCoded for the usual requests.
+function loadWasm() {
+  return withKeywordCodes(wasmEngine());
 }
 
 // The native module, its flex taken through flexCoded for the usual requests.
@@ -81,4 +87,4 @@ function selectBackend(env = process.env) {
   return { backend: 'wasm', engine: loadWasm() };
 }
 
-module.exports = { selectBackend, loadWasm };
+module.exports = { selectBackend, loadWasm, wasmEngine };

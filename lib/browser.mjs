@@ -2,6 +2,7 @@
 // as the Node.js entry, over the WebAssembly build. The module's bytes come embedded in an ES
 // module, so a plain <script type="module"> and bundlers load it like any other import.
 import { wasmBase64 } from '../prebuilds/nolva_flex_wasm.mjs';
+import { withKeywordCodes } from './keyword_codes.mjs';
 import { createPeople } from './people.mjs';
 import { createWasmEngine } from './wasm.mjs';
 
@@ -14,7 +15,7 @@ function bytesOf(base64) {
 
 // Browsers compile a module of this size synchronously, on the main thread as well (they refuse
 // only modules of several megabytes there), so the import needs no top-level await.
-const engine = createWasmEngine(new WebAssembly.Module(bytesOf(wasmBase64)));
+const engine = withKeywordCodes(createWasmEngine(new WebAssembly.Module(bytesOf(wasmBase64))));
 
 export const backend = 'wasm';
 export const { flex } = engine;

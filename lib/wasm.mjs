@@ -1,7 +1,8 @@
 // The WebAssembly backend: the engine compiled to nolva_flex.wasm (wasm/exports.cc), with the
-// same engine functions as the native module. No imports, so it runs unchanged in Node.js, in a
-// browser and through a bundler; the caller compiles the module (synchronously in Node.js,
-// streaming in a browser) and hands it to createWasmEngine.
+// same engine functions as the native module. It imports no other module, so it runs unchanged in
+// Node.js, in a browser and through a bundler; the caller compiles the .wasm (lib/backend.js from
+// its file, lib/browser.mjs from the bytes embedded in an ES module) and hands it to
+// createWasmEngine.
 //
 // Each call converts its arguments in JavaScript exactly as the native module does (ToString of
 // the texts, then ToNumber of the numbers, all before the engine runs, since a toString or
@@ -126,5 +127,14 @@ export function createWasmEngine(module) {
       sexNumber, langNumber));
   }
 
-  return { flex, flexPatronymic };
+  // flexCoded (lib/keyword_codes.mjs): flex with the keywords and numbers told apart already, in
+  // one number; a code that is not a number is no request, as in the native module.
+  function flexCoded(name, code) {
+    const nameText = toText(name);
+    return answerOr(nameText, exports.nolva_flex_flex_coded(
+      writeUnits(currentUnits(), nameAddress, nameText, nameUnitsRead),
+      typeof code === 'number' ? code : -1));
+  }
+
+  return { flex, flexPatronymic, flexCoded };
 }

@@ -33,11 +33,15 @@ char16_t answer[flex_buffer_size];
 
 // The count of the answer's units, put into `answer`, or -1 when the name comes back as passed (a
 // refused request, the empty name, no memory for the engine's result or the answer's units).
-int32_t answer_units(find_function find, const flex_arguments& arguments) {
-  flex_answer declined;
-  if (flex_call(find, arguments, &declined) != flex_outcome::declined) return -1;
+int32_t answer_units(flex_outcome outcome, const flex_answer& declined) {
+  if (outcome != flex_outcome::declined) return -1;
   std::copy_n(declined.units(), declined.count(), answer);
   return declined.count();
+}
+
+int32_t answer_units(find_function find, const flex_arguments& arguments) {
+  flex_answer declined;
+  return answer_units(flex_call(find, arguments, &declined), declined);
 }
 
 }  // namespace
@@ -75,4 +79,15 @@ int32_t nolva_flex_flex_patronymic(int32_t name_count, int32_t case_count, doubl
   return answer_units(find_patronymic_as_words,
                       {name.read(name_count), case_name.read(case_count), no_units,
                        int32_from_number(sex), int32_from_number(lang)});
+}
+
+// flexCoded: flex with the case name, kind, sex and language told apart by the caller, in one
+// number (declension_of_code, binding/flex_call.h); a number that is no request gives -1.
+NOLVA_FLEX_WASM_EXPORT("nolva_flex_flex_coded")
+int32_t nolva_flex_flex_coded(int32_t name_count, int32_t code) {
+  using namespace nolva_flex;
+  declension d{};
+  if (!declension_of_code(code, &d)) return -1;
+  flex_answer declined;
+  return answer_units(decline_name(d, name.read(name_count), &declined), declined);
 }

@@ -1,18 +1,20 @@
 'use strict';
-// flex through lib/keyword_codes.js, which tells the usual case names, kinds, sexes and
-// languages apart in JavaScript and calls the module's flexCoded, against the module's own flex,
+// flex through lib/keyword_codes.mjs, which tells the usual case names, kinds, sexes and
+// languages apart in JavaScript and calls the engine's flexCoded, against the engine's own flex,
 // which reads every argument: the same answer for every mix of arguments, usual or not, and the
-// usual ones taken the fast way.
+// usual ones taken the fast way. The engine is the native module, or the WebAssembly build when
+// NOLVA_FLEX_BACKEND=wasm.
 
 const assert = require('node:assert/strict');
 const { describe, test } = require('node:test');
 
-const { withKeywordCodes } = require('../../lib/keyword_codes.js');
+const { wasmEngine } = require('../../lib/backend.js');
+const { withKeywordCodes } = require('../../lib/keyword_codes.mjs');
 const { bindingPath, loadBinding } = require('../../lib/load.js');
 const { cases, readFlexDeclensions } = require('./support/declensions.js');
 const { escaped } = require('./support/text.js');
 
-const binding = loadBinding(bindingPath());
+const binding = process.env.NOLVA_FLEX_BACKEND === 'wasm' ? wasmEngine() : loadBinding(bindingPath());
 const coded = withKeywordCodes(binding);
 
 const names = [...new Set(readFlexDeclensions().map(({ name }) => name)), '', 'Иван\u0000Петров',

@@ -10,17 +10,18 @@ const path = require('node:path');
 const { test } = require('node:test');
 
 const { loadBinding } = require('../../lib/load.js');
-const { loadWasm } = require('../../lib/backend.js');
+const { loadWasm, wasmEngine } = require('../../lib/backend.js');
 const { benchmarkNames } = require('../../bench/node/names.js');
 const { escaped } = require('../js/support/text.js');
 
 const native = loadBinding(process.env.NOLVA_FLEX_BINDING ||
   path.join(__dirname, '..', '..', 'build', 'nolva_flex.node'));
+// flex through the keyword codes, as the package gives it, against the native module's own flex.
 const wasm = loadWasm();
 
-function assertSameAnswer(args, call = 'flex') {
+function assertSameAnswer(args, call = 'flex', engine = wasm) {
   const expected = native[call](...args);
-  const actual = wasm[call](...args);
+  const actual = engine[call](...args);
   if (actual !== expected) {
     assert.fail(`${call}(${args.map(escaped).join(', ')}): wasm ${escaped(actual)}, ` +
       `native ${escaped(expected)}`);
@@ -118,5 +119,15 @@ test('100,000 generated calls of flexPatronymic', {
       sure ? random.pick(caseNames.slice(0, 5)) : random.pick(caseNames),
       sure ? random.pick([0, 1]) : random.pick(langs),
     ], 'flexPatronymic');
+  }
+});
+
+test('flexCoded of both over every code, and numbers that are no code', () => {
+  const random = randomSource(4242);
+  const stems = benchmarkNames().map((entry) => entry.name);
+  const rawWasm = wasmEngine();
+  const codes = [...Array(64).keys(), 64, -1, 5, 2 ** 31 - 1, -(2 ** 31), 1.5, NaN, '3', undefined];
+  for (let i = 0; i < 20000; ++i) {
+    assertSameAnswer([generatedName(random, stems), random.pick(codes)], 'flexCoded', rawWasm);
   }
 });

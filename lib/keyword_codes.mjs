@@ -1,8 +1,8 @@
-'use strict';
-// flex over the native module's flexCoded for the usual requests: a case name and a kind that
-// are strings, and a sex and a language that are numbers, are told apart here, where comparing
-// them with the strings below is nearly free, and reach the module as one small number, so that
-// it reads and converts only the name. Any other request goes to the module's own flex, which
+// flex over the engine's flexCoded (the native module's or the WebAssembly build's, in Node.js and
+// in the browser) for the usual requests: a case name and a kind that are strings, and a sex and
+// a language that are numbers, are told apart here, where comparing them with the strings below
+// is nearly free, and reach the module as one small number, so that it reads and converts only
+// the name. Any other request goes to the module's own flex, which
 // reads every argument. Both give the same answer: only the comparisons below run before the
 // name is read, and they have no effects.
 //
@@ -35,7 +35,7 @@ function languageBit(lang) {
 
 // The binding with its flex taken through flexCoded where it can be; a binding without
 // flexCoded stays as it is.
-function withKeywordCodes(binding) {
+export function withKeywordCodes(binding) {
   const { flex: readingFlex, flexCoded } = binding;
   if (typeof flexCoded !== 'function') return binding;
   function flex(name, sex, caseName, kind, lang) {
@@ -51,5 +51,3 @@ function withKeywordCodes(binding) {
   }
   return { ...binding, flex };
 }
-
-module.exports = { withKeywordCodes };
