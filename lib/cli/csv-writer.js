@@ -1,7 +1,8 @@
 'use strict';
-// Writes rows as CSV text, byte for byte as papaparse's unparse writes them, at a fraction of its
-// cost: the one test of a regular expression per field, quotes doubled only in the fields that
-// need them, and a line read without quotes written back as it was read when it can be.
+// Writes CSV fields, byte for byte as papaparse's unparse writes them, at a fraction of its cost
+// (unparse took half the command's time): one test of a regular expression per field, the quotes
+// doubled only in the fields that need them, and a line read without quotes written back as it
+// was read when none of its fields needs them.
 
 const QUOTES = /"/g;
 
@@ -16,10 +17,11 @@ function fieldQuoter(separator) {
   return (field) => (needsQuotes.test(field) ? `"${field.replace(QUOTES, '""')}"` : field);
 }
 
-// `fields(row)` writes a row's fields (replacing them with their written form) without a line
-// end. `line(row, read)` writes the row as `fields` does, given `read`: the line it was parsed
-// from, if the text held no quote, or undefined. Such a line holds the fields as they are, split
-// at the separator, so it is their written form when none of them needs quotes.
+// `field(text)` writes one field. `fields(row)` writes a row's fields, replacing them with their
+// written form, without a line end. `line(row, read)` writes the row as `fields` does, given
+// `read`: the line it was parsed from, if the text held no quote, or undefined. Such a line holds
+// the fields as they are, split at the separator, so it is their written form when none of them
+// needs quotes.
 function csvWriter(separator) {
   const quoted = fieldQuoter(separator);
   const sep = escapedForClass(separator);
@@ -29,7 +31,7 @@ function csvWriter(separator) {
     return row.join(separator);
   };
   const line = (row, read) => (read === undefined || anyNeedsQuotes.test(read) ? fields(row) : read);
-  return { fields, line };
+  return { field: quoted, fields, line };
 }
 
-module.exports = { fieldQuoter, csvWriter };
+module.exports = { csvWriter };

@@ -37,19 +37,20 @@ function linesOf(row) {
   return lines;
 }
 
-// Gives each row its added cells: the header's from `startHeader(header)`, which returns
-// { added, declineRow }, every other row's from declineRow, which throws RowProblem for a row
-// that cannot be declined. Such a row gets empty cells, and `report(line, message)` is told.
-function rowCompleter(startHeader, report) {
+// Gives each row its added cells, in the form `written(text)` gives: the header's from
+// `startHeader(header, written)`, which returns { added, declineRow }, every other row's from
+// declineRow, which gives them written and throws RowProblem for a row that cannot be declined.
+// Such a row gets empty cells, and `report(line, message)` is told.
+function rowCompleter(startHeader, report, written) {
   let declineRow = null;
   let empty = [];
   let reported = 0;
   const addedCells = (row, line) => {
     if (!declineRow) {
-      const started = startHeader(row);
+      const started = startHeader(row, written);
       declineRow = started.declineRow;
       empty = Array(started.added.length).fill('');
-      return started.added.slice();
+      return started.added.map(written);
     }
     try {
       return declineRow(row);
@@ -57,18 +58,17 @@ function rowCompleter(startHeader, report) {
       if (!(error instanceof RowProblem)) throw error;
       ++reported;
       report(line, error.message);
-      return empty.slice();
+      return empty;
     }
   };
   return { addedCells, reported: () => reported };
 }
 
 // Text in, text out: parses the rows of each piece of text, holding back the last one, which may
-// go on in the next piece, and writes each row with the cells `addedCells(row, line)` gives it
-// after its own.
-function csvTable({ separator, lineEnd, bom }, addedCells, countRow) {
+// go on in the next piece, and writes each row with the cells `addedCells(row, line)` gives it,
+// written already, after its own.
+function csvTable({ separator, lineEnd, bom }, writer, addedCells, countRow) {
   const parser = new Papa.Parser({ delimiter: separator, newline: lineEnd, quoteChar: '"' });
-  const writer = csvWriter(separator);
   let pending = '';
   let line = 1;
   let head = bom ? '\ufeff' : '';
@@ -80,7 +80,7 @@ function csvTable({ separator, lineEnd, bom }, addedCells, countRow) {
     // A line written as it was read holds no line break; quoting the fields keeps theirs.
     line += own === read ? 1 : linesOf(row);
     countRow();
-    return cells.length ? own + separator + writer.fields(cells) : own;
+    return cells.length ? own + separator + cells.join(separator) : own;
   };
 
   const convert = (text, last) => {
@@ -136,7 +136,8 @@ function* pieces(bytes) {
 async function declineCsv({ input, output, encoding, startHeader, report, progress = () => {} }) {
   const { head, chunks } = await readHead(input);
   const format = sniffFormat(head);
-  const { addedCells, reported } = rowCompleter(startHeader, report);
+  const writer = csvWriter(format.separator);
+  const { addedCells, reported } = rowCompleter(startHeader, report, writer.field);
   let bytesRead = 0;
   let rows = 0;
   const countRow = () => {
@@ -155,7 +156,7 @@ async function declineCsv({ input, output, encoding, startHeader, report, progre
   await pipeline(
     Readable.from(source(), { objectMode: false }),
     decoder(encoding),
-    csvTable(format, addedCells, countRow),
+    csvTable(format, writer, addedCells, countRow),
     ...encoders(encoding),
     output,
   );

@@ -47,11 +47,11 @@ async function declineCsvFile(people, command, { stdin, stdout, stderr }) {
   const { input, size, stat } = await openInput(command.file, stdin);
   const output = await openOutput(command.output, stdout, stat);
   const progress = progressOn(stderr, size);
-  const startHeader = (header) => {
+  const startHeader = (header, written) => {
     const columns = findNameColumns(header, command.named);
     return {
       added: addedHeaders(header, declinedColumns(columns), cases),
-      declineRow: rowDecliner(people, { header, columns, cases, lang }),
+      declineRow: rowDecliner(people, { header, columns, cases, lang, written }),
     };
   };
   try {

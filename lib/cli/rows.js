@@ -43,8 +43,10 @@ function remembered(decline) {
 
 // `people` gives decline, declineFullName and detectGender; `columns` comes from
 // findNameColumns. Returns a function from a row (an array of cells) to its added cells, which
-// throws RowProblem for a row that cannot be declined.
-function rowDecliner(people, { header, columns, cases, lang }) {
+// throws RowProblem for a row that cannot be declined. The cells are given as `written` gives
+// them (the output's quoting, say), and the names remembered keep that form, so that a name is
+// written out once for all the rows that hold it.
+function rowDecliner(people, { header, columns, cases, lang, written = (text) => text }) {
   const declined = declinedColumns(columns);
   const parts = declined.filter(({ field }) => field !== 'full');
   const empty = Array(cases.length * declined.length).fill('');
@@ -57,7 +59,8 @@ function rowDecliner(people, { header, columns, cases, lang }) {
     if (field === 'full') {
       return (text, gender) => {
         try {
-          return cases.map((c) => people.declineFullName(text, c, gender ? { lang, gender } : { lang }));
+          const options = gender ? { lang, gender } : { lang };
+          return cases.map((c) => written(people.declineFullName(text, c, options)));
         } catch (error) {
           // A plain Error is the one for a gender that the name does not tell.
           throw gender || error.constructor !== Error ? error : unknownGender(text);
@@ -65,7 +68,7 @@ function rowDecliner(people, { header, columns, cases, lang }) {
       };
     }
     const declinePart = (name, gender, c) => people.decline({ [field]: name, gender }, c, { lang })[field];
-    return remembered((name, gender) => cases.map((c) => declinePart(name, gender, c)));
+    return remembered((name, gender) => cases.map((c) => written(declinePart(name, gender, c))));
   });
 
   const personOf = (row) => {

@@ -26,7 +26,9 @@ for (const separator of SEPARATORS) {
     const writer = csvWriter(separator);
 
     test('each field alone is written as unparse writes it', () => {
-      for (const field of FIELDS) assert.equal(writer.fields([field]), unparsed([field], separator), JSON.stringify(field));
+      for (const field of FIELDS) {
+        assert.equal(writer.fields([field]), unparsed([field], separator), JSON.stringify(field));
+      }
     });
 
     test('a row of them all, and rows of each beside a plain field', () => {
@@ -42,8 +44,7 @@ for (const separator of SEPARATORS) {
     // separator (nor the line end, here a line feed).
     test('a line read without quotes is written as unparse writes its fields', () => {
       const readable = FIELDS.filter((field) => !/["\n]/.test(field) && !field.includes(separator));
-      const rows = [...readable.map((field) => [field]), ...readable.flatMap((field) => [['x', field], [field, 'x'],
-        ['x', field, 'y']]), readable];
+      const rows = [...readable.flatMap((field) => [[field], ['x', field], [field, 'x'], ['x', field, 'y']]), readable];
       for (const row of rows) {
         const read = row.join(separator);
         assert.equal(writer.line([...row], read), unparsed(row, separator), JSON.stringify(row));

@@ -44,11 +44,11 @@ async function run(input, { cases = ['genitive', 'dative'], named = {}, encoding
     input: Readable.from(chunks),
     output: output.stream,
     encoding,
-    startHeader: (header) => {
+    startHeader: (header, written) => {
       const columns = findNameColumns(header, named);
       return {
         added: addedHeaders(header, declinedColumns(columns), cases),
-        declineRow: rowDecliner(marker, { header, columns, cases, lang: 'ru' }),
+        declineRow: rowDecliner(marker, { header, columns, cases, lang: 'ru', written }),
       };
     },
     report: (line, message) => reports.push([line, message]),
