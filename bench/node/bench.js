@@ -10,17 +10,14 @@
 // Prints the median time per call and calls per second of each, flex's ratio to each echo, and
 // how many times faster flex is than the fastest of the libraries.
 
-const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
-const os = require('node:os');
 const path = require('node:path');
 
+const { commandLine, machine, measureInFreshProcesses, median, runs, timePasses } =
+  require('./harness.js');
 const { benchmarkNames } = require('./names.js');
 
 const cases = ['Gen', 'Dat', 'Acc', 'Ins', 'Abl'];
-const warmupRounds = 20;
-const measuredRounds = 60;
-const processesPerContender = 5;
 // flex through the WebAssembly build (prebuilds/nolva_flex.wasm, from `npm run build:wasm`).
 const wasmContender = 'flex (wasm)';
 const wasmFile = path.join(__dirname, '..', '..', 'prebuilds', 'nolva_flex.wasm');
@@ -94,28 +91,9 @@ function measure(contender, buildDir) {
       return characters;
     };
   }
-  const perCall = [];
-  let characters = 0;  // keeps every result in use
-  for (let round = 0; round < warmupRounds + measuredRounds; ++round) {
-    const start = process.hrtime.bigint();
-    characters += pass();
-    const elapsed = Number(process.hrtime.bigint() - start);
-    if (round >= warmupRounds) perCall.push(elapsed / names.length);
-  }
+  const { perItem, characters } = timePasses(pass, names.length);
   const languages = [0, 1].map((lang) => new Set(names.filter((_, i) => langs[i] === lang)).size);
-  process.stdout.write(JSON.stringify({ perCall, calls: names.length, languages, characters }));
-}
-
-function median(values) {
-  const sorted = [...values].sort((a, b) => a - b);
-  const middle = sorted.length >> 1;
-  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
-}
-
-function runFresh(contender, buildDir) {
-  const output = execFileSync(process.execPath,
-    [__filename, '--measure', contender, '--build-dir', buildDir], { encoding: 'utf8' });
-  return JSON.parse(output);
+  process.stdout.write(JSON.stringify({ perItem, calls: names.length, languages, characters }));
 }
 
 function main(buildDir) {
@@ -128,25 +106,13 @@ function main(buildDir) {
   }
   const echoes = Object.keys(echoModules)
     .filter((echo) => fs.existsSync(path.join(buildDir, echoModules[echo])));
-  // Several processes per contender, taken in turn, so that one process that runs slow as a
-  // whole (placement, a busy neighbour) weighs little in the medians.
   const contenders = [...echoes, 'flex', ...(fs.existsSync(wasmFile) ? [wasmContender] : []),
     ...Object.keys(libraries)];
-  const passes = Object.fromEntries(contenders.map((contender) => [contender, []]));
-  const processMedians = Object.fromEntries(contenders.map((contender) => [contender, []]));
-  let measured;
-  for (let run = 0; run < processesPerContender; ++run) {
-    for (const contender of contenders) {
-      measured = runFresh(contender, buildDir);
-      passes[contender].push(...measured.perCall);
-      processMedians[contender].push(median(measured.perCall).toFixed(1));
-    }
-  }
-  const { calls, languages } = measured;
-  console.log(`${os.cpus()[0].model}, ${os.availableParallelism()} cores, Node.js ${process.version}`);
+  const { passes, processMedians, last } = measureInFreshProcesses(__filename, contenders, buildDir);
+  const { calls, languages } = last;
+  console.log(machine());
   console.log(`${calls} calls per pass (distinct names: Russian ${languages[0]}, Ukrainian ` +
-    `${languages[1]}); per contender ${processesPerContender} fresh processes of ${measuredRounds} ` +
-    `passes after ${warmupRounds} of warm-up`);
+    `${languages[1]}); ${runs()}`);
   const medians = contenders.map((contender) => median(passes[contender]));
   console.table(contenders.map((contender, i) => ({
     contender,
@@ -166,12 +132,6 @@ function main(buildDir) {
   }
 }
 
-function option(name, fallback) {
-  const at = process.argv.indexOf(name);
-  return at >= 0 && at + 1 < process.argv.length ? process.argv[at + 1] : fallback;
-}
-
-const buildDir = path.resolve(option('--build-dir', path.join(__dirname, '..', '..', 'build')));
-const contender = option('--measure', null);
+const { buildDir, contender } = commandLine();
 if (contender) measure(contender, buildDir);
 else main(buildDir);

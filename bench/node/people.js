@@ -6,17 +6,14 @@
 // DIR (default: build) holds nolva_flex.node, which `npm install` builds. Prints the median time
 // per person of each and their ratio.
 
-const { execFileSync } = require('node:child_process');
-const os = require('node:os');
 const path = require('node:path');
 
+const { commandLine, machine, measureInFreshProcesses, median, runs, timePasses } =
+  require('./harness.js');
 const { benchmarkNames } = require('./names.js');
 
 const caseNames = ['genitive', 'dative', 'accusative', 'instrumental', 'prepositional'];
 const engineCases = ['Gen', 'Dat', 'Acc', 'Ins', 'Abl'];
-const warmupRounds = 20;
-const measuredRounds = 60;
-const processesPerContender = 5;
 
 // The father's name as a patronymic of either sex: Иван → Иванович, Иванівна.
 function patronymic(father, sex, lang) {
@@ -79,39 +76,15 @@ function measure(contender, buildDir) {
       }
       return characters;
     };
-  const perPerson = [];
-  let characters = 0;  // keeps every result in use
-  for (let round = 0; round < warmupRounds + measuredRounds; ++round) {
-    const start = process.hrtime.bigint();
-    characters += pass();
-    const elapsed = Number(process.hrtime.bigint() - start);
-    if (round >= warmupRounds) perPerson.push(elapsed / persons.length);
-  }
-  process.stdout.write(JSON.stringify({ perPerson, persons: persons.length, characters }));
-}
-
-function median(values) {
-  const sorted = [...values].sort((a, b) => a - b);
-  const middle = sorted.length >> 1;
-  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+  const { perItem, characters } = timePasses(pass, persons.length);
+  process.stdout.write(JSON.stringify({ perItem, persons: persons.length, characters }));
 }
 
 function main(buildDir) {
   const contenders = ['three engine calls', 'decline'];
-  const passes = Object.fromEntries(contenders.map((c) => [c, []]));
-  let persons = 0;
-  for (let run = 0; run < processesPerContender; ++run) {
-    for (const contender of contenders) {
-      const output = execFileSync(process.execPath,
-        [__filename, '--measure', contender, '--build-dir', buildDir], { encoding: 'utf8' });
-      const measured = JSON.parse(output);
-      passes[contender].push(...measured.perPerson);
-      persons = measured.persons;
-    }
-  }
-  console.log(`${os.cpus()[0].model}, ${os.availableParallelism()} cores, Node.js ${process.version}`);
-  console.log(`${persons} persons of three fields per pass; per contender ${processesPerContender} ` +
-    `fresh processes of ${measuredRounds} passes after ${warmupRounds} of warm-up`);
+  const { passes, last } = measureInFreshProcesses(__filename, contenders, buildDir);
+  console.log(machine());
+  console.log(`${last.persons} persons of three fields per pass; ${runs()}`);
   const medians = contenders.map((contender) => median(passes[contender]));
   console.table(contenders.map((contender, i) => ({
     contender, 'median ns/person': Number(medians[i].toFixed(1)),
@@ -119,12 +92,6 @@ function main(buildDir) {
   console.log(`decline / three engine calls: ${(medians[1] / medians[0]).toFixed(2)}x`);
 }
 
-function option(name, fallback) {
-  const at = process.argv.indexOf(name);
-  return at >= 0 && at + 1 < process.argv.length ? process.argv[at + 1] : fallback;
-}
-
-const buildDir = path.resolve(option('--build-dir', path.join(__dirname, '..', '..', 'build')));
-const contender = option('--measure', null);
+const { buildDir, contender } = commandLine();
 if (contender) measure(contender, buildDir);
 else main(buildDir);
