@@ -3,6 +3,10 @@
 #include <array>
 #include <cstddef>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace nolva_flex {
 
 namespace {
@@ -193,10 +197,43 @@ char* read_utf8(const unsigned char* in, const unsigned char* end, char* out) {
   return out;
 }
 
+// The letters А..я, U+0410..U+044F, are bytes 0xC0..0xFF: the unit less this offset.
+constexpr uint32_t basic_letters_first = 0x410, basic_letters_end = 0x450;
+constexpr uint32_t basic_letters_offset = 0x410 - 0xC0;
+static_assert(byte_of_unit[basic_letters_first] == 0xC0 &&
+              byte_of_unit[basic_letters_end - 1] == 0xFF);
+
+// How many units from the start of `source` (length units) are converted at `out`, eight at a
+// time while all eight are letters А..я, which make most of a name; the rest is left to the
+// look-up of each unit.
+// Without SSE2 every unit is looked up.
+int32_t read_basic_letters([[maybe_unused]] const char16_t* source, [[maybe_unused]] int32_t length,
+                           [[maybe_unused]] char* out) {
+  int32_t i = 0;
+#if defined(__SSE2__)
+  // As signed numbers, units from U+0410 up are below U+0450 exactly when they lie below it
+  // after both are moved down by U+8410, which brings U+0410 to the lowest 16-bit value.
+  const __m128i shift = _mm_set1_epi16(static_cast<int16_t>(0x8000 + basic_letters_first));
+  const __m128i end = _mm_set1_epi16(
+      static_cast<int16_t>(static_cast<int32_t>(basic_letters_end - basic_letters_first) - 0x8000));
+  const __m128i offset = _mm_set1_epi16(static_cast<int16_t>(basic_letters_offset));
+  for (; i + 8 <= length; i += 8) {
+    const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
+    const __m128i letters = _mm_cmplt_epi16(_mm_sub_epi16(units, shift), end);
+    if (_mm_movemask_epi8(letters) != 0xFFFF) break;
+    const __m128i bytes = _mm_sub_epi16(units, offset);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(bytes, bytes));
+  }
+#endif
+  return i;
+}
+
 // Converts UTF-16 units as the UTF-8 reader converts their UTF-8 form; returns the position of
 // the terminator it wrote, or null at the first unit it cannot convert.
 char* read_utf16(const char16_t* source, int32_t length, char* out) {
-  for (int32_t i = 0; i < length; ++i) {
+  const int32_t letters = read_basic_letters(source, length, out);
+  out += letters;
+  for (int32_t i = letters; i < length; ++i) {
     const char16_t unit = source[i];
     // As UTF-8, a unit from U+0800 up, a lone surrogate (U+FFFD) and a surrogate pair all take
     // three or four bytes, which the UTF-8 reader refuses at the lead byte.

@@ -38,6 +38,23 @@ TEST(Utf16ToCp1251, EveryUnitAloneAndInTextReadsAsItsUtf8) {
   }
 }
 
+// Runs of the letters А..я are read eight units at a time: every unit, at the end of the first
+// block, at the start of the next and among the units left after them, amid letters that span
+// that range.
+TEST(Utf16ToCp1251, EveryUnitAmongLettersReadsAsItsUtf8) {
+  std::u16string letters;
+  for (char16_t letter = u'А'; letters.size() < 19; letter += 3) letters += letter;
+  letters.back() = u'я';
+  const std::size_t positions[] = {7, 8, 18};
+  for (char32_t value = 0; value <= 0xFFFF; ++value) {
+    for (const std::size_t at : positions) {
+      std::u16string text = letters;
+      text[at] = static_cast<char16_t>(value);
+      expect_read_as_its_utf8(text);
+    }
+  }
+}
+
 TEST(Utf16ToCp1251, SurrogatePairsReadAsTheirUtf8) {
   const std::u16string highs = {0xD800, 0xD801, 0xD83D, 0xDB40, 0xDBFF};
   const std::u16string lows = {0xDC00, 0xDC01, 0xDE00, 0xDFFE, 0xDFFF};
