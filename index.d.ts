@@ -65,8 +65,9 @@ export function decline<P extends Person>(
 export function declineAll<P extends Person>(person: P, options?: DeclineOptions): AllCases<P>;
 
 /**
- * Declines a full name of two or three words: "Фамилия Имя Отчество", "Имя Отчество Фамилия" or
- * "Имя Фамилия" ("Имя Отчество" too), the order told by where the patronymic stands. The
+ * Declines a full name of two or three words: "Фамилия Имя Отчество", "Имя Отчество Фамилия",
+ * "Имя Фамилия" or "Фамилия Имя" ("Имя Отчество" too), the order told by where the patronymic
+ * stands and, for two words without one, by a surname's ending on the first (Петрова Анна). The
  * whitespace around and between the words is kept.
  *
  * @throws RangeError when the text does not have two or three words (a Turkic оглы or кызы counts
