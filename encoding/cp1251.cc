@@ -197,9 +197,8 @@ char* read_utf8(const unsigned char* in, const unsigned char* end, char* out) {
   return out;
 }
 
-// The letters А..я, U+0410..U+044F, are bytes 0xC0..0xFF: the unit less this offset.
+// The letters А..я, U+0410..U+044F, are bytes 0xC0..0xFF: the unit less basic_letters_offset.
 constexpr uint32_t basic_letters_first = 0x410, basic_letters_end = 0x450;
-constexpr uint32_t basic_letters_offset = 0x410 - 0xC0;
 static_assert(byte_of_unit[basic_letters_first] == 0xC0 &&
               byte_of_unit[basic_letters_end - 1] == 0xFF);
 
@@ -211,6 +210,7 @@ int32_t read_basic_letters([[maybe_unused]] const char16_t* source, [[maybe_unus
                            [[maybe_unused]] char* out) {
   int32_t i = 0;
 #if defined(__SSE2__)
+  constexpr uint32_t basic_letters_offset = basic_letters_first - 0xC0;
   // As signed numbers, units from U+0410 up are below U+0450 exactly when they lie below it
   // after both are moved down by U+8410, which brings U+0410 to the lowest 16-bit value.
   const __m128i shift = _mm_set1_epi16(static_cast<int16_t>(0x8000 + basic_letters_first));
