@@ -49,6 +49,59 @@ flex_outcome decline_name(const declension& d, text_units text, flex_answer* ans
   return flex_outcome::declined;
 }
 
+namespace {
+
+// Whether a hyphen-minus is among the units: four at a time, the last four overlapping those
+// before, so that a name of ordinary length takes a few steps. Of the borrow-based test for a
+// zero unit only lanes above a true zero can be flagged falsely, so "any" is exact.
+bool has_hyphen(text_units text) {
+  constexpr uint64_t ones = 0x0001000100010001u;
+  const auto hyphen_in = [&text](int32_t at) {
+    uint64_t word = 0;
+    std::memcpy(&word, text.units + at, sizeof word);
+    const uint64_t x = word ^ (ones * u'-');
+    return ((x - ones) & ~x & (ones << 15)) != 0;
+  };
+  if (text.count < 4) {
+    for (int32_t i = 0; i < text.count; ++i) {
+      if (text.units[i] == u'-') return true;
+    }
+    return false;
+  }
+  for (int32_t i = 0; i + 4 < text.count; i += 4) {
+    if (hyphen_in(i)) return true;
+  }
+  return hyphen_in(text.count - 4);
+}
+
+}  // namespace
+
+int32_t change_code(const declension& d, text_units text) {
+  // A unit gives the byte '-' only if it is U+002D, so the parts can be told before converting.
+  if (has_hyphen(text)) return no_change_code;
+  const cp1251_argument<name_units_read> name(text);
+  // Fewer bytes than units: the name holds a U+0000, which ends its text.
+  if (name.length == 0 || name.length > max_name_len || name.length != text.count) {
+    return no_change_code;
+  }
+  const name_change change = change_of_part(d, name.bytes, name.length);
+  if (change.ending < 0) return unchanged_code;
+  return change.ending < change_endings ? change.keep * change_endings + change.ending
+                                        : no_change_code;
+}
+
+int32_t change_endings_count(int32_t lang) {
+  if (lang < 0 || static_cast<uint32_t>(lang) >= lang_count) return 0;
+  const lang_table& source = *walk_tables[lang]->source;
+  return source.endings_rows * source.cases_num;
+}
+
+text_units change_ending(int32_t lang, int32_t ending) {
+  if (ending < 0 || ending >= change_endings_count(lang)) return no_units;
+  const walk_table& walk = *walk_tables[lang];
+  return {walk.ending_units + ending * max_ending_len, walk.ending_lengths[ending]};
+}
+
 bool declension_of_code(int32_t code, declension* out) {
   const int32_t ca = code & 7;
   const auto lang = static_cast<uint32_t>(code >> 4 & 1);

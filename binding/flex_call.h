@@ -95,8 +95,28 @@ flex_outcome flex_call(find_function find, const flex_arguments& arguments, flex
 // it is empty or longer than max_name_len, declines it into `answer`.
 flex_outcome decline_name(const declension& d, text_units name, flex_answer* answer);
 
+// A name of one part declined as a change of its own units, in one number for a host that can
+// make the answer from the name's string (the native module's flexCoded, lib/keyword_codes.mjs):
+//   keep * change_endings + ending: the name's first `keep` units, then ending number `ending` of
+//   the declension's walk table (whose units, for the first names and surnames of a language,
+//   change_ending gives);
+//   unchanged_code: the name itself, which no rule changes;
+//   no_change_code: a name that the host declines with decline_name instead: one with a hyphen,
+//   a U+0000, a unit that Windows-1251 lacks or a lone surrogate, the empty name, a name longer
+//   than max_name_len bytes.
+constexpr int32_t change_endings = 1024;
+constexpr int32_t no_change_code = -1;
+constexpr int32_t unchanged_code = -2;
+int32_t change_code(const declension& d, text_units name);
+
+// The endings of a language's first names and surnames, by the number that change_code gives them,
+// as UTF-16: the units of ending number `ending`, for 0 <= ending < change_endings_count(lang);
+// the empty text for any other number, which no change names.
+int32_t change_endings_count(int32_t lang);
+text_units change_ending(int32_t lang, int32_t ending);
+
 // A request of flex whose keywords and numbers a host has already told apart, in one small
-// number (the native module's flexCoded, which lib/keyword_codes.js calls):
+// number (the native module's flexCoded, which lib/keyword_codes.mjs calls):
 //   bits 0-2 the case column (0 Gen .. 4 Abl), bit 3 the surnames (else the first names),
 //   bit 4 the language (0 Russian, 1 Ukrainian), bit 5 the female rules (sex code 1).
 // Fills *out with the declension that find_declension finds for that request; false for a

@@ -2,8 +2,9 @@
 // NAPI_VERSION (Node.js 20 and later, Bun, Deno), in any number of threads and contexts, since it
 // keeps no state of its own. It installs flex, which reads the JavaScript arguments through the
 // host's ToString and ToNumber and leaves the rest to flex_call, and flexPatronymic, the same over
-// the patronymic tables, which the people API (lib/people.mjs) uses, and flexCoded, flex for a
-// request whose keywords the caller has told apart already (lib/keyword_codes.js).
+// the patronymic tables, which the people API (lib/people.mjs) uses, and flexCoded with
+// flexEndings, flex for a request whose keywords the caller has told apart already
+// (lib/keyword_codes.mjs).
 #include <node_api.h>
 
 #include <cstddef>
@@ -145,8 +146,11 @@ napi_value flex(napi_env env, napi_callback_info info) {
 }
 
 // flexCoded(name, code): flex with the case name, kind, sex and language already told apart by
-// the caller, in one number (declension_of_code, flex_call.h). lib/keyword_codes.js calls it
-// for the usual requests and flex for any other; the name is read as flex reads it.
+// the caller, in one number (declension_of_code, flex_call.h), which lib/keyword_codes.mjs calls
+// for the usual requests and flex for any other. The name is read as flex reads it. A name of one
+// part that a rule changes comes back as the number of its change (change_code), from which the
+// caller makes the answer out of the name's own string with the endings of flexEndings: cheaper
+// than a new string from here. Any other name gives flex's string.
 napi_value flex_coded(napi_env env, napi_callback_info info) {
   std::size_t argc = 2;
   napi_value argv[2];
@@ -154,12 +158,44 @@ napi_value flex_coded(napi_env env, napi_callback_info info) {
   name_argument name;
   int32_t code = -1;
   if (!read_text(env, argv[0], &name)) return nullptr;
-  // lib/keyword_codes.js passes a number; anything that reads as none is no request.
+  // lib/keyword_codes.mjs passes a number; anything that reads as none is no request.
   if (napi_get_value_int32(env, argv[1], &code) != napi_ok) code = -1;
   declension d{};
   if (!declension_of_code(code, &d)) return name_as_passed(env, &name);
+  const int32_t change = change_code(d, name.read());
+  if (change == unchanged_code) return name.string;
+  if (change != no_change_code) {
+    napi_value number = nullptr;
+    napi_create_int32(env, change, &number);
+    return number;
+  }
   flex_answer answer;
   return string_of(env, decline_name(d, name.read(), &answer), answer, &name);
+}
+
+// flexEndings(lang): the endings whose numbers flexCoded's changes give for the language `lang`
+// (0 or 1), as an array of strings; an empty array for any other language.
+napi_value flex_endings(napi_env env, napi_callback_info info) {
+  std::size_t argc = 1;
+  napi_value lang_value = nullptr;
+  napi_value endings = nullptr;
+  int32_t lang = -1;
+  if (napi_get_cb_info(env, info, &argc, &lang_value, nullptr, nullptr) != napi_ok ||
+      napi_create_array(env, &endings) != napi_ok) {
+    return nullptr;
+  }
+  if (napi_get_value_int32(env, lang_value, &lang) != napi_ok) lang = -1;
+  const int32_t count = change_endings_count(lang);
+  for (int32_t ending = 0; ending < count; ++ending) {
+    const text_units units = change_ending(lang, ending);
+    napi_value string = nullptr;
+    if (napi_create_string_utf16(env, units.units, static_cast<std::size_t>(units.count),
+                                 &string) != napi_ok ||
+        napi_set_element(env, endings, static_cast<uint32_t>(ending), string) != napi_ok) {
+      return nullptr;
+    }
+  }
+  return endings;
 }
 
 // flexPatronymic(name, sex, caseName, lang): flex over the patronymic tables, which take no kind.
@@ -196,11 +232,13 @@ void install(napi_env env, napi_value exports, const char* name, napi_callback f
 }  // namespace
 }  // namespace nolva_flex
 
-// Installs flex, and flexPatronymic for the people API, on the exports object of every instance
-// of the module (each thread or context that loads it).
+// Installs flex, flexPatronymic for the people API and flexCoded with flexEndings for
+// lib/keyword_codes.mjs on the exports object of every instance of the module (each thread or
+// context that loads it).
 NAPI_MODULE_INIT() {
   nolva_flex::install(env, exports, "flex", nolva_flex::flex);
   nolva_flex::install(env, exports, "flexPatronymic", nolva_flex::flex_patronymic);
   nolva_flex::install(env, exports, "flexCoded", nolva_flex::flex_coded);
+  nolva_flex::install(env, exports, "flexEndings", nolva_flex::flex_endings);
   return exports;
 }

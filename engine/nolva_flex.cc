@@ -230,6 +230,12 @@ int32_t decline_into_utf16(const declension& d, const char* name, const char16_t
                               out);
 }
 
+name_change change_of_part(const declension& d, const char* name, int32_t name_len) {
+  const detail::part_change change =
+      change_of(d, reinterpret_cast<const unsigned char*>(name), name_len, false);
+  return {change.keep, change.ending != nullptr ? change.ending_entry : -1};
+}
+
 char* decline_words(const char* name, int32_t name_len, const char* case_name, int32_t sex,
                     const char* kind, int32_t lang, int32_t* declined) {
   declension d{};

@@ -76,6 +76,20 @@ int32_t decline_into(const declension& d, const char* name, int32_t name_len, ch
 int32_t decline_into_utf16(const declension& d, const char* name, const char16_t* name_units,
                            int32_t name_len, char16_t* out);
 
+// The change that decline_into makes to a name of one part: its first `keep` bytes, then, unless
+// `ending` is -1, ending `ending` of the declension's walk table (walk->ending_lengths[ending]
+// bytes of walk->source->endings[ending]; as UTF-16, the units at
+// walk->ending_units + ending * max_ending_len).
+struct name_change {
+  int32_t keep;
+  int32_t ending;
+};
+
+// The change by which decline_into declines `name` (name_len bytes, 0 to max_name_len, with no
+// hyphen and no NUL among them), a name of a single part. A host that holds the name can so make
+// the answer from the name itself.
+name_change change_of_part(const declension& d, const char* name, int32_t name_len);
+
 }  // namespace nolva_flex
 
 #endif  // NOLVA_FLEX_ENGINE_NOLVA_FLEX_H

@@ -3,7 +3,8 @@
 // - through UTF-8, as a host's UTF-8 reading gives each text argument (taken up to its first 0
 //   byte): the text form of utf8_to_cp1251, decline_words, the text form of cp1251_to_utf8;
 // - through UTF-16 units, the module's own steps: at most 1,025 units of the name and 9 of a case
-//   name or kind, each in a block of exactly that size, handed to flex_call.
+//   name or kind, each in a block of exactly that size, handed to flex_call, and the change
+//   number of the name, which must stand for the same answer.
 // Cutting a string short at those counts must not change the outcome: both ways decline or
 // leave the name as passed alike, and when they decline their answers are the same text. The
 // name as passed that the module makes of a name's units is checked against the UTF-8 reading
@@ -103,6 +104,37 @@ answer answer_through_utf8(const call_texts& texts, int32_t sex, int32_t lang) {
 
 // --- Through UTF-16, the module's own steps ---
 
+// The change number of the name as read, when the keywords as read make a request, must stand
+// for what flex_call gives: the answer made of the name's units and the numbered ending, or the
+// name itself; no number only for a name that is not of one part, which flex_call declines too
+// when it declines at all.
+void check_change_code(const flex_arguments& arguments, flex_outcome outcome,
+                       const flex_answer& declined) {
+  char case_bytes[keyword_units_read + 1];
+  char kind_bytes[keyword_units_read + 1];
+  utf16_to_cp1251_or_empty(arguments.case_name.units, case_bytes, arguments.case_name.count);
+  utf16_to_cp1251_or_empty(arguments.kind.units, kind_bytes, arguments.kind.count);
+  declension d{};
+  if (!find_declension(case_bytes, arguments.sex, kind_bytes, arguments.lang, &d)) return;
+  const int32_t change = change_code(d, arguments.name);
+  if (change == no_change_code) return;
+  NOLVA_FLEX_CHECK(outcome == flex_outcome::declined);
+  const std::u16string_view name(arguments.name.units,
+                                 static_cast<std::size_t>(arguments.name.count));
+  const std::u16string_view answer(declined.units(), static_cast<std::size_t>(declined.count()));
+  if (change == unchanged_code) {
+    NOLVA_FLEX_CHECK(answer == name);
+    return;
+  }
+  NOLVA_FLEX_CHECK(change >= 0);
+  const auto keep = static_cast<std::size_t>(change / change_endings);
+  const text_units ending = change_ending(arguments.lang, change % change_endings);
+  NOLVA_FLEX_CHECK(keep <= name.size() && ending.count > 0);
+  NOLVA_FLEX_CHECK(answer.substr(0, keep) == name.substr(0, keep));
+  NOLVA_FLEX_CHECK(answer.substr(keep) ==
+                   std::u16string_view(ending.units, static_cast<std::size_t>(ending.count)));
+}
+
 // The first `units_read` units of `units` in a block of exactly that many.
 std::unique_ptr<char16_t[]> units_as_read(const std::u16string& units, std::size_t units_read,
                                           int32_t* count) {
@@ -125,6 +157,7 @@ answer answer_through_utf16(const call_texts& texts, int32_t sex, int32_t lang) 
   flex_answer declined;
   const flex_outcome outcome = flex_call(find_declension, arguments, &declined);
   NOLVA_FLEX_CHECK(outcome != flex_outcome::no_memory);
+  check_change_code(arguments, outcome, declined);
   if (outcome != flex_outcome::declined) return {0, {}};
   NOLVA_FLEX_CHECK(declined.count() >= 0);
   return {1, utf8_as_v8_writes(declined.units(), static_cast<std::size_t>(declined.count()),

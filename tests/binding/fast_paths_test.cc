@@ -1,10 +1,12 @@
 // The module's fast ways against the plain ones: flex_call, which declines straight into UTF-16
-// units, against decline_words with the answer converted afterwards, and the declension of a
-// flexCoded number against find_declension of the keywords it stands for.
+// units, against decline_words with the answer converted afterwards; the change numbers of names
+// of one part against decline_name; and the declension of a flexCoded number against
+// find_declension of the keywords it stands for.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,8 @@
 
 namespace nolva_flex::test {
 namespace {
+
+using namespace std::string_literals;
 
 const char* const kinds[] = {"names", "surnames"};
 
@@ -68,6 +72,93 @@ TEST(FlexCall, DeclinesAsDeclineWordsDoes) {
       }
     }
   }
+}
+
+// The answer that change_code's number stands for, made from the name's units as the module's
+// caller makes it; nullopt for no_change_code.
+std::optional<std::u16string> answer_of_change(const std::u16string& name, int32_t change,
+                                               int32_t lang) {
+  if (change == no_change_code) return std::nullopt;
+  if (change == unchanged_code) return name;
+  EXPECT_GE(change, 0);
+  const text_units ending = change_ending(lang, change % change_endings);
+  EXPECT_GT(ending.count, 0) << change;
+  return name.substr(0, static_cast<size_t>(change / change_endings)) +
+         std::u16string(ending.units, static_cast<size_t>(ending.count));
+}
+
+TEST(ChangeCode, StandsForTheAnswerOfANameOfOnePartAndDefersTheRest) {
+  std::vector<std::u16string> names = names_to_decline();
+  for (const std::u16string& other : {u""s, u"Иван\0Петр"s, u"Анна\xD800"s, u"Ren\u00E9e"s,
+                                      std::u16string(1024, u'я'), std::u16string(1025, u'я')}) {
+    names.push_back(other);
+  }
+  int32_t changed = 0;
+  for (const std::u16string& name : names) {
+    const bool one_part = !name.empty() && name.size() <= size_t{max_name_len} &&
+                          name.find_first_of(u"-\0\xD800\u00E9"s) == std::u16string::npos;
+    const text_units units{name.data(), static_cast<int32_t>(name.size())};
+    for (int32_t code = 0; code < 64; ++code) {
+      declension d{};
+      if (!declension_of_code(code, &d)) continue;
+      const int32_t change = change_code(d, units);
+      flex_answer answer;
+      const flex_outcome outcome = decline_name(d, units, &answer);
+      EXPECT_EQ(change != no_change_code, one_part) << code;
+      if (change == no_change_code) continue;
+      ASSERT_EQ(outcome, flex_outcome::declined) << code;
+      EXPECT_EQ(answer_of_change(name, change, code >> 4 & 1),
+                std::u16string(answer.units(), static_cast<size_t>(answer.count())))
+          << code;
+      changed += change >= 0 ? 1 : 0;
+    }
+  }
+  EXPECT_GT(changed, 100);
+}
+
+TEST(ChangeCode, FindsAHyphenAtEveryPlaceInNamesOfUpTo24Units) {
+  // The hyphen is looked for four units at a time before the name is converted.
+  declension d{};
+  ASSERT_TRUE(declension_of_code(1 | 32, &d));
+  for (size_t len = 1; len <= 24; ++len) {
+    for (size_t at = 0; at <= len; ++at) {
+      std::u16string name(len, u'а');
+      if (at < len) name[at] = u'-';
+      const text_units units{name.data(), static_cast<int32_t>(len)};
+      const int32_t change = change_code(d, units);
+      EXPECT_EQ(change == no_change_code, at < len) << "length " << len << ", hyphen at " << at;
+      flex_answer answer;
+      ASSERT_EQ(decline_name(d, units, &answer), flex_outcome::declined);
+      if (change != no_change_code) {
+        EXPECT_EQ(answer_of_change(name, change, 0),
+                  std::u16string(answer.units(), static_cast<size_t>(answer.count())))
+            << "length " << len;
+      }
+    }
+  }
+}
+
+TEST(ChangeCode, NumbersEveryEndingOfTheTablesAndNothingElse) {
+  for (int32_t lang = 0; lang < static_cast<int32_t>(lang_count); ++lang) {
+    const lang_table& source = *langs[lang];
+    const int32_t count = change_endings_count(lang);
+    ASSERT_EQ(count, source.endings_rows * source.cases_num);
+    EXPECT_LE(count, change_endings) << "an ending's number would not fit its change's number";
+    for (int32_t ending = 0; ending < count; ++ending) {
+      const text_units units = change_ending(lang, ending);
+      const char* bytes = source.endings[ending];
+      std::u16string expected(bytes != nullptr ? std::strlen(bytes) + 1 : 1, u'\0');
+      expected.resize(bytes != nullptr
+                          ? static_cast<size_t>(cp1251_to_utf16(expected.data(), bytes))
+                          : 0);
+      EXPECT_EQ(std::u16string(units.units, static_cast<size_t>(units.count)), expected)
+          << lang << " " << ending;
+    }
+    for (const int32_t ending : {-1, count, change_endings, INT32_MIN}) {
+      EXPECT_EQ(change_ending(lang, ending).count, 0) << lang << " " << ending;
+    }
+  }
+  for (const int32_t lang : {-1, 2, INT32_MAX}) EXPECT_EQ(change_endings_count(lang), 0);
 }
 
 TEST(DeclensionOfCode, IsTheDeclensionOfTheKeywordsItStandsFor) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,22 @@ std::string declined_into(const nolva_flex::declension& d, const std::string& na
   return out.substr(0, static_cast<size_t>(written));
 }
 
+// decline_into's text of a name of one part as change_of_part gives it: the bytes kept, then the
+// ending.
+std::string changed_part(const nolva_flex::declension& d, const std::string& name) {
+  const name_change change = change_of_part(d, name.data(), static_cast<int32_t>(name.size()));
+  EXPECT_GE(change.keep, 0);
+  EXPECT_LE(change.keep, static_cast<int32_t>(name.size()));
+  if (change.ending < 0) {
+    EXPECT_EQ(change.ending, -1);
+    return name.substr(0, static_cast<size_t>(change.keep));
+  }
+  const char* ending = d.walk->source->endings[change.ending];
+  EXPECT_NE(ending, nullptr);
+  EXPECT_EQ(static_cast<size_t>(d.walk->ending_lengths[change.ending]), std::strlen(ending));
+  return name.substr(0, static_cast<size_t>(change.keep)) + ending;
+}
+
 TEST(DeclineInto, AgreesWithDeclineWordsAndTheReferenceOnEveryListedName) {
   const std::vector<std::string> names = names_to_check();
   int64_t compared = 0;
@@ -107,6 +124,9 @@ TEST(DeclineInto, AgreesWithDeclineWordsAndTheReferenceOnEveryListedName) {
             std::u16string expected_units;
             if (units_of(name, &units) && units_of(words, &expected_units)) {
               ASSERT_EQ(declined_into_utf16(d, name, units), expected_units) << shown(name);
+            }
+            if (name.find('\0') == std::string::npos && name.find('-') == std::string::npos) {
+              ASSERT_EQ(shown(changed_part(d, name)), shown(words)) << shown(name);
             }
             ++compared;
           }

@@ -58,6 +58,7 @@ describe('flex through the keyword codes', () => {
 
   test('takes flexCoded exactly for a known case name and kind with numbers for sex and language', () => {
     const taken = [];
+    const named = { toString: () => 'Анна' };
     const spy = withKeywordCodes({
       flex: (...args) => { taken.push(['flex', ...args]); return 'plain'; },
       flexCoded: (name, code) => { taken.push(['flexCoded', name, code]); return 'coded'; },
@@ -73,12 +74,40 @@ describe('flex through the keyword codes', () => {
       [['Анна', 1, 'Gen', 'name', 0], ['flex', 'Анна', 1, 'Gen', 'name', 0]],
       [['Анна', 1, 'Gen', 'names', 2], ['flex', 'Анна', 1, 'Gen', 'names', 2]],
       [['Анна', 1, 'Gen', 'names', NaN], ['flex', 'Анна', 1, 'Gen', 'names', NaN]],
+      [[named, 1, 'Gen', 'names', 0], ['flex', named, 1, 'Gen', 'names', 0]],
+      [[42, 0, 'Gen', 'names', 0], ['flex', 42, 0, 'Gen', 'names', 0]],
     ];
     for (const [args, call] of rows) {
       taken.length = 0;
       spy.flex(...args);
       assert.deepEqual(taken, [call], `flex(${args.map(shown).join(', ')})`);
     }
+  });
+
+  test('makes the answer of a change number from the name and the language\'s numbered ending', () => {
+    const endings = [['а', 'ы'], ['і', 'ою']];
+    const changing = withKeywordCodes({
+      flex: () => 'plain',
+      flexCoded: (name, code) => (name === 'Ганна' ? 4 * 1024 + 1 : code === 0 ? 'string' : 0),
+      flexEndings: (lang) => endings[lang],
+    });
+    assert.equal(changing.flex('Ганна', 1, 'Gen', 'names', 0), 'Ганны');
+    assert.equal(changing.flex('Ганна', 1, 'Ins', 'names', 1), 'Ганною');
+    assert.equal(changing.flex('Ива', 0, 'Gen', 'names', 0), 'string');
+    assert.equal(changing.flex('Ива', 0, 'Dat', 'names', 1), 'і');
+  });
+
+  test('the module\'s changes name endings of its flexEndings', () => {
+    for (const lang of [0, 1]) {
+      const endings = binding.flexEndings(lang);
+      assert.ok(endings.length > 100 && endings.every((ending) => typeof ending === 'string'));
+      const change = binding.flexCoded('Иванова', 8 | 32 | (lang << 4));
+      assert.equal(typeof change, 'number');
+      assert.equal('Иванова'.slice(0, change >>> 10) + endings[change & 1023],
+        binding.flex('Иванова', 1, 'Gen', 'surnames', lang));
+      assert.notEqual(binding.flex('Иванова', 1, 'Gen', 'surnames', lang), 'Иванова');
+    }
+    for (const lang of [2, -1, 'x', undefined]) assert.deepEqual(binding.flexEndings(lang), []);
   });
 
   test('a module without flexCoded is left as it is', () => {
