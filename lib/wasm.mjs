@@ -11,6 +11,7 @@
 
 const nameUnitsRead = 1025; // one unit more than the longest name declined, 1,024 bytes
 const keywordUnitsRead = 9; // one unit more than the longest case name or kind, "surnames"
+const unchangedCode = -2; // the change number of a name that no rule changes (binding/flex_call.h)
 
 // The module's only imports are the WASI calls through which the engine reports a broken table
 // invariant before it stops: the text written goes to console.error.
@@ -128,13 +129,30 @@ export function createWasmEngine(module) {
   }
 
   // flexCoded (lib/keyword_codes.mjs): flex with the keywords and numbers told apart already, in
-  // one number; a code that is not a number is no request, as in the native module.
+  // one number; a code that is not a number is no request, as in the native module. As there, a
+  // name of one part that a rule changes gives the number of its change, which the caller makes
+  // into the answer with the endings of flexEndings.
   function flexCoded(name, code) {
     const nameText = toText(name);
-    return answerOr(nameText, exports.nolva_flex_flex_coded(
-      writeUnits(currentUnits(), nameAddress, nameText, nameUnitsRead),
-      typeof code === 'number' ? code : -1));
+    const request = typeof code === 'number' ? code : -1;
+    const count = writeUnits(currentUnits(), nameAddress, nameText, nameUnitsRead);
+    const change = exports.nolva_flex_change_coded(count, request);
+    if (change >= 0) return change;
+    if (change === unchangedCode) return nameText;
+    return answerOr(nameText, exports.nolva_flex_flex_coded(count, request));
   }
 
-  return { flex, flexPatronymic, flexCoded };
+  // A language that is not a number reads as none, as in the native module.
+  function flexEndings(lang) {
+    const language = typeof lang === 'number' ? lang : -1;
+    const endings = [];
+    const count = exports.nolva_flex_change_endings_count(language);
+    for (let ending = 0; ending < count; ++ending) {
+      endings.push(stringOf(currentUnits(), answerAddress,
+        exports.nolva_flex_change_ending(language, ending)));
+    }
+    return endings;
+  }
+
+  return { flex, flexPatronymic, flexCoded, flexEndings };
 }

@@ -91,3 +91,26 @@ int32_t nolva_flex_flex_coded(int32_t name_count, int32_t code) {
   flex_answer declined;
   return answer_units(decline_name(d, name.read(name_count), &declined), declined);
 }
+
+// flexCoded's change of a name of one part (change_code, binding/flex_call.h): a change number,
+// unchanged_code for the name itself, or no_change_code when nolva_flex_flex_coded declines it.
+NOLVA_FLEX_WASM_EXPORT("nolva_flex_change_coded")
+int32_t nolva_flex_change_coded(int32_t name_count, int32_t code) {
+  using namespace nolva_flex;
+  declension d{};
+  if (!declension_of_code(code, &d)) return no_change_code;
+  return change_code(d, name.read(name_count));
+}
+
+// flexEndings: how many endings the changes of language `lang` number, and ending `ending` of
+// them put into `answer`, with the count of its units.
+NOLVA_FLEX_WASM_EXPORT("nolva_flex_change_endings_count")
+int32_t nolva_flex_change_endings_count(int32_t lang) {
+  return nolva_flex::change_endings_count(lang);
+}
+NOLVA_FLEX_WASM_EXPORT("nolva_flex_change_ending")
+int32_t nolva_flex_change_ending(int32_t lang, int32_t ending) {
+  const nolva_flex::text_units units = nolva_flex::change_ending(lang, ending);
+  std::copy_n(units.units, units.count, nolva_flex::answer);
+  return units.count;
+}
