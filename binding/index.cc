@@ -184,7 +184,12 @@ napi_value flex_endings(napi_env env, napi_callback_info info) {
       napi_create_array(env, &endings) != napi_ok) {
     return nullptr;
   }
-  if (napi_get_value_int32(env, lang_value, &lang) != napi_ok) lang = -1;
+  // Some runtimes read any value as a number here; a language must be one.
+  napi_valuetype type = napi_undefined;
+  if (napi_typeof(env, lang_value, &type) != napi_ok || type != napi_number ||
+      napi_get_value_int32(env, lang_value, &lang) != napi_ok) {
+    lang = -1;
+  }
   const int32_t count = change_endings_count(lang);
   for (int32_t ending = 0; ending < count; ++ending) {
     const text_units units = change_ending(lang, ending);
