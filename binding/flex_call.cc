@@ -1,5 +1,6 @@
 #include "binding/flex_call.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <new>
@@ -88,6 +89,20 @@ int32_t change_code(const declension& d, text_units text) {
   if (change.ending < 0) return unchanged_code;
   return change.ending < change_endings ? change.keep * change_endings + change.ending
                                         : no_change_code;
+}
+
+int32_t change_units_count(const declension& d, int32_t change) {
+  return change / change_endings + d.walk->ending_lengths[change % change_endings];
+}
+
+void put_change(const declension& d, text_units name, int32_t change, flex_answer* answer) {
+  // A kept part of at most max_name_len units and an ending fit the answer's own storage.
+  const int32_t keep = change / change_endings;
+  const int32_t ending = change % change_endings;
+  char16_t* out = std::copy_n(name.units, keep, answer->stack_units_);
+  out = std::copy_n(d.walk->ending_units + ending * max_ending_len, d.walk->ending_lengths[ending],
+                    out);
+  answer->count_ = static_cast<int32_t>(out - answer->stack_units_);
 }
 
 int32_t change_endings_count(int32_t lang) {

@@ -145,12 +145,19 @@ napi_value flex(napi_env env, napi_callback_info info) {
       answer, &name);
 }
 
+// V8 makes the join of two strings into a rope when it has this many units or more, and copies
+// the rope into a flat string only when its characters are first read (by a regular expression,
+// charCodeAt, a comparison), which then costs more than making it flat here; a shorter join it
+// copies at once.
+constexpr int32_t shortest_rope = 13;
+
 // flexCoded(name, code): flex with the case name, kind, sex and language already told apart by
 // the caller, in one number (declension_of_code, flex_call.h), which lib/keyword_codes.mjs calls
 // for the usual requests and flex for any other. The name is read as flex reads it. A name of one
-// part that a rule changes comes back as the number of its change (change_code), from which the
-// caller makes the answer out of the name's own string with the endings of flexEndings: cheaper
-// than a new string from here. Any other name gives flex's string.
+// part that a rule changes into an answer shorter than a rope comes back as the number of its
+// change (change_code), from which the caller makes the answer out of the name's own string with
+// the endings of flexEndings: cheaper than a new string from here. Any other name gives flex's
+// string, flat.
 napi_value flex_coded(napi_env env, napi_callback_info info) {
   std::size_t argc = 2;
   napi_value argv[2];
@@ -164,13 +171,17 @@ napi_value flex_coded(napi_env env, napi_callback_info info) {
   if (!declension_of_code(code, &d)) return name_as_passed(env, &name);
   const int32_t change = change_code(d, name.read());
   if (change == unchanged_code) return name.string;
-  if (change != no_change_code) {
+  flex_answer answer;
+  if (change == no_change_code) {
+    return string_of(env, decline_name(d, name.read(), &answer), answer, &name);
+  }
+  if (change_units_count(d, change) < shortest_rope) {
     napi_value number = nullptr;
     napi_create_int32(env, change, &number);
     return number;
   }
-  flex_answer answer;
-  return string_of(env, decline_name(d, name.read(), &answer), answer, &name);
+  put_change(d, name.read(), change, &answer);
+  return string_of(env, flex_outcome::declined, answer, &name);
 }
 
 // flexEndings(lang): the endings whose numbers flexCoded's changes give for the language `lang`

@@ -133,6 +133,12 @@ void check_change_code(const flex_arguments& arguments, flex_outcome outcome,
   NOLVA_FLEX_CHECK(answer.substr(0, keep) == name.substr(0, keep));
   NOLVA_FLEX_CHECK(answer.substr(keep) ==
                    std::u16string_view(ending.units, static_cast<std::size_t>(ending.count)));
+  // As the module makes a long answer from the change.
+  flex_answer made;
+  put_change(d, arguments.name, change, &made);
+  NOLVA_FLEX_CHECK(made.count() == change_units_count(d, change));
+  NOLVA_FLEX_CHECK(std::u16string_view(made.units(), static_cast<std::size_t>(made.count())) ==
+                   answer);
 }
 
 // The first `units_read` units of `units` in a block of exactly that many.

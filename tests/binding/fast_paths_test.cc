@@ -88,6 +88,8 @@ std::optional<std::u16string> answer_of_change(const std::u16string& name, int32
 }
 
 TEST(ChangeCode, StandsForTheAnswerOfANameOfOnePartAndDefersTheRest) {
+  // The answer of a change is made from it both as the caller of flexCoded makes it and with
+  // put_change, as the module makes a long one.
   std::vector<std::u16string> names = names_to_decline();
   for (const std::u16string& other : {u""s, u"Иван\0Петр"s, u"Анна\xD800"s, u"Ren\u00E9e"s,
                                       std::u16string(1024, u'я'), std::u16string(1025, u'я')}) {
@@ -110,7 +112,15 @@ TEST(ChangeCode, StandsForTheAnswerOfANameOfOnePartAndDefersTheRest) {
       EXPECT_EQ(answer_of_change(name, change, code >> 4 & 1),
                 std::u16string(answer.units(), static_cast<size_t>(answer.count())))
           << code;
-      changed += change >= 0 ? 1 : 0;
+      if (change >= 0) {
+        ++changed;
+        flex_answer made;
+        put_change(d, units, change, &made);
+        EXPECT_EQ(std::u16string(made.units(), static_cast<size_t>(made.count())),
+                  std::u16string(answer.units(), static_cast<size_t>(answer.count())))
+            << code;
+        EXPECT_EQ(change_units_count(d, change), made.count()) << code;
+      }
     }
   }
   EXPECT_GT(changed, 100);

@@ -108,6 +108,13 @@ describe('flex through the keyword codes', () => {
       assert.notEqual(binding.flex('Иванова', 1, 'Gen', 'surnames', lang), 'Иванова');
     }
     for (const lang of [2, -1, 'x', undefined]) assert.deepEqual(binding.flexEndings(lang), []);
+    if (process.env.NOLVA_FLEX_BACKEND !== 'wasm') {
+      // An answer of 13 units or more, which JavaScript would join into a rope, the native module
+      // makes as a string.
+      const long = binding.flexCoded('Новокузнецова', 8 | 32);
+      assert.equal(long, binding.flex('Новокузнецова', 1, 'Gen', 'surnames', 0));
+      assert.equal(long, 'Новокузнецовой');
+    }
   });
 
   test('a module without flexCoded is left as it is', () => {
