@@ -19,9 +19,9 @@ const native = loadBinding(process.env.NOLVA_FLEX_BINDING ||
 // flex through the keyword codes, as the package gives it, against the native module's own flex.
 const wasm = loadWasm();
 
-function assertSameAnswer(args, call = 'flex', engine = wasm) {
+function assertSameAnswer(args, call = 'flex') {
   const expected = native[call](...args);
-  const actual = engine[call](...args);
+  const actual = wasm[call](...args);
   if (actual !== expected) {
     assert.fail(`${call}(${args.map(escaped).join(', ')}): wasm ${escaped(actual)}, ` +
       `native ${escaped(expected)}`);
@@ -122,12 +122,33 @@ test('100,000 generated calls of flexPatronymic', {
   }
 });
 
+// The answer of flexCoded: its string, or the one its change number stands for (the kept units of
+// the name, then the language's numbered ending of flexEndings). The two backends may give the
+// same answer either way: the native module makes long ones as strings.
+function codedAnswer(engine, endings) {
+  return (name, code) => {
+    const answer = engine.flexCoded(name, code);
+    return typeof answer === 'number'
+      ? name.slice(0, answer >>> 10) + endings[code >> 4 & 1][answer & 1023] : answer;
+  };
+}
+
 test('flexCoded of both over every code, and numbers that are no code', () => {
   const random = randomSource(4242);
   const stems = benchmarkNames().map((entry) => entry.name);
   const rawWasm = wasmEngine();
+  const endingsOf = (engine) => [engine.flexEndings(0), engine.flexEndings(1)];
+  assert.deepEqual(endingsOf(rawWasm), endingsOf(native));
+  const nativeAnswer = codedAnswer(native, endingsOf(native));
+  const wasmAnswer = codedAnswer(rawWasm, endingsOf(rawWasm));
   const codes = [...Array(64).keys(), 64, -1, 5, 2 ** 31 - 1, -(2 ** 31), 1.5, NaN, '3', undefined];
   for (let i = 0; i < 20000; ++i) {
-    assertSameAnswer([generatedName(random, stems), random.pick(codes)], 'flexCoded', rawWasm);
+    const args = [generatedName(random, stems), random.pick(codes)];
+    const expected = nativeAnswer(...args);
+    const actual = wasmAnswer(...args);
+    if (actual !== expected) {
+      assert.fail(`flexCoded(${args.map(escaped).join(', ')}): wasm ${escaped(actual)}, ` +
+        `native ${escaped(expected)}`);
+    }
   }
 });
