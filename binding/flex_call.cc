@@ -1,6 +1,5 @@
 #include "binding/flex_call.h"
 
-#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <new>
@@ -97,12 +96,8 @@ int32_t change_units_count(const declension& d, int32_t change) {
 
 void put_change(const declension& d, text_units name, int32_t change, flex_answer* answer) {
   // A kept part of at most max_name_len units and an ending fit the answer's own storage.
-  const int32_t keep = change / change_endings;
-  const int32_t ending = change % change_endings;
-  char16_t* out = std::copy_n(name.units, keep, answer->stack_units_);
-  out = std::copy_n(d.walk->ending_units + ending * max_ending_len, d.walk->ending_lengths[ending],
-                    out);
-  answer->count_ = static_cast<int32_t>(out - answer->stack_units_);
+  answer->count_ = change_into_utf16(
+      d, name.units, {change / change_endings, change % change_endings}, answer->stack_units_);
 }
 
 int32_t change_endings_count(int32_t lang) {
@@ -114,7 +109,7 @@ int32_t change_endings_count(int32_t lang) {
 text_units change_ending(int32_t lang, int32_t ending) {
   if (ending < 0 || ending >= change_endings_count(lang)) return no_units;
   const walk_table& walk = *walk_tables[lang];
-  return {walk.ending_units + ending * max_ending_len, walk.ending_lengths[ending]};
+  return {ending_units_of(walk, ending), walk.ending_lengths[ending]};
 }
 
 bool declension_of_code(int32_t code, declension* out) {

@@ -117,32 +117,46 @@ napi_value string_of(napi_env env, flex_outcome outcome, const flex_answer& answ
   return nullptr;
 }
 
-// flex(name, sex, caseName, kind, lang). A null result leaves the call's value undefined; the
+// flex(name, sex, caseName, kind, lang), and without the kind flexPatronymic(name, sex, caseName,
+// lang) through `find`: every argument is read through the host's ToString or ToNumber, in the
+// order name, case name, kind, sex, language, before the engine runs; the first that throws ends
+// the call with the host's exception. A null result leaves the call's value undefined; the
 // binding throws nothing of its own.
-napi_value flex(napi_env env, napi_callback_info info) {
+napi_value reading_call(napi_env env, napi_callback_info info, find_function find,
+                        bool takes_kind) {
   // Positions beyond the arguments passed read as undefined.
-  std::size_t argc = 5;
+  std::size_t argc = takes_kind ? 5 : 4;
   napi_value argv[5];
   if (napi_get_cb_info(env, info, &argc, argv, nullptr, nullptr) != napi_ok) return nullptr;
+  const std::size_t lang_at = takes_kind ? 4 : 3;
 
-  // All five conversions, in the order name, case name, kind, sex, language, finish before the
-  // engine runs; the first that throws ends the call with the host's exception.
   name_argument name;
   keyword_argument case_name;
   keyword_argument kind;
   int32_t sex = 0;
   int32_t lang = 0;
   if (!read_text(env, argv[0], &name) || !read_text(env, argv[2], &case_name) ||
-      !read_text(env, argv[3], &kind) || !read_int32(env, argv[1], &sex) ||
-      !read_int32(env, argv[4], &lang)) {
+      (takes_kind && !read_text(env, argv[3], &kind)) || !read_int32(env, argv[1], &sex) ||
+      !read_int32(env, argv[lang_at], &lang)) {
     return nullptr;
   }
 
   flex_answer answer;
   return string_of(
       env,
-      flex_call(find_declension, {name.read(), case_name.read(), kind.read(), sex, lang}, &answer),
+      flex_call(find,
+                {name.read(), case_name.read(), takes_kind ? kind.read() : no_units, sex, lang},
+                &answer),
       answer, &name);
+}
+
+napi_value flex(napi_env env, napi_callback_info info) {
+  return reading_call(env, info, find_declension, true);
+}
+
+// flexPatronymic: over the patronymic tables, which take no kind.
+napi_value flex_patronymic(napi_env env, napi_callback_info info) {
+  return reading_call(env, info, find_patronymic_as_words, false);
 }
 
 // V8 makes the join of two strings into a rope when it has this many units or more, and copies
@@ -212,29 +226,6 @@ napi_value flex_endings(napi_env env, napi_callback_info info) {
     }
   }
   return endings;
-}
-
-// flexPatronymic(name, sex, caseName, lang): flex over the patronymic tables, which take no kind.
-// The arguments are read as flex reads them, in the order name, case name, sex, language.
-napi_value flex_patronymic(napi_env env, napi_callback_info info) {
-  std::size_t argc = 4;
-  napi_value argv[4];
-  if (napi_get_cb_info(env, info, &argc, argv, nullptr, nullptr) != napi_ok) return nullptr;
-
-  name_argument name;
-  keyword_argument case_name;
-  int32_t sex = 0;
-  int32_t lang = 0;
-  if (!read_text(env, argv[0], &name) || !read_text(env, argv[2], &case_name) ||
-      !read_int32(env, argv[1], &sex) || !read_int32(env, argv[3], &lang)) {
-    return nullptr;
-  }
-
-  flex_answer answer;
-  return string_of(env,
-                   flex_call(find_patronymic_as_words,
-                             {name.read(), case_name.read(), no_units, sex, lang}, &answer),
-                   answer, &name);
 }
 
 // Installs `function` as exports[name]; the module has no other state to set up.

@@ -120,7 +120,7 @@ const char* ending_in(const walk_table& /*walk*/, const detail::part_change& cha
 }
 const char16_t* ending_in(const walk_table& walk, const detail::part_change& change,
                           const char16_t* /*out*/) {
-  return walk.ending_units + change.ending_entry * max_ending_len;
+  return ending_units_of(walk, change.ending_entry);
 }
 
 // Writes what a part turns into at `out`, its kept units copied from `part`, and returns the end
@@ -234,6 +234,15 @@ name_change change_of_part(const declension& d, const char* name, int32_t name_l
   const detail::part_change change =
       change_of(d, reinterpret_cast<const unsigned char*>(name), name_len, false);
   return {change.keep, change.ending != nullptr ? change.ending_entry : -1};
+}
+
+int32_t change_into_utf16(const declension& d, const char16_t* name_units,
+                          const name_change& change, char16_t* out) {
+  const walk_table& walk = *d.walk;
+  const detail::part_change part{
+      change.keep, change.ending >= 0 ? walk.source->endings[change.ending] : nullptr,
+      change.ending >= 0 ? walk.ending_lengths[change.ending] : 0, change.ending};
+  return static_cast<int32_t>(put_change(walk, name_units, part, out) - out);
 }
 
 char* decline_words(const char* name, int32_t name_len, const char* case_name, int32_t sex,

@@ -90,6 +90,12 @@ struct name_change {
 // the answer from the name itself.
 name_change change_of_part(const declension& d, const char* name, int32_t name_len);
 
+// Writes the UTF-16 answer of `change` (change_of_part) into `out`, which holds change.keep +
+// max_ending_len units: the first change.keep units of `name_units`, then the ending. Returns
+// the count of units written; no terminator.
+int32_t change_into_utf16(const declension& d, const char16_t* name_units,
+                          const name_change& change, char16_t* out);
+
 }  // namespace nolva_flex
 
 #endif  // NOLVA_FLEX_ENGINE_NOLVA_FLEX_H

@@ -48,6 +48,11 @@ struct walk_table {
   const char16_t* ending_units;
 };
 
+// The UTF-16 units of ending `entry` of the source's endings (walk.ending_lengths[entry] of them).
+inline const char16_t* ending_units_of(const walk_table& walk, int32_t entry) {
+  return walk.ending_units + entry * max_ending_len;
+}
+
 // Indexed by language, as langs and patronymic_langs are; generated with them.
 extern const walk_table* const walk_tables[];
 extern const walk_table* const patronymic_walk_tables[];

@@ -122,11 +122,20 @@ TEST(DeclineInto, AgreesWithDeclineWordsAndTheReferenceOnEveryListedName) {
             ASSERT_EQ(shown(declined_into(d, name)), shown(words)) << shown(name);
             std::u16string units;
             std::u16string expected_units;
-            if (units_of(name, &units) && units_of(words, &expected_units)) {
+            const bool as_utf16 = units_of(name, &units) && units_of(words, &expected_units);
+            if (as_utf16) {
               ASSERT_EQ(declined_into_utf16(d, name, units), expected_units) << shown(name);
             }
             if (name.find('\0') == std::string::npos && name.find('-') == std::string::npos) {
               ASSERT_EQ(shown(changed_part(d, name)), shown(words)) << shown(name);
+              if (as_utf16) {
+                std::u16string changed(units.size() + max_ending_len, u'\x7F');
+                changed.resize(static_cast<size_t>(change_into_utf16(
+                    d, units.data(),
+                    change_of_part(d, name.data(), static_cast<int32_t>(name.size())),
+                    changed.data())));
+                ASSERT_EQ(changed, expected_units) << shown(name);
+              }
             }
             ++compared;
           }
