@@ -3,12 +3,7 @@
 
 /** The cases by their full names; 'locative' is the Ukrainian name of 'prepositional'. */
 export type CaseFullName =
-  | 'genitive'
-  | 'dative'
-  | 'accusative'
-  | 'instrumental'
-  | 'prepositional'
-  | 'locative';
+  'genitive' | 'dative' | 'accusative' | 'instrumental' | 'prepositional' | 'locative';
 
 export type Gender = 'male' | 'female';
 

@@ -97,7 +97,7 @@ flex_outcome flex_call(find_function find, const flex_arguments& arguments, flex
 flex_outcome decline_name(const declension& d, text_units name, flex_answer* answer);
 
 // A name of one part declined as a change of its own units, in one number for a host that can
-// make the answer from the name's string (the native module's flexCoded, lib/keyword_codes.mjs):
+// make the answer from the name's string (the native module's flexCoded, lib/engine/keyword-codes.mjs):
 //   keep * change_endings + ending: the name's first `keep` units, then ending number `ending` of
 //   the declension's walk table (whose units, for the first names and surnames of a language,
 //   change_ending gives);
@@ -122,7 +122,7 @@ int32_t change_endings_count(int32_t lang);
 text_units change_ending(int32_t lang, int32_t ending);
 
 // A request of flex whose keywords and numbers a host has already told apart, in one small
-// number (the native module's flexCoded, which lib/keyword_codes.mjs calls):
+// number (the native module's flexCoded, which lib/engine/keyword-codes.mjs calls):
 //   bits 0-2 the case column (0 Gen .. 4 Abl), bit 3 the surnames (else the first names),
 //   bit 4 the language (0 Russian, 1 Ukrainian), bit 5 the female rules (sex code 1).
 // Fills *out with the declension that find_declension finds for that request; false for a

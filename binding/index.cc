@@ -2,9 +2,9 @@
 // NAPI_VERSION (Node.js 20 and later, Bun, Deno), in any number of threads and contexts, since it
 // keeps no state of its own. It installs flex, which reads the JavaScript arguments through the
 // host's ToString and ToNumber and leaves the rest to flex_call, and flexPatronymic, the same over
-// the patronymic tables, which the people API (lib/people.mjs) uses, and flexCoded with
+// the patronymic tables, which the people API (lib/people/) uses, and flexCoded with
 // flexEndings, flex for a request whose keywords the caller has told apart already
-// (lib/keyword_codes.mjs).
+// (lib/engine/keyword-codes.mjs).
 #include <node_api.h>
 
 #include <cstddef>
@@ -166,7 +166,7 @@ napi_value flex_patronymic(napi_env env, napi_callback_info info) {
 constexpr int32_t shortest_rope = 13;
 
 // flexCoded(name, code): flex with the case name, kind, sex and language already told apart by
-// the caller, in one number (declension_of_code, flex_call.h), which lib/keyword_codes.mjs calls
+// the caller, in one number (declension_of_code, flex_call.h), which lib/engine/keyword-codes.mjs calls
 // for the usual requests and flex for any other. The name is read as flex reads it. A name of one
 // part that a rule changes into an answer shorter than a rope comes back as the number of its
 // change (change_code), from which the caller makes the answer out of the name's own string with
@@ -179,7 +179,7 @@ napi_value flex_coded(napi_env env, napi_callback_info info) {
   name_argument name;
   int32_t code = -1;
   if (!read_text(env, argv[0], &name)) return nullptr;
-  // lib/keyword_codes.mjs passes a number; anything that reads as none is no request.
+  // lib/engine/keyword-codes.mjs passes a number; anything that reads as none is no request.
   if (napi_get_value_int32(env, argv[1], &code) != napi_ok) code = -1;
   declension d{};
   if (!declension_of_code(code, &d)) return name_as_passed(env, &name);
@@ -240,7 +240,7 @@ void install(napi_env env, napi_value exports, const char* name, napi_callback f
 }  // namespace nolva_flex
 
 // Installs flex, flexPatronymic for the people API and flexCoded with flexEndings for
-// lib/keyword_codes.mjs on the exports object of every instance of the module (each thread or
+// lib/engine/keyword-codes.mjs on the exports object of every instance of the module (each thread or
 // context that loads it).
 NAPI_MODULE_INIT() {
   nolva_flex::install(env, exports, "flex", nolva_flex::flex);

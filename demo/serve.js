@@ -74,8 +74,10 @@ async function main(args) {
     process.exit(2);
   }
   if (!fs.existsSync(path.join(packageRoot, 'prebuilds', 'nolva_flex_wasm.mjs'))) {
-    console.error('nolva_flex demo: prebuilds/nolva_flex_wasm.mjs is missing, which the page ' +
-      'imports: build it with `npm run build:wasm`.');
+    console.error(
+      'nolva_flex demo: prebuilds/nolva_flex_wasm.mjs is missing, which the page ' +
+        'imports: build it with `npm run build:wasm`.',
+    );
     process.exit(1);
   }
   const url = await listen(createStaticServer(), port);

@@ -2,9 +2,9 @@
 // as the Node.js entry, over the WebAssembly build. The module's bytes come embedded in an ES
 // module, so a plain <script type="module"> and bundlers load it like any other import.
 import { wasmBase64 } from '../prebuilds/nolva_flex_wasm.mjs';
-import { withKeywordCodes } from './keyword_codes.mjs';
-import { createPeople } from './people.mjs';
-import { createWasmEngine } from './wasm.mjs';
+import { withKeywordCodes } from './engine/keyword-codes.mjs';
+import { createPeople } from './people/api.mjs';
+import { createWasmEngine } from './engine/wasm.mjs';
 
 function bytesOf(base64) {
   const text = atob(base64);

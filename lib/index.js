@@ -1,9 +1,9 @@
 'use strict';
 // nolva_flex: declension of Russian and Ukrainian first names, surnames and patronymics (see
-// index.d.ts). flex is the engine's exact call; the people API (lib/people.mjs) sits on top of it.
+// index.d.ts). flex is the engine's exact call; the people API (lib/people/) sits on top of it.
 
-const { selectBackend } = require('./backend.js');
-const { createPeople } = require('./people.mjs');
+const { selectBackend } = require('./engine/load.js');
+const { createPeople } = require('./people/api.mjs');
 
 // 'native' or 'wasm': the engine that serves every call of this process.
 const { backend, engine } = selectBackend();

@@ -30,9 +30,11 @@ function run(command, args, options = {}) {
   const { status, error } = spawnSync(command, args, { stdio: 'inherit', cwd: root, ...options });
   if (error) {
     // A clone builds from source; the published package needs no tools at all.
-    console.error(`nolva_flex: cannot run ${command} (${error.message}). Building from source ` +
-      'needs CMake 3.16 or later and a C++17 compiler on PATH (the WebAssembly build needs clang ' +
-      'with the wasm32-wasi libraries); the package from the npm registry needs neither.');
+    console.error(
+      `nolva_flex: cannot run ${command} (${error.message}). Building from source ` +
+        'needs CMake 3.16 or later and a C++17 compiler on PATH (the WebAssembly build needs clang ' +
+        'with the wasm32-wasi libraries); the package from the npm registry needs neither.',
+    );
     process.exit(1);
   }
   if (status !== 0) process.exit(status ?? 1);
@@ -41,11 +43,17 @@ function run(command, args, options = {}) {
 const prebuilds = path.join(root, 'prebuilds');
 
 function parseArguments(args, defaultBuildDir) {
-  const options = { tests: false, bench: false, buildDir: path.join(root, defaultBuildDir), defines: [] };
+  const options = {
+    tests: false,
+    bench: false,
+    buildDir: path.join(root, defaultBuildDir),
+    defines: [],
+  };
   for (let i = 0; i < args.length; ++i) {
     if (args[i] === '--tests') options.tests = true;
     else if (args[i] === '--bench') options.bench = true;
-    else if (args[i] === '--build-dir' && i + 1 < args.length) options.buildDir = path.resolve(args[++i]);
+    else if (args[i] === '--build-dir' && i + 1 < args.length)
+      options.buildDir = path.resolve(args[++i]);
     else if (args[i].startsWith('-D')) options.defines.push(args[i]);
     else throw new Error(`unknown argument ${args[i]}`);
   }
@@ -54,9 +62,17 @@ function parseArguments(args, defaultBuildDir) {
 
 function build({ tests, bench, buildDir, defines }) {
   const onOff = (on) => (on ? 'ON' : 'OFF');
-  run('cmake', ['-S', root, '-B', buildDir, '-DCMAKE_BUILD_TYPE=Release',
-    `-DNOLVA_FLEX_BUILD_TESTS=${onOff(tests)}`, `-DNOLVA_FLEX_BUILD_BENCH=${onOff(bench)}`,
-    '-DNOLVA_FLEX_BUILD_NODE=ON', ...defines]);
+  run('cmake', [
+    '-S',
+    root,
+    '-B',
+    buildDir,
+    '-DCMAKE_BUILD_TYPE=Release',
+    `-DNOLVA_FLEX_BUILD_TESTS=${onOff(tests)}`,
+    `-DNOLVA_FLEX_BUILD_BENCH=${onOff(bench)}`,
+    '-DNOLVA_FLEX_BUILD_NODE=ON',
+    ...defines,
+  ]);
   run('cmake', ['--build', buildDir, '--parallel', jobs]);
 }
 
@@ -64,7 +80,10 @@ function test(options) {
   build({ ...options, tests: true });
   run('ctest', ['--output-on-failure', '--parallel', jobs], { cwd: options.buildDir });
   // Each test file runs in a process of its own, which loads the module once.
-  const env = { ...process.env, NOLVA_FLEX_BINDING: path.join(options.buildDir, 'nolva_flex.node') };
+  const env = {
+    ...process.env,
+    NOLVA_FLEX_BINDING: path.join(options.buildDir, 'nolva_flex.node'),
+  };
   run(process.execPath, ['--test', '--test-reporter=spec', ...relative(jsTestFiles())], { env });
 }
 
@@ -75,8 +94,15 @@ function copyInto(folder, file) {
 }
 
 function wasm({ buildDir, defines }) {
-  run('cmake', ['-S', root, '-B', buildDir, '-DCMAKE_BUILD_TYPE=Release',
-    `-DCMAKE_TOOLCHAIN_FILE=${path.join(root, 'cmake', 'wasm32-wasi.cmake')}`, ...defines]);
+  run('cmake', [
+    '-S',
+    root,
+    '-B',
+    buildDir,
+    '-DCMAKE_BUILD_TYPE=Release',
+    `-DCMAKE_TOOLCHAIN_FILE=${path.join(root, 'cmake', 'wasm32-wasi.cmake')}`,
+    ...defines,
+  ]);
   run('cmake', ['--build', buildDir, '--parallel', jobs, '--target', 'nolva_flex_wasm']);
   const file = path.join(buildDir, 'nolva_flex.wasm');
   copyInto(prebuilds, file);
@@ -87,14 +113,16 @@ function wasm({ buildDir, defines }) {
 // type="module"> and every bundler find it without fetching or copying an asset.
 function writeEmbeddedWasm(file, moduleFile) {
   const base64 = fs.readFileSync(file).toString('base64');
-  fs.writeFileSync(moduleFile, '// nolva_flex.wasm in base64, written by scripts/cmake.js wasm.\n' +
-    `export const wasmBase64 = '${base64}';\n`);
+  fs.writeFileSync(
+    moduleFile,
+    '// nolva_flex.wasm in base64, written by scripts/cmake.js wasm.\n' +
+      `export const wasmBase64 = '${base64}';\n`,
+  );
   console.log(`> wrote ${path.relative(root, moduleFile)}`);
 }
 
 // The files of jsTestFiles or testFilesIn, as arguments of node --test run from the root.
 const relative = (files) => files.map((file) => path.relative(root, file));
-
 
 // The WebAssembly build through the JavaScript tests of the native module, then the tests of its
 // own (answers compared with the native module of `build`, the browser, the package).
@@ -103,23 +131,30 @@ function testWasm(options) {
   const env = { ...process.env, NOLVA_FLEX_BACKEND: 'wasm' };
   delete env.NOLVA_FLEX_BINDING;
   run(process.execPath, ['--test', '--test-reporter=spec', ...relative(jsTestFiles())], { env });
-  run(process.execPath, ['--test', '--test-reporter=spec',
-    ...relative(testFilesIn(path.join(root, 'tests', 'wasm')))]);
+  run(process.execPath, [
+    '--test',
+    '--test-reporter=spec',
+    ...relative(testFilesIn(path.join(root, 'tests', 'wasm'))),
+  ]);
 }
 
 function prebuild({ defines }) {
   const nativeDir = path.join(root, 'build-prebuild');
   build({ tests: false, bench: false, buildDir: nativeDir, defines });
-  copyInto(path.join(prebuilds, `${process.platform}-${process.arch}`),
-    path.join(nativeDir, 'nolva_flex.node'));
+  copyInto(
+    path.join(prebuilds, `${process.platform}-${process.arch}`),
+    path.join(nativeDir, 'nolva_flex.node'),
+  );
   wasm({ buildDir: path.join(root, 'build-wasm'), defines });
 }
 
 const [command, ...rest] = process.argv.slice(2);
 const commands = { build, test, wasm, 'test-wasm': testWasm, prebuild };
 if (!Object.hasOwn(commands, command)) {
-  console.error('usage: node scripts/cmake.js build|test|wasm|test-wasm|prebuild [--tests] [--bench] ' +
-    '[--build-dir DIR] [-DNAME=VALUE ...]');
+  console.error(
+    'usage: node scripts/cmake.js build|test|wasm|test-wasm|prebuild [--tests] [--bench] ' +
+      '[--build-dir DIR] [-DNAME=VALUE ...]',
+  );
   process.exit(2);
 }
 commands[command](parseArguments(rest, command.includes('wasm') ? 'build-wasm' : 'build'));

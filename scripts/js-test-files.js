@@ -13,7 +13,10 @@ const testsRoot = path.join(__dirname, '..', 'tests');
 // The *.test.js files of a folder, in order.
 function testFilesIn(folder) {
   if (!fs.existsSync(folder)) return [];
-  return fs.readdirSync(folder).filter((file) => file.endsWith('.test.js')).sort()
+  return fs
+    .readdirSync(folder)
+    .filter((file) => file.endsWith('.test.js'))
+    .sort()
     .map((file) => path.join(folder, file));
 }
 
@@ -21,8 +24,10 @@ function testFilesIn(folder) {
 function jsTestFiles({ everyRuntime = false } = {}) {
   const shared = testFilesIn(path.join(testsRoot, 'js'));
   if (everyRuntime) return shared;
-  return shared.concat(testFilesIn(path.join(testsRoot, 'js', 'node-only')),
-    testFilesIn(path.join(testsRoot, 'cli')));
+  return shared.concat(
+    testFilesIn(path.join(testsRoot, 'js', 'node-only')),
+    testFilesIn(path.join(testsRoot, 'cli')),
+  );
 }
 
 module.exports = { jsTestFiles, testFilesIn };

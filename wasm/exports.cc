@@ -1,5 +1,5 @@
 // The WebAssembly module's interface to JavaScript: flex over UTF-16 units in the module's own
-// memory. The loader (lib/wasm.mjs) writes at most name_units_read units of the name and
+// memory. The loader (lib/engine/wasm.mjs) writes at most name_units_read units of the name and
 // keyword_units_read of the case name and of the kind into the buffers that the *_units functions
 // return, calls nolva_flex_flex with their counts and the two numbers, and reads the answer's
 // units. UTF-16 is what a JavaScript string holds, so neither side transcodes more than once.

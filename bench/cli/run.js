@@ -20,7 +20,10 @@ function plain(file) {
       delimiter: ',',
       newline: '\n',
       chunk: ({ data }, parser) => {
-        if (data.length && !output.write(`${Papa.unparse(data, { delimiter: ',', newline: '\n' })}\n`)) {
+        if (
+          data.length &&
+          !output.write(`${Papa.unparse(data, { delimiter: ',', newline: '\n' })}\n`)
+        ) {
           parser.pause();
           output.once('drain', () => parser.resume());
         }

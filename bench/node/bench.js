@@ -22,29 +22,50 @@ const cases = ['Gen', 'Dat', 'Acc', 'Ins', 'Abl'];
 const wasmContender = 'flex (wasm)';
 const wasmFile = path.join(__dirname, '..', '..', 'prebuilds', 'nolva_flex.wasm');
 // How each library declines a first name or surname in one of flex's cases, as its README shows.
-const caseWords = { Gen: 'genitive', Dat: 'dative', Acc: 'accusative', Ins: 'instrumental',
-  Abl: 'prepositional' };
+const caseWords = {
+  Gen: 'genitive',
+  Dat: 'dative',
+  Acc: 'accusative',
+  Ins: 'instrumental',
+  Abl: 'prepositional',
+};
 const libraries = {
   lvovich() {
     const { inclineFirstname, inclineLastname } = require('lvovich');
-    return (name, sex, caseName, kind) => (kind === 'names' ? inclineFirstname : inclineLastname)(
-      name, caseWords[caseName], sex === 1 ? 'female' : 'male');
+    return (name, sex, caseName, kind) =>
+      (kind === 'names' ? inclineFirstname : inclineLastname)(
+        name,
+        caseWords[caseName],
+        sex === 1 ? 'female' : 'male',
+      );
   },
   petrovich() {
     const petrovich = require('petrovich');
     return (name, sex, caseName, kind) =>
       petrovich[sex === 1 ? 'female' : 'male'][kind === 'names' ? 'first' : 'last'][
-        caseWords[caseName]](name);
+        caseWords[caseName]
+      ](name);
   },
   'russian-nouns-js'() {
     const RussianNouns = require('russian-nouns-js');
     const engine = new RussianNouns.Engine();
     const { Case, Gender, createLemma } = RussianNouns;
-    const nounCases = { Gen: Case.GENITIVE, Dat: Case.DATIVE, Acc: Case.ACCUSATIVE,
-      Ins: Case.INSTRUMENTAL, Abl: Case.PREPOSITIONAL };
-    return (name, sex, caseName) => engine.decline(createLemma({ text: name,
-      gender: sex === 1 ? Gender.FEMININE : Gender.MASCULINE, animate: true }),
-    nounCases[caseName])[0];
+    const nounCases = {
+      Gen: Case.GENITIVE,
+      Dat: Case.DATIVE,
+      Acc: Case.ACCUSATIVE,
+      Ins: Case.INSTRUMENTAL,
+      Abl: Case.PREPOSITIONAL,
+    };
+    return (name, sex, caseName) =>
+      engine.decline(
+        createLemma({
+          text: name,
+          gender: sex === 1 ? Gender.FEMININE : Gender.MASCULINE,
+          animate: true,
+        }),
+        nounCases[caseName],
+      )[0];
   },
 };
 const echoModules = {
@@ -99,33 +120,52 @@ function measure(contender, buildDir) {
 function main(buildDir) {
   for (const file of ['nolva_flex.node', echoModules['Node-API echo']]) {
     if (!fs.existsSync(path.join(buildDir, file))) {
-      console.error(`${file} is not in ${buildDir}: build it with \`npm run bench\` or ` +
-        `\`node scripts/cmake.js build --bench --build-dir ${buildDir}\``);
+      console.error(
+        `${file} is not in ${buildDir}: build it with \`npm run bench\` or ` +
+          `\`node scripts/cmake.js build --bench --build-dir ${buildDir}\``,
+      );
       process.exit(2);
     }
   }
-  const echoes = Object.keys(echoModules)
-    .filter((echo) => fs.existsSync(path.join(buildDir, echoModules[echo])));
-  const contenders = [...echoes, 'flex', ...(fs.existsSync(wasmFile) ? [wasmContender] : []),
-    ...Object.keys(libraries)];
-  const { passes, processMedians, last } = measureInFreshProcesses(__filename, contenders, buildDir);
+  const echoes = Object.keys(echoModules).filter((echo) =>
+    fs.existsSync(path.join(buildDir, echoModules[echo])),
+  );
+  const contenders = [
+    ...echoes,
+    'flex',
+    ...(fs.existsSync(wasmFile) ? [wasmContender] : []),
+    ...Object.keys(libraries),
+  ];
+  const { passes, processMedians, last } = measureInFreshProcesses(
+    __filename,
+    contenders,
+    buildDir,
+  );
   const { calls, languages } = last;
   console.log(machine());
-  console.log(`${calls} calls per pass (distinct names: Russian ${languages[0]}, Ukrainian ` +
-    `${languages[1]}); ${runs()}`);
+  console.log(
+    `${calls} calls per pass (distinct names: Russian ${languages[0]}, Ukrainian ` +
+      `${languages[1]}); ${runs()}`,
+  );
   const medians = contenders.map((contender) => median(passes[contender]));
-  console.table(contenders.map((contender, i) => ({
-    contender,
-    'median ns/call': Number(medians[i].toFixed(1)),
-    'calls/s': Math.round(1e9 / medians[i]),
-    'median of each process': processMedians[contender].join(' '),
-  })));
+  console.table(
+    contenders.map((contender, i) => ({
+      contender,
+      'median ns/call': Number(medians[i].toFixed(1)),
+      'calls/s': Math.round(1e9 / medians[i]),
+      'median of each process': processMedians[contender].join(' '),
+    })),
+  );
   const flexMedian = medians[contenders.indexOf('flex')];
-  echoes.forEach((echo, i) => console.log(`flex / ${echo}: ${(flexMedian / medians[i]).toFixed(2)}x`));
+  echoes.forEach((echo, i) => {
+    console.log(`flex / ${echo}: ${(flexMedian / medians[i]).toFixed(2)}x`);
+  });
   const libraryMedians = Object.keys(libraries).map((name) => medians[contenders.indexOf(name)]);
   const fastest = Object.keys(libraries)[libraryMedians.indexOf(Math.min(...libraryMedians))];
-  console.log(`${fastest} (the fastest library) / flex: ` +
-    `${(Math.min(...libraryMedians) / flexMedian).toFixed(1)}x`);
+  console.log(
+    `${fastest} (the fastest library) / flex: ` +
+      `${(Math.min(...libraryMedians) / flexMedian).toFixed(1)}x`,
+  );
   if (contenders.includes(wasmContender)) {
     const wasmMedian = medians[contenders.indexOf(wasmContender)];
     console.log(`${wasmContender} / flex: ${(wasmMedian / flexMedian).toFixed(2)}x`);

@@ -12,7 +12,9 @@ const { benchmarkNames } = require('./names.js');
 const { detectGender } = require('../..');
 
 function listedNames() {
-  return fs.readFileSync(path.join(__dirname, 'gender_names.tsv'), 'utf8').split('\n')
+  return fs
+    .readFileSync(path.join(__dirname, 'gender_names.tsv'), 'utf8')
+    .split('\n')
     .filter((line) => line !== '' && !line.startsWith('#'))
     .map((line) => line.split('\t'))
     .map(([language, gender, name]) => ({
@@ -24,7 +26,8 @@ function listedNames() {
     }));
 }
 
-const names = benchmarkNames().map((entry) => ({ list: 'names.js', ...entry }))
+const names = benchmarkNames()
+  .map((entry) => ({ list: 'names.js', ...entry }))
   .concat(listedNames());
 const tally = new Map();
 const wrong = [];

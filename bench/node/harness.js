@@ -41,8 +41,11 @@ function measureInFreshProcesses(script, contenders, buildDir) {
   let last;
   for (let run = 0; run < processesPerContender; ++run) {
     for (const contender of contenders) {
-      last = JSON.parse(execFileSync(process.execPath,
-        [script, '--measure', contender, '--build-dir', buildDir], { encoding: 'utf8' }));
+      last = JSON.parse(
+        execFileSync(process.execPath, [script, '--measure', contender, '--build-dir', buildDir], {
+          encoding: 'utf8',
+        }),
+      );
       passes[contender].push(...last.perItem);
       processMedians[contender].push(median(last.perItem).toFixed(1));
     }
@@ -55,8 +58,10 @@ function machine() {
 }
 
 function runs() {
-  return `per contender ${processesPerContender} fresh processes of ${measuredRounds} passes ` +
-    `after ${warmupRounds} of warm-up`;
+  return (
+    `per contender ${processesPerContender} fresh processes of ${measuredRounds} passes ` +
+    `after ${warmupRounds} of warm-up`
+  );
 }
 
 function option(name, fallback) {

@@ -30,18 +30,21 @@ function benchmarkPersons() {
   const entries = benchmarkNames();
   const fathers = entries.filter((e) => e.kind === 'names' && e.sex === 0 && !/[ао]$/.test(e.name));
   const persons = [];
-  entries.filter((e) => e.kind === 'surnames').forEach((surname, i) => {
-    const firstNames = entries.filter(
-      (e) => e.kind === 'names' && e.sex === surname.sex && e.lang === surname.lang);
-    const ofLanguage = fathers.filter((e) => e.lang === surname.lang);
-    persons.push({
-      lastName: surname.name,
-      firstName: firstNames[i % firstNames.length].name,
-      middleName: patronymic(ofLanguage[i % ofLanguage.length].name, surname.sex, surname.lang),
-      gender: surname.sex === 1 ? 'female' : 'male',
-      lang: surname.lang,
+  entries
+    .filter((e) => e.kind === 'surnames')
+    .forEach((surname, i) => {
+      const firstNames = entries.filter(
+        (e) => e.kind === 'names' && e.sex === surname.sex && e.lang === surname.lang,
+      );
+      const ofLanguage = fathers.filter((e) => e.lang === surname.lang);
+      persons.push({
+        lastName: surname.name,
+        firstName: firstNames[i % firstNames.length].name,
+        middleName: patronymic(ofLanguage[i % ofLanguage.length].name, surname.sex, surname.lang),
+        gender: surname.sex === 1 ? 'female' : 'male',
+        lang: surname.lang,
+      });
     });
-  });
   return persons;
 }
 
@@ -50,32 +53,34 @@ function benchmarkPersons() {
 function measure(contender, buildDir) {
   process.env.NOLVA_FLEX_BINDING = path.join(buildDir, 'nolva_flex.node');
   const { decline } = require('../..');
-  const { flex, flexPatronymic } = require('../../lib/backend.js').selectBackend().engine;
+  const { flex, flexPatronymic } = require('../../lib/engine/load.js').selectBackend().engine;
   const persons = benchmarkPersons();
   const options = [{ lang: 'ru' }, { lang: 'uk' }];
-  const pass = contender === 'decline'
-    ? () => {
-      let characters = 0;
-      for (let i = 0; i < persons.length; ++i) {
-        const p = persons[i];
-        const declined = decline(p, caseNames[i % 5], options[p.lang]);
-        characters += declined.lastName.length + declined.firstName.length +
-          declined.middleName.length;
-      }
-      return characters;
-    }
-    : () => {
-      let characters = 0;
-      for (let i = 0; i < persons.length; ++i) {
-        const p = persons[i];
-        const sex = p.gender === 'female' ? 1 : 0;
-        const ca = engineCases[i % 5];
-        characters += flex(p.lastName, sex, ca, 'surnames', p.lang).length +
-          flex(p.firstName, sex, ca, 'names', p.lang).length +
-          flexPatronymic(p.middleName, sex, ca, p.lang).length;
-      }
-      return characters;
-    };
+  const pass =
+    contender === 'decline'
+      ? () => {
+          let characters = 0;
+          for (let i = 0; i < persons.length; ++i) {
+            const p = persons[i];
+            const declined = decline(p, caseNames[i % 5], options[p.lang]);
+            characters +=
+              declined.lastName.length + declined.firstName.length + declined.middleName.length;
+          }
+          return characters;
+        }
+      : () => {
+          let characters = 0;
+          for (let i = 0; i < persons.length; ++i) {
+            const p = persons[i];
+            const sex = p.gender === 'female' ? 1 : 0;
+            const ca = engineCases[i % 5];
+            characters +=
+              flex(p.lastName, sex, ca, 'surnames', p.lang).length +
+              flex(p.firstName, sex, ca, 'names', p.lang).length +
+              flexPatronymic(p.middleName, sex, ca, p.lang).length;
+          }
+          return characters;
+        };
   const { perItem, characters } = timePasses(pass, persons.length);
   process.stdout.write(JSON.stringify({ perItem, persons: persons.length, characters }));
 }
@@ -86,9 +91,12 @@ function main(buildDir) {
   console.log(machine());
   console.log(`${last.persons} persons of three fields per pass; ${runs()}`);
   const medians = contenders.map((contender) => median(passes[contender]));
-  console.table(contenders.map((contender, i) => ({
-    contender, 'median ns/person': Number(medians[i].toFixed(1)),
-  })));
+  console.table(
+    contenders.map((contender, i) => ({
+      contender,
+      'median ns/person': Number(medians[i].toFixed(1)),
+    })),
+  );
   console.log(`decline / three engine calls: ${(medians[1] / medians[0]).toFixed(2)}x`);
 }
 

@@ -32,7 +32,11 @@ const marginBytes = 12 * 1024 * 1024;
 const cases = ['Gen', 'Dat', 'Acc', 'Ins', 'Abl'];
 const names = benchmarkNames();
 const longName = Array(512).fill('н').join('-');
-const throwing = { toString() { throw new Error('conversion'); } };
+const throwing = {
+  toString() {
+    throw new Error('conversion');
+  },
+};
 // Calls outside the plain declension, each made once in every 100 calls.
 const unusual = [
   () => flex('Renée', 1, 'Gen', 'names', 0),
@@ -43,12 +47,24 @@ const unusual = [
   () => flex(longName, 0, 'Abl', 'names', 1),
   () => flex('Иван', 0, 'Gen', 'names', 7),
   () => flex(),
-  () => { try { flex(throwing, 0, 'Gen', 'names', 0); } catch { /* expected */ } },
-  () => { try { flex('Иван', 0n, 'Gen', 'names', 0); } catch { /* expected */ } },
+  () => {
+    try {
+      flex(throwing, 0, 'Gen', 'names', 0);
+    } catch {
+      /* expected */
+    }
+  },
+  () => {
+    try {
+      flex('Иван', 0n, 'Gen', 'names', 0);
+    } catch {
+      /* expected */
+    }
+  },
 ];
 
 let call = 0;
-let characters = 0;  // keeps every answer in use
+let characters = 0; // keeps every answer in use
 function run(count) {
   for (const end = call + count; call < end; ++call) {
     if (call % 100 === 0) {
@@ -56,7 +72,13 @@ function run(count) {
       characters += typeof result === 'string' ? result.length : 0;
     } else {
       const entry = names[call % names.length];
-      characters += flex(entry.name, entry.sex, cases[call % cases.length], entry.kind, entry.lang).length;
+      characters += flex(
+        entry.name,
+        entry.sex,
+        cases[call % cases.length],
+        entry.kind,
+        entry.lang,
+      ).length;
     }
   }
 }
@@ -71,7 +93,9 @@ const mib = (bytes) => `${(bytes / 1024 / 1024).toFixed(1)} MiB`;
 
 run(warmupCalls);
 const start = settledMemory();
-console.log(`after ${warmupCalls} warm-up calls: rss ${mib(start.rss)}, heap ${mib(start.heapUsed)}`);
+console.log(
+  `after ${warmupCalls} warm-up calls: rss ${mib(start.rss)}, heap ${mib(start.heapUsed)}`,
+);
 const step = Math.ceil(totalCalls / checkpoints);
 let end = start;
 for (let done = 0; done < totalCalls; done += step) {
@@ -80,8 +104,10 @@ for (let done = 0; done < totalCalls; done += step) {
   console.log(`${call} calls: rss ${mib(end.rss)}, heap ${mib(end.heapUsed)}`);
 }
 const growth = end.rss - start.rss;
-console.log(`${totalCalls} calls after warm-up (${characters} characters returned): rss grew by ` +
-  `${mib(growth)}, heap by ${mib(end.heapUsed - start.heapUsed)}; allowed ${mib(marginBytes)}`);
+console.log(
+  `${totalCalls} calls after warm-up (${characters} characters returned): rss grew by ` +
+    `${mib(growth)}, heap by ${mib(end.heapUsed - start.heapUsed)}; allowed ${mib(marginBytes)}`,
+);
 if (growth > marginBytes) {
   console.error('FAIL: memory keeps growing');
   process.exit(1);

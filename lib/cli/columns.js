@@ -5,7 +5,10 @@ const { UsageError } = require('./errors.js');
 
 // Headers are compared in small letters, with the apostrophes of Ім'я written alike.
 function headerKey(text) {
-  return text.trim().toLowerCase().replace(/[\u2019\u02bc]/g, "'");
+  return text
+    .trim()
+    .toLowerCase()
+    .replace(/[\u2019\u02bc]/g, "'");
 }
 
 // The fields of a person that each kind of column gives; `full` is a whole name in one cell.
@@ -42,7 +45,8 @@ function findNameColumns(header, named = {}) {
   if (FIELDS.every((field) => field === 'gender' || columns[field] === undefined)) {
     throw new UsageError(
       `no name column found in the header: ${header.join(', ')}. Name it with --last, --first, ` +
-        '--middle or --full');
+        '--middle or --full',
+    );
   }
   return columns;
 }

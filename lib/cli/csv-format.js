@@ -130,7 +130,8 @@ function utf8Decoder() {
     const line = linesBefore + firstInvalidLine(bytes) + 1;
     const error = new InputError(
       `line ${line} is not valid UTF-8. If the file is in Windows-1251 (as Excel saves CSV in ` +
-        'Russian and Ukrainian settings), run again with --encoding windows-1251');
+        'Russian and Ukrainian settings), run again with --encoding windows-1251',
+    );
     return [error];
   };
   return new Transform({

@@ -30,7 +30,8 @@ function csvWriter(separator) {
     for (let i = 0; i < row.length; ++i) row[i] = quoted(row[i]);
     return row.join(separator);
   };
-  const line = (row, read) => (read === undefined || anyNeedsQuotes.test(read) ? fields(row) : read);
+  const line = (row, read) =>
+    read === undefined || anyNeedsQuotes.test(read) ? fields(row) : read;
   return { field: quoted, fields, line };
 }
 

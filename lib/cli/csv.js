@@ -89,7 +89,10 @@ function csvTable({ separator, lineEnd, bom }, writer, addedCells, countRow) {
     const read = text.includes('"') ? [] : text.split(lineEnd);
     const out = new Array(data.length + 1);
     for (let i = 0; i < data.length; ++i) {
-      if (errors.length && errors.some((error) => error.code === 'MissingQuotes' && error.row === i)) {
+      if (
+        errors.length &&
+        errors.some((error) => error.code === 'MissingQuotes' && error.row === i)
+      ) {
         throw new InputError(`line ${line}: a quote opened in this row is never closed`);
       }
       out[i] = writeRow(data[i], read[i]);

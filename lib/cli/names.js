@@ -25,7 +25,10 @@ function nameWriter(people, { case: caseName, lang, gender }, stdout, stderr) {
     try {
       if (caseName) stdout.write(name === '' ? '\n' : `${decline(name, caseName)}\n`);
       else if (name !== '') {
-        const table = caseTable(name, CASES.map((c) => decline(name, c)));
+        const table = caseTable(
+          name,
+          CASES.map((c) => decline(name, c)),
+        );
         stdout.write(tables++ ? `\n${table}` : table);
       }
     } catch (error) {
@@ -35,7 +38,8 @@ function nameWriter(people, { case: caseName, lang, gender }, stdout, stderr) {
       failed = true;
       // A plain Error is the one for a gender that the name does not tell.
       const unknownGender = error.constructor === Error && !gender;
-      const message = unknownGender ? 'cannot tell whether the name is male or female: give -g male or -g female'
+      const message = unknownGender
+        ? 'cannot tell whether the name is male or female: give -g male or -g female'
         : error.message;
       stderr.write(`nolva-flex: ${name}: ${message}\n`);
       // One line of output for each line of input, so that the answers stay beside their names.
@@ -50,7 +54,8 @@ async function declineNames(people, command, { stdin, stdout, stderr }) {
   const writer = nameWriter(people, command, stdout, stderr);
   if (command.names.length) command.names.forEach(writer.write);
   else {
-    for await (const line of readline.createInterface({ input: stdin, crlfDelay: Infinity })) writer.write(line);
+    for await (const line of readline.createInterface({ input: stdin, crlfDelay: Infinity }))
+      writer.write(line);
   }
   return writer.failed() ? 1 : 0;
 }

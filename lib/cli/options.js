@@ -41,7 +41,8 @@ function caseNamed(name) {
 
 function casesListed(list) {
   const cases = list.split(',').map((name) => caseNamed(name.trim()));
-  if (new Set(cases).size !== cases.length) throw new UsageError(`a case is listed twice in --cases ${list}`);
+  if (new Set(cases).size !== cases.length)
+    throw new UsageError(`a case is listed twice in --cases ${list}`);
   return cases;
 }
 
@@ -61,7 +62,9 @@ function genderNamed(value) {
 }
 
 function refuseOptions(values, names, mode) {
-  const given = names.find((name) => values[name] !== undefined && values[name] !== OPTIONS[name].default);
+  const given = names.find(
+    (name) => values[name] !== undefined && values[name] !== OPTIONS[name].default,
+  );
   if (given) throw new UsageError(`--${given} is not an option of ${mode}; see --help`);
 }
 

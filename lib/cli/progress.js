@@ -32,7 +32,10 @@ function barProgress(stream, totalBytes) {
   return {
     update(rows, bytes) {
       const seconds = (Date.now() - started) / 1000;
-      bar.update(totalBytes ? bytes : 0, { rows, rate: seconds > 0 ? Math.round(rows / seconds) : 0 });
+      bar.update(totalBytes ? bytes : 0, {
+        rows,
+        rate: seconds > 0 ? Math.round(rows / seconds) : 0,
+      });
     },
     stop() {
       // Draws once more, so that the last messages are written, then takes the bar away.

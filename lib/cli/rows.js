@@ -50,9 +50,12 @@ function rowDecliner(people, { header, columns, cases, lang, written = (text) =>
   const declined = declinedColumns(columns);
   const parts = declined.filter(({ field }) => field !== 'full');
   const empty = Array(cases.length * declined.length).fill('');
-  const genderRemedy = columns.gender === undefined ? 'add a gender column (gender, sex, Пол or Стать)'
-    : 'fill in its gender cell';
-  const unknownGender = (names) => new RowProblem(`cannot tell whether ${names} is male or female: ${genderRemedy}`);
+  const genderRemedy =
+    columns.gender === undefined
+      ? 'add a gender column (gender, sex, Пол or Стать)'
+      : 'fill in its gender cell';
+  const unknownGender = (names) =>
+    new RowProblem(`cannot tell whether ${names} is male or female: ${genderRemedy}`);
 
   // For each declined column, a function from its cell and the gender to the cell's cases.
   const casesOf = declined.map(({ field }) => {
@@ -67,7 +70,8 @@ function rowDecliner(people, { header, columns, cases, lang, written = (text) =>
         }
       };
     }
-    const declinePart = (name, gender, c) => people.decline({ [field]: name, gender }, c, { lang })[field];
+    const declinePart = (name, gender, c) =>
+      people.decline({ [field]: name, gender }, c, { lang })[field];
     return remembered((name, gender) => cases.map((c) => written(declinePart(name, gender, c))));
   });
 

@@ -15,7 +15,10 @@ const bin = path.join(root, 'bin', 'nolva-flex.js');
 const fixtures = path.join(__dirname, 'fixtures');
 
 function nolvaFlex(args, { input } = {}) {
-  const { status, stdout, stderr, error } = spawnSync(process.execPath, [bin, ...args], { input, cwd: fixtures });
+  const { status, stdout, stderr, error } = spawnSync(process.execPath, [bin, ...args], {
+    input,
+    cwd: fixtures,
+  });
   if (error) throw error;
   return { status, stdout: stdout.toString(), bytes: stdout, stderr: stderr.toString() };
 }
@@ -27,14 +30,17 @@ function lines(...rows) {
 describe('names', () => {
   test('a full name gives an aligned table of the six cases, nominative first', () => {
     const { status, stdout, stderr } = nolvaFlex(['Иванов Иван Иванович']);
-    assert.equal(stdout, lines(
-      'nominative     Иванов Иван Иванович',
-      'genitive       Иванова Ивана Ивановича',
-      'dative         Иванову Ивану Ивановичу',
-      'accusative     Иванова Ивана Ивановича',
-      'instrumental   Ивановым Иваном Ивановичем',
-      'prepositional  Иванове Иване Ивановиче',
-    ));
+    assert.equal(
+      stdout,
+      lines(
+        'nominative     Иванов Иван Иванович',
+        'genitive       Иванова Ивана Ивановича',
+        'dative         Иванову Ивану Ивановичу',
+        'accusative     Иванова Ивана Ивановича',
+        'instrumental   Ивановым Иваном Ивановичем',
+        'prepositional  Иванове Иване Ивановиче',
+      ),
+    );
     assert.equal(stderr, '');
     assert.equal(status, 0);
   });
@@ -44,7 +50,10 @@ describe('names', () => {
     const tables = stdout.split('\n\n');
     assert.equal(tables.length, 2);
     assert.match(tables[0], /^nominative {5}Иван Иванов\ngenitive {7}Ивана Иванова\n/);
-    assert.match(tables[1], /^nominative {5}Анна Петрова\n(.*\n){4}prepositional {2}Анне Петровой\n$/);
+    assert.match(
+      tables[1],
+      /^nominative {5}Анна Петрова\n(.*\n){4}prepositional {2}Анне Петровой\n$/,
+    );
     assert.equal(status, 0);
   });
 
@@ -52,10 +61,15 @@ describe('names', () => {
     [['-c', 'dative', 'Иван Иванов', 'Анна Петрова'], lines('Ивану Иванову', 'Анне Петровой')],
     [['--case', 'instrumental', 'Анна Петрова'], lines('Анной Петровой')],
     [['-l', 'uk', '-c', 'genitive', 'Тарас Шевченко'], lines('Тараса Шевченка')],
-    [['-c', 'dative', 'Иванов Иван Иванович', 'Анна Сергеевна Петрова'],
-      lines('Иванову Ивану Ивановичу', 'Анне Сергеевне Петровой')],
+    [
+      ['-c', 'dative', 'Иванов Иван Иванович', 'Анна Сергеевна Петрова'],
+      lines('Иванову Ивану Ивановичу', 'Анне Сергеевне Петровой'),
+    ],
     [['-c', 'instrumental', 'Смирнов Никита Ильич'], lines('Смирновым Никитой Ильичом')],
-    [['-l', 'uk', '-c', 'genitive', 'Шевченко Тарас Григорович'], lines('Шевченка Тараса Григоровича')],
+    [
+      ['-l', 'uk', '-c', 'genitive', 'Шевченко Тарас Григорович'],
+      lines('Шевченка Тараса Григоровича'),
+    ],
     [['--lang', 'uk', '-c', 'dative', 'Олена Ковальова'], lines('Олені Ковальовій')],
     [['-g', 'female', '-c', 'dative', 'Саша Ким'], lines('Саше Ким')],
     [['--gender', 'male', '-c', 'genitive', 'Саша Ким'], lines('Саши Кима')],
@@ -70,23 +84,36 @@ describe('names', () => {
   }
 
   test('with no names, one name a line from standard input; each answer on the line of its name', () => {
-    const { status, stdout } = nolvaFlex(['-c', 'genitive'], { input: 'Иван Иванов\r\n\nАнна Петрова\n' });
+    const { status, stdout } = nolvaFlex(['-c', 'genitive'], {
+      input: 'Иван Иванов\r\n\nАнна Петрова\n',
+    });
     assert.equal(stdout, lines('Ивана Иванова', '', 'Анны Петровой'));
     assert.equal(status, 0);
   });
 
   test('a name whose gender cannot be told is reported, its line left empty, and the status is 1', () => {
-    const { status, stdout, stderr } = nolvaFlex(['-c', 'dative'], { input: 'Иван Иванов\nСаша Ким\nАнна Петрова\n' });
+    const { status, stdout, stderr } = nolvaFlex(['-c', 'dative'], {
+      input: 'Иван Иванов\nСаша Ким\nАнна Петрова\n',
+    });
     assert.equal(stdout, lines('Ивану Иванову', '', 'Анне Петровой'));
-    assert.equal(stderr, 'nolva-flex: Саша Ким: cannot tell whether the name is male or female: give -g male or -g female\n');
+    assert.equal(
+      stderr,
+      'nolva-flex: Саша Ким: cannot tell whether the name is male or female: give -g male or -g female\n',
+    );
     assert.equal(status, 1);
   });
 });
 
 describe('CSV files', () => {
   test('Excel in a Russian locale: byte-order mark, semicolons, CRLF and quoted separators kept', () => {
-    const { status, bytes, stderr } = nolvaFlex(['csv', 'excel-ru.csv', '--cases', 'genitive,dative']);
-    const expected = '\ufeffФамилия;Имя;Пол;Отдел;Фамилия_genitive;Имя_genitive;Фамилия_dative;Имя_dative\r\n' +
+    const { status, bytes, stderr } = nolvaFlex([
+      'csv',
+      'excel-ru.csv',
+      '--cases',
+      'genitive,dative',
+    ]);
+    const expected =
+      '\ufeffФамилия;Имя;Пол;Отдел;Фамилия_genitive;Имя_genitive;Фамилия_dative;Имя_dative\r\n' +
       'Иванов;Иван;м;Бухгалтерия;Иванова;Ивана;Иванову;Ивану\r\n' +
       'Петрова;Анна;ж;"Склад; смена 2";Петровой;Анны;Петровой;Анне\r\n';
     assert.equal(bytes.toString(), expected);
@@ -97,19 +124,32 @@ describe('CSV files', () => {
   test('all five cases by default; quoted fields with commas, quotes and line breaks come back', () => {
     const { status, stdout } = nolvaFlex(['csv', 'quoted.csv']);
     const cases = ['genitive', 'dative', 'accusative', 'instrumental', 'prepositional'];
-    assert.equal(stdout, lines(
-      `id,lastName,firstName,note,${cases.map((c) => `lastName_${c},firstName_${c}`).join(',')}`,
-      '1,Иванов,Иван,"Москва, ул. Ленина",Иванова,Ивана,Иванову,Ивану,Иванова,Ивана,Ивановым,Иваном,Иванове,Иване',
-      '2,Петрова,Анна,"две\nстроки, и ""кавычки""",Петровой,Анны,Петровой,Анне,Петрову,Анну,Петровой,Анной,Петровой,Анне',
-      '3,Сидоров,Пётр,,Сидорова,Петра,Сидорову,Петру,Сидорова,Петра,Сидоровым,Петром,Сидорове,Петре',
-    ));
+    assert.equal(
+      stdout,
+      lines(
+        `id,lastName,firstName,note,${cases.map((c) => `lastName_${c},firstName_${c}`).join(',')}`,
+        '1,Иванов,Иван,"Москва, ул. Ленина",Иванова,Ивана,Иванову,Ивану,Иванова,Ивана,Ивановым,Иваном,Иванове,Иване',
+        '2,Петрова,Анна,"две\nстроки, и ""кавычки""",Петровой,Анны,Петровой,Анне,Петрову,Анну,Петровой,Анной,Петровой,Анне',
+        '3,Сидоров,Пётр,,Сидорова,Петра,Сидорову,Петру,Сидорова,Петра,Сидоровым,Петром,Сидорове,Петре',
+      ),
+    );
     assert.equal(status, 0);
   });
 
   test('Windows-1251 in and out with --encoding windows-1251', () => {
-    const { status, bytes } = nolvaFlex(['csv', '--encoding', 'windows-1251', '--cases', 'genitive', 'windows-1251.csv']);
-    assert.equal(iconv.decode(bytes, 'win1251'), 'Фамилия;Имя;Пол;Фамилия_genitive;Имя_genitive\r\n' +
-      'Иванов;Иван;муж;Иванова;Ивана\r\nПетрова;Анна;жен;Петровой;Анны\r\n');
+    const { status, bytes } = nolvaFlex([
+      'csv',
+      '--encoding',
+      'windows-1251',
+      '--cases',
+      'genitive',
+      'windows-1251.csv',
+    ]);
+    assert.equal(
+      iconv.decode(bytes, 'win1251'),
+      'Фамилия;Имя;Пол;Фамилия_genitive;Имя_genitive\r\n' +
+        'Иванов;Иван;муж;Иванова;Ивана\r\nПетрова;Анна;жен;Петровой;Анны\r\n',
+    );
     assert.equal(status, 0);
   });
 
@@ -123,10 +163,15 @@ describe('CSV files', () => {
   test('a full name that cannot be declined is reported by line: its gender unknown, or one word', () => {
     const input = 'ФИО;Пол\nСаша Ким;\nСаша Ким;ж\nИван;\n';
     const { status, stdout, stderr } = nolvaFlex(['csv', '--cases', 'genitive'], { input });
-    assert.equal(stdout, lines('ФИО;Пол;ФИО_genitive', 'Саша Ким;;', 'Саша Ким;ж;Саши Ким', 'Иван;;'));
+    assert.equal(
+      stdout,
+      lines('ФИО;Пол;ФИО_genitive', 'Саша Ким;;', 'Саша Ким;ж;Саши Ким', 'Иван;;'),
+    );
     const [unknownGender, oneWord, end] = stderr.split('\n');
-    assert.equal(unknownGender,
-      'nolva-flex: line 2: cannot tell whether Саша Ким is male or female: fill in its gender cell');
+    assert.equal(
+      unknownGender,
+      'nolva-flex: line 2: cannot tell whether Саша Ким is male or female: fill in its gender cell',
+    );
     assert.match(oneWord, /^nolva-flex: line 4: .*\b1\b/);
     assert.equal(end, '');
     assert.equal(status, 1);
@@ -134,51 +179,82 @@ describe('CSV files', () => {
 
   test('a full-name column, its words in each order', () => {
     const { status, stdout } = nolvaFlex(['csv', '--cases', 'dative', 'full-name.csv']);
-    assert.equal(stdout, lines('ФИО,Должность,ФИО_dative', 'Иван Иванов,инженер,Ивану Иванову',
-      'Анна Петрова,бухгалтер,Анне Петровой', 'Иванов Иван Иванович,директор,Иванову Ивану Ивановичу',
-      'Анна Сергеевна Петрова,юрист,Анне Сергеевне Петровой'));
+    assert.equal(
+      stdout,
+      lines(
+        'ФИО,Должность,ФИО_dative',
+        'Иван Иванов,инженер,Ивану Иванову',
+        'Анна Петрова,бухгалтер,Анне Петровой',
+        'Иванов Иван Иванович,директор,Иванову Ивану Ивановичу',
+        'Анна Сергеевна Петрова,юрист,Анне Сергеевне Петровой',
+      ),
+    );
     assert.equal(status, 0);
   });
 
   test('Ukrainian, with the Ukrainian headers; an empty gender told from the patronymic', () => {
-    const { status, stdout } = nolvaFlex(['csv', '-l', 'uk', '--cases', 'genitive,dative', 'ukrainian.csv']);
-    assert.equal(stdout, lines(
-      'Прізвище,Ім’я,По батькові,Стать,Прізвище_genitive,Ім’я_genitive,По батькові_genitive,' +
-        'Прізвище_dative,Ім’я_dative,По батькові_dative',
-      'Шевченко,Тарас,Григорович,ч,Шевченка,Тараса,Григоровича,Шевченкові,Тарасу,Григоровичу',
-      'Ковальова,Олена,Петрівна,,Ковальової,Олени,Петрівни,Ковальовій,Олені,Петрівні',
-    ));
+    const { status, stdout } = nolvaFlex([
+      'csv',
+      '-l',
+      'uk',
+      '--cases',
+      'genitive,dative',
+      'ukrainian.csv',
+    ]);
+    assert.equal(
+      stdout,
+      lines(
+        'Прізвище,Ім’я,По батькові,Стать,Прізвище_genitive,Ім’я_genitive,По батькові_genitive,' +
+          'Прізвище_dative,Ім’я_dative,По батькові_dative',
+        'Шевченко,Тарас,Григорович,ч,Шевченка,Тараса,Григоровича,Шевченкові,Тарасу,Григоровичу',
+        'Ковальова,Олена,Петрівна,,Ковальової,Олени,Петрівни,Ковальовій,Олені,Петрівні',
+      ),
+    );
     assert.equal(status, 0);
   });
 
   test('patronymics: an empty gender cell is told from the name, the patronymic first', () => {
-    const { status, stdout, stderr } = nolvaFlex(['csv', '--cases', 'genitive,instrumental', 'patronymics.csv']);
-    assert.equal(stdout, lines(
-      'Фамилия;Имя;Отчество;Пол;Фамилия_genitive;Имя_genitive;Отчество_genitive;' +
-        'Фамилия_instrumental;Имя_instrumental;Отчество_instrumental',
-      'Иванов;Иван;Иванович;м;Иванова;Ивана;Ивановича;Ивановым;Иваном;Ивановичем',
-      'Петрова;Анна;Сергеевна;;Петровой;Анны;Сергеевны;Петровой;Анной;Сергеевной',
-      'Смирнов;Никита;Ильич;;Смирнова;Никиты;Ильича;Смирновым;Никитой;Ильичом',
-      'Ким;Саша;Алексеевна;;Ким;Саши;Алексеевны;Ким;Сашей;Алексеевной',
-    ));
+    const { status, stdout, stderr } = nolvaFlex([
+      'csv',
+      '--cases',
+      'genitive,instrumental',
+      'patronymics.csv',
+    ]);
+    assert.equal(
+      stdout,
+      lines(
+        'Фамилия;Имя;Отчество;Пол;Фамилия_genitive;Имя_genitive;Отчество_genitive;' +
+          'Фамилия_instrumental;Имя_instrumental;Отчество_instrumental',
+        'Иванов;Иван;Иванович;м;Иванова;Ивана;Ивановича;Ивановым;Иваном;Ивановичем',
+        'Петрова;Анна;Сергеевна;;Петровой;Анны;Сергеевны;Петровой;Анной;Сергеевной',
+        'Смирнов;Никита;Ильич;;Смирнова;Никиты;Ильича;Смирновым;Никитой;Ильичом',
+        'Ким;Саша;Алексеевна;;Ким;Саши;Алексеевны;Ким;Сашей;Алексеевной',
+      ),
+    );
     assert.equal(stderr, '');
     assert.equal(status, 0);
   });
 
   test('rows that cannot be declined are written with empty added cells and reported by line', () => {
     const { status, stdout, stderr } = nolvaFlex(['csv', '--cases', 'genitive', 'bad-rows.csv']);
-    assert.equal(stdout, lines(
-      'last_name,first_name,gender,last_name_genitive,first_name_genitive',
-      'Иванов,Иван,male,Иванова,Ивана',
-      'Ким,Саша,,,',
-      'Петрова,Анна,,',
-      'Сидоров,Пётр,x,,',
-      ',,,,',
-      'Петрова,Анна,f,Петровой,Анны',
-    ));
+    assert.equal(
+      stdout,
+      lines(
+        'last_name,first_name,gender,last_name_genitive,first_name_genitive',
+        'Иванов,Иван,male,Иванова,Ивана',
+        'Ким,Саша,,,',
+        'Петрова,Анна,,',
+        'Сидоров,Пётр,x,,',
+        ',,,,',
+        'Петрова,Анна,f,Петровой,Анны',
+      ),
+    );
     const reports = stderr.trim().split('\n');
     assert.equal(reports.length, 3);
-    assert.equal(reports[0], 'nolva-flex: line 3: cannot tell whether Ким Саша is male or female: fill in its gender cell');
+    assert.equal(
+      reports[0],
+      'nolva-flex: line 3: cannot tell whether Ким Саша is male or female: fill in its gender cell',
+    );
     assert.equal(reports[1], 'nolva-flex: line 4: has 2 fields where the header has 3');
     assert.match(reports[2], /^nolva-flex: line 5: gender 'x' is none of male\/female/);
     assert.equal(status, 1);
@@ -187,9 +263,15 @@ describe('CSV files', () => {
   test('a file without a gender column: a name that does not tell its gender asks for one', () => {
     const input = 'Фамилия,Имя\nКим,Саша\nКим,Анна\n';
     const { status, stdout, stderr } = nolvaFlex(['csv', '--cases', 'dative'], { input });
-    assert.equal(stdout, lines('Фамилия,Имя,Фамилия_dative,Имя_dative', 'Ким,Саша,,', 'Ким,Анна,Ким,Анне'));
-    assert.equal(stderr, 'nolva-flex: line 2: cannot tell whether Ким Саша is male or female: ' +
-      'add a gender column (gender, sex, Пол or Стать)\n');
+    assert.equal(
+      stdout,
+      lines('Фамилия,Имя,Фамилия_dative,Имя_dative', 'Ким,Саша,,', 'Ким,Анна,Ким,Анне'),
+    );
+    assert.equal(
+      stderr,
+      'nolva-flex: line 2: cannot tell whether Ким Саша is male or female: ' +
+        'add a gender column (gender, sex, Пол or Стать)\n',
+    );
     assert.equal(status, 1);
   });
 
@@ -198,10 +280,14 @@ describe('CSV files', () => {
     try {
       const output = path.join(folder, 'out.csv');
       const input = fs.readFileSync(path.join(fixtures, 'excel-ru.csv'));
-      const { status, stdout } = nolvaFlex(['csv', '--cases', 'instrumental', '-o', output], { input });
+      const { status, stdout } = nolvaFlex(['csv', '--cases', 'instrumental', '-o', output], {
+        input,
+      });
       assert.equal(stdout, '');
-      assert.equal(fs.readFileSync(output, 'utf8').split('\r\n')[1],
-        'Иванов;Иван;м;Бухгалтерия;Ивановым;Иваном');
+      assert.equal(
+        fs.readFileSync(output, 'utf8').split('\r\n')[1],
+        'Иванов;Иван;м;Бухгалтерия;Ивановым;Иваном',
+      );
       assert.equal(status, 0);
     } finally {
       fs.rmSync(folder, { recursive: true, force: true });
@@ -213,18 +299,26 @@ describe('usage', () => {
   const usageErrors = [
     [['--bogus'], /Unknown option '--bogus'/],
     [['-c'], /Option '-c, --case <value>' argument missing/],
-    [['-c', 'gen', 'Иванов Иван'],
-      /unknown case 'gen': use genitive, dative, accusative, instrumental, prepositional, locative/],
+    [
+      ['-c', 'gen', 'Иванов Иван'],
+      /unknown case 'gen': use genitive, dative, accusative, instrumental, prepositional, locative/,
+    ],
     [['-l', 'by', 'Иванов Иван'], /unknown language 'by': use ru or uk/],
     [['-g', 'x', 'Иванов Иван'], /unknown gender 'x': use male or female/],
     [['--cases', 'dative', 'Иванов Иван'], /--cases is not an option of nolva-flex NAME/],
     [['csv', '-c', 'dative', 'quoted.csv'], /--case is not an option of nolva-flex csv/],
     [['csv', '--cases', 'genitive,nominative', 'quoted.csv'], /unknown case 'nominative'/],
     [['csv', '--cases', 'dative,dative', 'quoted.csv'], /a case is listed twice/],
-    [['csv', '--encoding', 'koi8-r', 'quoted.csv'], /unknown encoding 'koi8-r': use utf-8 \(the default\) or windows-1251/],
+    [
+      ['csv', '--encoding', 'koi8-r', 'quoted.csv'],
+      /unknown encoding 'koi8-r': use utf-8 \(the default\) or windows-1251/,
+    ],
     [['csv', 'quoted.csv', 'full-name.csv'], /one file at a time/],
     [['csv', 'missing.csv'], /cannot read missing.csv: ENOENT/],
-    [['csv', '--middle', 'Отчество', 'quoted.csv'], /no column 'Отчество' in the header: id, lastName, firstName, note/],
+    [
+      ['csv', '--middle', 'Отчество', 'quoted.csv'],
+      /no column 'Отчество' in the header: id, lastName, firstName, note/,
+    ],
     [['csv', '--full', 'Должность', '--last', 'note', 'quoted.csv'], /no column 'Должность'/],
     [['csv', 'quoted.csv', '-o', 'quoted.csv'], /quoted.csv is the input file/],
   ];
@@ -244,7 +338,10 @@ describe('usage', () => {
     assert.equal(status, 2);
   });
 
-  for (const [args, header] of [[['-c', 'genitive'], ''], [['csv'], 'ФИО\n']]) {
+  for (const [args, header] of [
+    [['-c', 'genitive'], ''],
+    [['csv'], 'ФИО\n'],
+  ]) {
     test(`nolva-flex ${args.join(' ')} | head: a reader that stops early ends the command quietly`, async () => {
       const child = spawn(process.execPath, [bin, ...args]);
       let stderr = '';
@@ -274,11 +371,16 @@ describe('usage', () => {
   });
 
   test("require('nolva_flex') loads none of the command's libraries", () => {
-    const script = "require('./lib/index.js'); console.log(JSON.stringify(Object.keys(require.cache)))";
-    const { stdout, status } = spawnSync(process.execPath, ['-e', script], { cwd: root, encoding: 'utf8' });
+    const script =
+      "require('./lib/index.js'); console.log(JSON.stringify(Object.keys(require.cache)))";
+    const { stdout, status } = spawnSync(process.execPath, ['-e', script], {
+      cwd: root,
+      encoding: 'utf8',
+    });
     const loaded = JSON.parse(stdout).map((file) => path.relative(root, file));
     assert.ok(loaded.includes(path.join('lib', 'index.js')));
-    const commandOnly = (file) => file.startsWith('node_modules') || file.startsWith(path.join('lib', 'cli'));
+    const commandOnly = (file) =>
+      file.startsWith('node_modules') || file.startsWith(path.join('lib', 'cli'));
     assert.deepEqual(loaded.filter(commandOnly), []);
     assert.equal(status, 0);
   });

@@ -10,9 +10,35 @@ const Papa = require('papaparse');
 const { csvWriter } = require('../../lib/cli/csv-writer.js');
 
 // Fields that need quotes, fields that nearly do, and text from Windows-1251 files.
-const FIELDS = ['', 'Иванов', 'a,b', 'a;b', 'a\tb', 'a^b', 'a]b', 'say "hi"', '"', '""', 'two\nlines',
-  'cr\ronly', 'crlf\r\nend', ' lead', 'trail ', ' ', '  ', 'in side', ' both ', '\ufeffbom', 'x\ufeff',
-  'Ґрунт №5 — «ёлка»', "Ім'я", 'Іван\u2019s', '=1+2', '-5', 'a"b,c\n d '];
+const FIELDS = [
+  '',
+  'Иванов',
+  'a,b',
+  'a;b',
+  'a\tb',
+  'a^b',
+  'a]b',
+  'say "hi"',
+  '"',
+  '""',
+  'two\nlines',
+  'cr\ronly',
+  'crlf\r\nend',
+  ' lead',
+  'trail ',
+  ' ',
+  '  ',
+  'in side',
+  ' both ',
+  '\ufeffbom',
+  'x\ufeff',
+  'Ґрунт №5 — «ёлка»',
+  "Ім'я",
+  'Іван\u2019s',
+  '=1+2',
+  '-5',
+  'a"b,c\n d ',
+];
 
 // The unusual separators show that a separator special in a regular expression is taken as text.
 const SEPARATORS = [',', ';', '\t', '^', ']'];
@@ -34,7 +60,11 @@ for (const separator of SEPARATORS) {
     test('a row of them all, and rows of each beside a plain field', () => {
       assert.equal(writer.fields([...FIELDS]), unparsed(FIELDS, separator));
       for (const field of FIELDS) {
-        for (const row of [['x', field], [field, 'x'], ['x', field, 'y']]) {
+        for (const row of [
+          ['x', field],
+          [field, 'x'],
+          ['x', field, 'y'],
+        ]) {
           assert.equal(writer.fields([...row]), unparsed(row, separator), JSON.stringify(row));
         }
       }
@@ -44,7 +74,10 @@ for (const separator of SEPARATORS) {
     // separator (nor the line end, here a line feed).
     test('a line read without quotes is written as unparse writes its fields', () => {
       const readable = FIELDS.filter((field) => !/["\n]/.test(field) && !field.includes(separator));
-      const rows = [...readable.flatMap((field) => [[field], ['x', field], [field, 'x'], ['x', field, 'y']]), readable];
+      const rows = [
+        ...readable.flatMap((field) => [[field], ['x', field], [field, 'x'], ['x', field, 'y']]),
+        readable,
+      ];
       for (const row of rows) {
         const read = row.join(separator);
         assert.equal(writer.line([...row], read), unparsed(row, separator), JSON.stringify(row));

@@ -7,13 +7,19 @@ const os = require('node:os');
 const path = require('node:path');
 const { describe, test } = require('node:test');
 
-const { bindingPath, loadBinding } = require('../../lib/load.js');
+const { loadBinding, nativeBindingPath } = require('../../lib/engine/load.js');
 
 describe('loading the package', () => {
   test('require of the package folder gives flex beside the people API, and the backend behind them', () => {
     const nolva = require('../..');
-    assert.deepEqual(Object.keys(nolva),
-      ['flex', 'decline', 'declineAll', 'declineFullName', 'detectGender', 'backend']);
+    assert.deepEqual(Object.keys(nolva), [
+      'flex',
+      'decline',
+      'declineAll',
+      'declineFullName',
+      'detectGender',
+      'backend',
+    ]);
     // A clone with its native build takes it unless told otherwise.
     assert.equal(nolva.backend, process.env.NOLVA_FLEX_BACKEND || 'native');
     assert.equal(typeof nolva.flex, 'function');
@@ -43,42 +49,56 @@ describe('loading the package', () => {
       else process.env.NOLVA_FLEX_BINDING = saved;
     });
     delete process.env.NOLVA_FLEX_BINDING;
-    assert.equal(bindingPath(), path.join(__dirname, '..', '..', 'build', 'nolva_flex.node'));
+    assert.equal(nativeBindingPath(), path.join(__dirname, '..', '..', 'build', 'nolva_flex.node'));
     process.env.NOLVA_FLEX_BINDING = '/elsewhere/nolva_flex.node';
-    assert.equal(bindingPath(), '/elsewhere/nolva_flex.node');
+    assert.equal(nativeBindingPath(), '/elsewhere/nolva_flex.node');
   });
 });
 
 describe('a module that cannot be loaded', () => {
   // The error names the file, carries the host's error as its cause and says how to build.
   function assertLoadError(file, causeMessage) {
-    assert.throws(() => loadBinding(file), (error) => {
-      assert.ok(error instanceof Error);
-      assert.ok(error.message.includes(file), error.message);
-      assert.match(error.message, causeMessage);
-      assert.match(error.cause.message, causeMessage);
-      assert.ok(error.message.includes('npm install'), error.message);
-      assert.ok(error.message.includes('cmake -S . -B build'), error.message);
-      assert.ok(error.message.includes(process.versions.modules), error.message);
-      return true;
-    });
+    assert.throws(
+      () => loadBinding(file),
+      (error) => {
+        assert.ok(error instanceof Error);
+        assert.ok(error.message.includes(file), error.message);
+        assert.match(error.message, causeMessage);
+        assert.match(error.cause.message, causeMessage);
+        assert.ok(error.message.includes('npm install'), error.message);
+        assert.ok(error.message.includes('cmake -S . -B build'), error.message);
+        assert.ok(error.message.includes(process.versions.modules), error.message);
+        return true;
+      },
+    );
   }
 
   test('the error names the runtime and its Node-API version, and nothing about threads', () => {
     const file = path.join(os.tmpdir(), 'nolva-flex-missing', 'nolva_flex.node');
-    assert.throws(() => loadBinding(file), (error) => {
-      const runtime = process.versions.bun ? `Bun ${process.versions.bun}`
-        : process.versions.deno ? `Deno ${process.versions.deno}` : `Node.js ${process.version}`;
-      assert.ok(error.message.includes(`${runtime} (Node-API ${process.versions.napi}`), error.message);
-      assert.ok(error.message.includes(`${process.platform}-${process.arch}`), error.message);
-      assert.doesNotMatch(error.message, /thread|worker/i);
-      return true;
-    });
+    assert.throws(
+      () => loadBinding(file),
+      (error) => {
+        const runtime = process.versions.bun
+          ? `Bun ${process.versions.bun}`
+          : process.versions.deno
+            ? `Deno ${process.versions.deno}`
+            : `Node.js ${process.version}`;
+        assert.ok(
+          error.message.includes(`${runtime} (Node-API ${process.versions.napi}`),
+          error.message,
+        );
+        assert.ok(error.message.includes(`${process.platform}-${process.arch}`), error.message);
+        assert.doesNotMatch(error.message, /thread|worker/i);
+        return true;
+      },
+    );
   });
 
   test('a missing file', () => {
-    assertLoadError(path.join(os.tmpdir(), 'nolva-flex-missing', 'nolva_flex.node'),
-      /Cannot find module/);
+    assertLoadError(
+      path.join(os.tmpdir(), 'nolva-flex-missing', 'nolva_flex.node'),
+      /Cannot find module/,
+    );
   });
 
   test('a file that is no loadable library', (t) => {

@@ -25,7 +25,10 @@ describe('arguments in their positions', () => {
     [[42, 0, 'Gen', 'names', 0], '42'],
     [[null, 0, 'Gen', 'names', 0], 'null'],
     [[['Иван'], 0, 'Gen', 'names', 0], 'Ивана'],
-    [[{ toString: () => 'Анна' }, 1, { toString: () => 'Dat' }, { toString: () => 'names' }, 0], 'Анне'],
+    [
+      [{ toString: () => 'Анна' }, 1, { toString: () => 'Dat' }, { toString: () => 'names' }, 0],
+      'Анне',
+    ],
     [[10n, 0, 'Gen', 'names', 0], '10'],
     [['Иван', 0, 'Gen', 'names', 0, 'ignored', 1], 'Ивана'],
     [['Иван', 0, 'Gen'], 'Иван'],
@@ -83,8 +86,24 @@ describe('a case name or kind is read unit by unit, so no other string passes fo
 describe('sex codes: only an integer value of 1 selects the female rules', () => {
   // Мария takes different Dat endings for the two sexes.
   const female = [1, 1.9, true, '1', ' 1 ', [1], { valueOf: () => 1 }];
-  const male = [0, 2, -1, 7, null, NaN, undefined, false, 'x', Infinity, -Infinity,
-    2 ** 32 + 1, -(2 ** 32) + 1, 2 ** 31 + 1, 0.9, -0.9];
+  const male = [
+    0,
+    2,
+    -1,
+    7,
+    null,
+    NaN,
+    undefined,
+    false,
+    'x',
+    Infinity,
+    -Infinity,
+    2 ** 32 + 1,
+    -(2 ** 32) + 1,
+    2 ** 31 + 1,
+    0.9,
+    -0.9,
+  ];
   for (const sex of female) {
     test(`sex ${String(sex)} is female`, () => check(['Мария', sex, 'Dat', 'names', 0], 'Марии'));
   }
@@ -99,13 +118,31 @@ describe('sex codes: only an integer value of 1 selects the female rules', () =>
 describe('language index: truncated toward zero, anything but 0 and 1 unknown', () => {
   // Олена, female, Dat: Russian Олене, Ukrainian Оленi (Latin i), unknown language as passed.
   const rows = [
-    [0, 'Олене'], [-0, 'Олене'], [-0.9, 'Олене'], [0.5, 'Олене'], ['0', 'Олене'], [false, 'Олене'],
-    [null, 'Олене'], [1, 'Оленi'], [1.9, 'Оленi'], ['1', 'Оленi'], [true, 'Оленi'],
-    [-1, 'Олена'], [2, 'Олена'], [2 ** 32, 'Олена'], [2 ** 32 + 1, 'Олена'], [2 ** 31, 'Олена'],
-    [-(2 ** 31), 'Олена'], [NaN, 'Олена'], [Infinity, 'Олена'], [undefined, 'Олена'], ['x', 'Олена'],
+    [0, 'Олене'],
+    [-0, 'Олене'],
+    [-0.9, 'Олене'],
+    [0.5, 'Олене'],
+    ['0', 'Олене'],
+    [false, 'Олене'],
+    [null, 'Олене'],
+    [1, 'Оленi'],
+    [1.9, 'Оленi'],
+    ['1', 'Оленi'],
+    [true, 'Оленi'],
+    [-1, 'Олена'],
+    [2, 'Олена'],
+    [2 ** 32, 'Олена'],
+    [2 ** 32 + 1, 'Олена'],
+    [2 ** 31, 'Олена'],
+    [-(2 ** 31), 'Олена'],
+    [NaN, 'Олена'],
+    [Infinity, 'Олена'],
+    [undefined, 'Олена'],
+    ['x', 'Олена'],
   ];
   for (const [lang, expected] of rows) {
-    test(`language ${String(lang)} gives ${expected}`, () => check(['Олена', 1, 'Dat', 'names', lang], expected));
+    test(`language ${String(lang)} gives ${expected}`, () =>
+      check(['Олена', 1, 'Dat', 'names', lang], expected));
   }
 });
 
@@ -115,14 +152,26 @@ describe('the name length limit of 1,024 Windows-1251 bytes', () => {
     ['exactly 1,024 bytes is declined', `${padding(1020)}Иван`, `${padding(1020)}Ивана`],
     ['1,025 bytes comes back as passed', `${padding(1021)}Иван`, `${padding(1021)}Иван`],
     ['far longer comes back as passed', `${padding(5000)}Иван`, `${padding(5000)}Иван`],
-    ['a U+0000 after 1,024 bytes leaves a declinable name', `${padding(1020)}Иван\u0000${padding(10)}`,
-      `${padding(1020)}Ивана`],
-    ['a U+0000 after 1,025 bytes ends the name that comes back', `${padding(1400)}\u0000Иван`,
-      padding(1400)],
-    ['a lone surrogate beyond the limit is replaced in the name that comes back',
-      `${padding(1400)}\uD800Иван`, `${padding(1400)}\uFFFDИван`],
-    ['a character outside Windows-1251 beyond the limit: as passed', `${padding(1400)}€`,
-      `${padding(1400)}€`],
+    [
+      'a U+0000 after 1,024 bytes leaves a declinable name',
+      `${padding(1020)}Иван\u0000${padding(10)}`,
+      `${padding(1020)}Ивана`,
+    ],
+    [
+      'a U+0000 after 1,025 bytes ends the name that comes back',
+      `${padding(1400)}\u0000Иван`,
+      padding(1400),
+    ],
+    [
+      'a lone surrogate beyond the limit is replaced in the name that comes back',
+      `${padding(1400)}\uD800Иван`,
+      `${padding(1400)}\uFFFDИван`,
+    ],
+    [
+      'a character outside Windows-1251 beyond the limit: as passed',
+      `${padding(1400)}€`,
+      `${padding(1400)}€`,
+    ],
   ];
   for (const [what, name, expected] of rows) {
     test(what, () => check([name, 0, 'Gen', 'names', 0], expected));

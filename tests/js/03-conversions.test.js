@@ -26,11 +26,22 @@ describe('conversion order', () => {
   test('name, case name, kind, sex, language, each converted once', () => {
     const log = [];
     const logged = (label, value) => ({
-      toString() { log.push(label); return value; },
-      valueOf() { log.push(label); return value; },
+      toString() {
+        log.push(label);
+        return value;
+      },
+      valueOf() {
+        log.push(label);
+        return value;
+      },
     });
-    const result = flex(logged('name', 'Анна'), logged('sex', 1), logged('case', 'Gen'),
-      logged('kind', 'names'), logged('lang', 0));
+    const result = flex(
+      logged('name', 'Анна'),
+      logged('sex', 1),
+      logged('case', 'Gen'),
+      logged('kind', 'names'),
+      logged('lang', 0),
+    );
     assert.equal(result, 'Анны');
     assert.deepEqual(log, ['name', 'case', 'kind', 'sex', 'lang']);
   });
@@ -47,8 +58,17 @@ describe('a conversion that throws ends the call with the host exception', () =>
   for (const position of textPositions) {
     test(`a throwing toString as the ${positions[position]}: its own error object`, () => {
       const thrown = new Error('toString failed');
-      assert.throws(() => flex(...argsWith(position, { toString() { throw thrown; } })),
-        (error) => error === thrown);
+      assert.throws(
+        () =>
+          flex(
+            ...argsWith(position, {
+              toString() {
+                throw thrown;
+              },
+            }),
+          ),
+        (error) => error === thrown,
+      );
       assertNextCallWorks();
     });
   }
@@ -56,8 +76,17 @@ describe('a conversion that throws ends the call with the host exception', () =>
   for (const position of numberPositions) {
     test(`a throwing valueOf as the ${positions[position]}: its own error object`, () => {
       const thrown = { reason: 'not an Error at all' };
-      assert.throws(() => flex(...argsWith(position, { valueOf() { throw thrown; } })),
-        (error) => error === thrown);
+      assert.throws(
+        () =>
+          flex(
+            ...argsWith(position, {
+              valueOf() {
+                throw thrown;
+              },
+            }),
+          ),
+        (error) => error === thrown,
+      );
       assertNextCallWorks();
     });
 
@@ -69,11 +98,31 @@ describe('a conversion that throws ends the call with the host exception', () =>
 
   test('the conversions after the throwing one do not run', () => {
     const log = [];
-    const watched = (label, value) => ({ toString() { log.push(label); return value; },
-      valueOf() { log.push(label); return value; } });
-    assert.throws(() => flex(watched('name', 'Анна'), watched('sex', 1),
-      { toString() { throw new RangeError('case'); } }, watched('kind', 'names'), watched('lang', 0)),
-      RangeError);
+    const watched = (label, value) => ({
+      toString() {
+        log.push(label);
+        return value;
+      },
+      valueOf() {
+        log.push(label);
+        return value;
+      },
+    });
+    assert.throws(
+      () =>
+        flex(
+          watched('name', 'Анна'),
+          watched('sex', 1),
+          {
+            toString() {
+              throw new RangeError('case');
+            },
+          },
+          watched('kind', 'names'),
+          watched('lang', 0),
+        ),
+      RangeError,
+    );
     assert.deepEqual(log, ['name']);
   });
 
@@ -89,7 +138,10 @@ describe('a conversion that throws ends the call with the host exception', () =>
 describe('calls of flex from inside a conversion', () => {
   // A value whose conversion first declines `inner` and records the answer.
   function reentrant(value, inner, answers) {
-    const convert = () => { answers.push(flex(...inner)); return value; };
+    const convert = () => {
+      answers.push(flex(...inner));
+      return value;
+    };
     return { toString: convert, valueOf: convert };
   }
 
@@ -106,8 +158,13 @@ describe('calls of flex from inside a conversion', () => {
   test('nested two deep, with every argument converting', () => {
     const answers = [];
     const innermost = ['Олена', 1, 'Ins', 'names', 1];
-    const middle = [reentrant('Анна-Мария', innermost, answers), 1, 'Abl', 'names',
-      reentrant(0, ['Лев', 0, 'Gen', 'names', 0], answers)];
+    const middle = [
+      reentrant('Анна-Мария', innermost, answers),
+      1,
+      'Abl',
+      'names',
+      reentrant(0, ['Лев', 0, 'Gen', 'names', 0], answers),
+    ];
     const outer = [reentrant('Салтыков-Щедрин', middle, answers), 2, 'Dat', 'surnames', 0];
     assert.equal(flex(...outer), 'Салтыкову-Щедрину');
     assert.deepEqual(answers, ['Оленою', 'Льва', 'Анне-Марии']);
@@ -115,10 +172,16 @@ describe('calls of flex from inside a conversion', () => {
 
   test('a nested call that throws leaves the outer call its answer', () => {
     let caught;
-    const name = { toString() {
-      try { flex(Symbol('inner')); } catch (error) { caught = error; }
-      return 'Иван';
-    } };
+    const name = {
+      toString() {
+        try {
+          flex(Symbol('inner'));
+        } catch (error) {
+          caught = error;
+        }
+        return 'Иван';
+      },
+    };
     assert.equal(flex(name, 0, 'Gen', 'names', 0), 'Ивана');
     assert.ok(caught instanceof TypeError);
   });

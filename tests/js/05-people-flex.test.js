@@ -10,7 +10,7 @@ const { describe, test } = require('node:test');
 
 const { decline, flex } = require('../..');
 const { assertText } = require('./support/text.js');
-const { selectBackend } = require('../../lib/backend.js');
+const { selectBackend } = require('../../lib/engine/load.js');
 const { readDeclensions, readFlexDeclensions } = require('./support/declensions.js');
 
 const cases = ['Gen', 'Dat', 'Acc', 'Ins', 'Abl'];
@@ -18,7 +18,9 @@ const fields = { names: 'firstName', surnames: 'lastName' };
 const rulesDir = path.join(__dirname, '..', '..', 'rules');
 // rules/languages.txt, a language a line in the order of the language index: the prefix of its
 // listings, which is also its code in the people API, comes second.
-const languages = fs.readFileSync(path.join(rulesDir, 'languages.txt'), 'utf8').split('\n')
+const languages = fs
+  .readFileSync(path.join(rulesDir, 'languages.txt'), 'utf8')
+  .split('\n')
   .filter((line) => line !== '' && !line.startsWith('#'))
   .map((line) => line.split(' ')[1]);
 
@@ -30,8 +32,11 @@ function plainText(text) {
 // letters only, no Latin i or reference of its own for the plain-text rule to leave alone.
 function readAlike(name) {
   const parts = name.split('-').filter((part) => /\p{L}.*\p{L}/u.test(part));
-  return name === name.trim() && !/[iI&’ʼ]/.test(name) &&
-    parts.every((part) => part !== part.toUpperCase() && part !== part.toLowerCase());
+  return (
+    name === name.trim() &&
+    !/[iI&’ʼ]/.test(name) &&
+    parts.every((part) => part !== part.toUpperCase() && part !== part.toLowerCase())
+  );
 }
 
 function expectAlike(name, kind, sex, lang) {
@@ -45,7 +50,9 @@ function expectAlike(name, kind, sex, lang) {
 
 describe('decline agrees with flex', () => {
   test('on every name of declensions.tsv that it reads alike', () => {
-    for (const { lang, kind, sex, name } of readFlexDeclensions().filter((row) => readAlike(row.name))) {
+    for (const { lang, kind, sex, name } of readFlexDeclensions().filter((row) =>
+      readAlike(row.name),
+    )) {
       expectAlike(name, kind, sex === 1 ? 1 : 0, lang);
     }
   });
@@ -57,8 +64,11 @@ describe('decline agrees with flex', () => {
     for (const { lang, sex, name } of rows) {
       const person = { middleName: name, gender: sex === 1 ? 'female' : 'male' };
       for (const caseName of cases) {
-        assertText(decline(person, caseName, { lang: languages[lang] }).middleName,
-          flexPatronymic(name, sex, caseName, lang), `${name}, sex ${sex}, ${languages[lang]}, ${caseName}`);
+        assertText(
+          decline(person, caseName, { lang: languages[lang] }).middleName,
+          flexPatronymic(name, sex, caseName, lang),
+          `${name}, sex ${sex}, ${languages[lang]}, ${caseName}`,
+        );
       }
     }
   });
@@ -71,13 +81,16 @@ describe('decline agrees with flex', () => {
       const file = `${language}_${kind}.txt`;
       test(`on words made from the suffixes of ${file}, both sexes`, () => {
         const listing = fs.readFileSync(path.join(rulesDir, file), 'utf8');
-        const suffixes = listing.split('\n')
+        const suffixes = listing
+          .split('\n')
           .filter((line) => line !== '' && !line.startsWith('#') && !line.startsWith('Strip '))
           .flatMap((line) => line.split(', '))
           .filter((suffix) => suffix !== '(root)');
-        const words = suffixes.flatMap((suffix) => (suffix.startsWith('^')
-          ? [suffix.slice(1), `${stems[0]}-${suffix.slice(1)}`]
-          : stems.map((stem) => stem + suffix)));
+        const words = suffixes.flatMap((suffix) =>
+          suffix.startsWith('^')
+            ? [suffix.slice(1), `${stems[0]}-${suffix.slice(1)}`]
+            : stems.map((stem) => stem + suffix),
+        );
         const alike = words.filter(readAlike);
         for (const word of alike) {
           for (const sex of [0, 1]) expectAlike(word, kind, sex, lang);

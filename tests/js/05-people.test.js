@@ -37,21 +37,31 @@ for (const file of ['people.tsv']) {
 
 describe('cases by every name', () => {
   const rows = [
-    ['genitive', 'Gen'], ['dative', 'Dat'], ['accusative', 'Acc'], ['instrumental', 'Ins'],
-    ['prepositional', 'Abl'], ['locative', 'Abl'],
+    ['genitive', 'Gen'],
+    ['dative', 'Dat'],
+    ['accusative', 'Acc'],
+    ['instrumental', 'Ins'],
+    ['prepositional', 'Abl'],
+    ['locative', 'Abl'],
   ];
   for (const [full, engine] of rows) {
     test(`${full} is ${engine}`, () => {
       const person = { lastName: 'Ковальова', firstName: 'Олена', gender: 'female' };
-      assert.deepEqual(decline(person, full, { lang: 'uk' }), decline(person, engine, { lang: 'uk' }));
+      assert.deepEqual(
+        decline(person, full, { lang: 'uk' }),
+        decline(person, engine, { lang: 'uk' }),
+      );
     });
   }
 });
 
 describe('the result', () => {
   test('has the fields given and the gender given', () => {
-    assert.deepEqual(decline({ lastName: 'Иванов', firstName: 'Иван', gender: 'male' }, 'dative'),
-      { lastName: 'Иванову', firstName: 'Ивану', gender: 'male' });
+    assert.deepEqual(decline({ lastName: 'Иванов', firstName: 'Иван', gender: 'male' }, 'dative'), {
+      lastName: 'Иванову',
+      firstName: 'Ивану',
+      gender: 'male',
+    });
     assert.deepEqual(decline({ firstName: 'Анна' }, 'dative'), { firstName: 'Анне' });
   });
 
@@ -67,7 +77,10 @@ describe('the result', () => {
   });
 
   test('an empty field stays empty', () => {
-    assert.deepEqual(decline({ lastName: '', firstName: 'Иван' }, 'Gen'), { lastName: '', firstName: 'Ивана' });
+    assert.deepEqual(decline({ lastName: '', firstName: 'Иван' }, 'Gen'), {
+      lastName: '',
+      firstName: 'Ивана',
+    });
   });
 });
 
@@ -79,36 +92,94 @@ describe('options', () => {
   });
   test('raw: the endings as flex gives them, the input still normalised', () => {
     assert.equal(decline(vorobei, 'Ins', { lang: 'uk', raw: true }).lastName, 'Вороб&#39;єм');
-    assert.equal(decline({ firstName: ' Олена ', gender: 'female' }, 'Dat', { lang: 'uk', raw: true }).firstName,
-      'Оленi');
-    assert.equal(decline({ firstName: 'Мар’яна', gender: 'female' }, 'Dat', { lang: 'uk', raw: true }).firstName,
-      'Мар’янi');
+    assert.equal(
+      decline({ firstName: ' Олена ', gender: 'female' }, 'Dat', { lang: 'uk', raw: true })
+        .firstName,
+      'Оленi',
+    );
+    assert.equal(
+      decline({ firstName: 'Мар’яна', gender: 'female' }, 'Dat', { lang: 'uk', raw: true })
+        .firstName,
+      'Мар’янi',
+    );
   });
   test('lang: Russian by default', () => {
     assert.equal(decline({ lastName: 'Шевченко', gender: 'male' }, 'Gen').lastName, 'Шевченко');
-    assert.equal(decline({ lastName: 'Шевченко', gender: 'male' }, 'Gen', { lang: 'ru' }).lastName, 'Шевченко');
+    assert.equal(
+      decline({ lastName: 'Шевченко', gender: 'male' }, 'Gen', { lang: 'ru' }).lastName,
+      'Шевченко',
+    );
   });
 });
 
 describe('errors', () => {
   const anna = { firstName: 'Анна', gender: 'female' };
   const rows = [
-    ['a name that is not a string', () => decline({ firstName: 42, gender: 'male' }, 'Gen'), TypeError, /firstName/],
-    ['null for a name', () => decline({ lastName: null, gender: 'male' }, 'Gen'), TypeError, /lastName/],
-    ['a patronymic that is not a string', () => declineAll({ middleName: ['Ильич'] }), TypeError, /middleName/],
+    [
+      'a name that is not a string',
+      () => decline({ firstName: 42, gender: 'male' }, 'Gen'),
+      TypeError,
+      /firstName/,
+    ],
+    [
+      'null for a name',
+      () => decline({ lastName: null, gender: 'male' }, 'Gen'),
+      TypeError,
+      /lastName/,
+    ],
+    [
+      'a patronymic that is not a string',
+      () => declineAll({ middleName: ['Ильич'] }),
+      TypeError,
+      /middleName/,
+    ],
     ['no person', () => decline(undefined, 'Gen'), TypeError, /person/],
     ['a full name that is not a string', () => declineFullName(7, 'Gen'), TypeError, /fullName/],
-    ['an engine case name in other letters', () => decline(anna, 'gen'), RangeError, /'genitive'.*'locative'.*'Gen'.*'Abl'/],
+    [
+      'an engine case name in other letters',
+      () => decline(anna, 'gen'),
+      RangeError,
+      /'genitive'.*'locative'.*'Gen'.*'Abl'/,
+    ],
     ['Prep', () => decline(anna, 'Prep'), RangeError, /unknown case Prep/],
     ['the nominative', () => decline(anna, 'nominative'), RangeError, /unknown case/],
     ['a language index', () => decline(anna, 'Gen', { lang: 1 }), RangeError, /'ru', 'uk'/],
-    ['a gender as a sex code', () => decline({ firstName: 'Анна', gender: 1 }, 'Gen'), RangeError, /'male', 'female'/],
-    ['an unknown gender in detectGender', () => detectGender({ gender: 'f' }), RangeError, /'male', 'female'/],
-    ['an apostrophe that is not a string', () => decline(anna, 'Gen', { apostrophe: 39 }), TypeError, /apostrophe/],
-    ['a gender nothing tells', () => decline({ firstName: 'Саша', lastName: 'Шевченко' }, 'Gen'), Error,
-      /lastName, firstName.*gender/],
-    ['one word for a full name', () => declineFullName('Иванов', 'Gen'), RangeError, /two or three words, not 1/],
-    ['four words for a full name', () => declineFullName('Иванов Иван Иванович Ещё', 'Gen'), RangeError, /not 4/],
+    [
+      'a gender as a sex code',
+      () => decline({ firstName: 'Анна', gender: 1 }, 'Gen'),
+      RangeError,
+      /'male', 'female'/,
+    ],
+    [
+      'an unknown gender in detectGender',
+      () => detectGender({ gender: 'f' }),
+      RangeError,
+      /'male', 'female'/,
+    ],
+    [
+      'an apostrophe that is not a string',
+      () => decline(anna, 'Gen', { apostrophe: 39 }),
+      TypeError,
+      /apostrophe/,
+    ],
+    [
+      'a gender nothing tells',
+      () => decline({ firstName: 'Саша', lastName: 'Шевченко' }, 'Gen'),
+      Error,
+      /lastName, firstName.*gender/,
+    ],
+    [
+      'one word for a full name',
+      () => declineFullName('Иванов', 'Gen'),
+      RangeError,
+      /two or three words, not 1/,
+    ],
+    [
+      'four words for a full name',
+      () => declineFullName('Иванов Иван Иванович Ещё', 'Gen'),
+      RangeError,
+      /not 4/,
+    ],
     ['an empty full name', () => declineFullName('  ', 'Gen'), RangeError, /not 0/],
   ];
   for (const [what, call, type, message] of rows) {
@@ -160,7 +231,9 @@ describe('gender detection', () => {
   }
 
   test('decline uses the gender it tells', () => {
-    assert.deepEqual(decline({ lastName: 'Иванова', firstName: 'Саша' }, 'Ins'),
-      { lastName: 'Ивановой', firstName: 'Сашей' });
+    assert.deepEqual(decline({ lastName: 'Иванова', firstName: 'Саша' }, 'Ins'), {
+      lastName: 'Ивановой',
+      firstName: 'Сашей',
+    });
   });
 });

@@ -6,7 +6,7 @@ const assert = require('node:assert/strict');
 const { describe, test } = require('node:test');
 
 const { flex } = require('../..');
-const { selectBackend } = require('../../lib/backend.js');
+const { selectBackend } = require('../../lib/engine/load.js');
 const { cases, readDeclensions } = require('./support/declensions.js');
 const { assertText } = require('./support/text.js');
 
@@ -20,7 +20,8 @@ describe('patronymics from the data file', () => {
   for (const { line, lang, sex, name, results } of rows) {
     test(`declensions.tsv:${line}: ${name}, ${['ru', 'uk'][lang]}, sex ${sex}`, () => {
       cases.forEach((caseName, ca) => {
-        if (results[ca] !== '.') assertText(flexPatronymic(name, sex, caseName, lang), results[ca], caseName);
+        if (results[ca] !== '.')
+          assertText(flexPatronymic(name, sex, caseName, lang), results[ca], caseName);
       });
     });
   }
@@ -41,8 +42,8 @@ describe('flexPatronymic takes its arguments as flex does', () => {
     [['Иванович', 0, 'Gen'], 'Иванович'],
     [['', 0, 'Gen', 0], ''],
     [['Ивановичé', 0, 'Gen', 0], 'Ивановичé'],
-    [['x'.repeat(1022) + 'ич', 0, 'Gen', 0], `${'x'.repeat(1022)}ича`],
-    [['x'.repeat(1023) + 'ич', 0, 'Gen', 0], `${'x'.repeat(1023)}ич`],
+    [[`${'x'.repeat(1022)}ич`, 0, 'Gen', 0], `${'x'.repeat(1022)}ича`],
+    [[`${'x'.repeat(1023)}ич`, 0, 'Gen', 0], `${'x'.repeat(1023)}ич`],
   ];
   for (const [args, expected] of rows) {
     test(`flexPatronymic(${args.map((a) => String(a).slice(0, 12)).join(', ')}) gives ${expected.slice(0, 12)}`, () => {

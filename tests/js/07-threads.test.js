@@ -57,7 +57,9 @@ function startWorker(start, rounds) {
   const answered = new Promise((resolve, reject) => {
     worker.once('message', resolve);
     worker.once('error', reject);
-    worker.once('exit', (code) => reject(new Error(`worker exited with code ${code} before answering`)));
+    worker.once('exit', (code) =>
+      reject(new Error(`worker exited with code ${code} before answering`)),
+    );
   });
   return { worker, answered };
 }
@@ -80,7 +82,10 @@ describe('worker threads', () => {
     go(start);
     const mainThreadWrong = firstWrongAnswer(flex, 2000);
     const workersWrong = await Promise.all(workers.map(({ answered }) => answered));
-    assert.deepEqual({ mainThreadWrong, workersWrong }, { mainThreadWrong: null, workersWrong: [null, null, null, null] });
+    assert.deepEqual(
+      { mainThreadWrong, workersWrong },
+      { mainThreadWrong: null, workersWrong: [null, null, null, null] },
+    );
     await Promise.all(workers.map(({ worker }) => worker.terminate()));
   });
 
@@ -96,24 +101,31 @@ describe('worker threads', () => {
 });
 
 describe('contexts and loads', () => {
-  test('flex called from a new vm context with that context\'s values', () => {
+  test("flex called from a new vm context with that context's values", () => {
     const context = vm.createContext({ flex });
-    const answers = vm.runInNewContext(`[
+    const answers = vm.runInNewContext(
+      `[
       flex('Иванов', 0, 'Ins', 'surnames', 0),
       flex({ toString: () => 'Анна' }, 1, ['Dat'], 'names', 0),
       flex(new String('Олена'), new Number(1), 'Gen', 'names', 1),
-    ]`, context);
+    ]`,
+      context,
+    );
     assert.deepEqual([...answers], ['Ивановым', 'Анне', 'Олени']);
-    const thrown = vm.runInNewContext(`
+    const thrown = vm.runInNewContext(
+      `
       try { flex({ toString() { throw new RangeError('from the context'); } }); } catch (error) { error }
-    `, context);
+    `,
+      context,
+    );
     assert.equal(thrown.name, 'RangeError');
     assert.equal(thrown.message, 'from the context');
   });
 
   test('the module file loaded again after require.cache forgets it', () => {
-    const file = require.resolve(process.env.NOLVA_FLEX_BINDING ||
-      path.join(packageRoot, 'build', 'nolva_flex.node'));
+    const file = require.resolve(
+      process.env.NOLVA_FLEX_BINDING || path.join(packageRoot, 'build', 'nolva_flex.node'),
+    );
     const first = require(file);
     delete require.cache[file];
     const second = require(file);

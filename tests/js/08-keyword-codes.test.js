@@ -1,5 +1,5 @@
 'use strict';
-// flex through lib/keyword_codes.mjs, which tells the usual case names, kinds, sexes and
+// flex through lib/engine/keyword-codes.mjs, which tells the usual case names, kinds, sexes and
 // languages apart in JavaScript and calls the engine's flexCoded, against the engine's own flex,
 // which reads every argument: the same answer for every mix of arguments, usual or not, and the
 // usual ones taken the fast way. The engine is the native module, or the WebAssembly build when
@@ -8,34 +8,90 @@
 const assert = require('node:assert/strict');
 const { describe, test } = require('node:test');
 
-const { wasmEngine } = require('../../lib/backend.js');
-const { withKeywordCodes } = require('../../lib/keyword_codes.mjs');
-const { bindingPath, loadBinding } = require('../../lib/load.js');
+const { loadBinding, nativeBindingPath, wasmEngine } = require('../../lib/engine/load.js');
+const { withKeywordCodes } = require('../../lib/engine/keyword-codes.mjs');
 const { cases, readFlexDeclensions } = require('./support/declensions.js');
 const { escaped } = require('./support/text.js');
 
-const binding = process.env.NOLVA_FLEX_BACKEND === 'wasm' ? wasmEngine() : loadBinding(bindingPath());
+const binding =
+  process.env.NOLVA_FLEX_BACKEND === 'wasm' ? wasmEngine() : loadBinding(nativeBindingPath());
 const coded = withKeywordCodes(binding);
 
-const names = [...new Set(readFlexDeclensions().map(({ name }) => name)), '', 'Иван\u0000Петров',
-  'Анна\uD800', 'Renée', 'Иван-', '-', 'Ка-Ка', 'Я'.repeat(1024), 'Я'.repeat(1025), 42,
-  { toString: () => 'Лев' }];
-const sexes = [0, 1, 1.5, 1.999, 2, -1, -0.5, 0.999, NaN, Infinity, -Infinity, 2 ** 32 + 1, '1',
-  true, undefined, null];
-const caseNames = [...cases, 'gen', 'Genn', '', undefined, new String('Gen'),
-  { toString: () => 'Dat' }];
-const kinds = ['names', 'surnames', 'Names', 'surname', 'patronymics', undefined,
-  { toString: () => 'names' }];
-const langs = [0, 1, 1.9, -0.9, -1, 2, 1.0000001, -0.999999, NaN, Infinity, 2 ** 32, '1', true,
-  undefined];
+const names = [
+  ...new Set(readFlexDeclensions().map(({ name }) => name)),
+  '',
+  'Иван\u0000Петров',
+  'Анна\uD800',
+  'Renée',
+  'Иван-',
+  '-',
+  'Ка-Ка',
+  'Я'.repeat(1024),
+  'Я'.repeat(1025),
+  42,
+  { toString: () => 'Лев' },
+];
+const sexes = [
+  0,
+  1,
+  1.5,
+  1.999,
+  2,
+  -1,
+  -0.5,
+  0.999,
+  NaN,
+  Infinity,
+  -Infinity,
+  2 ** 32 + 1,
+  '1',
+  true,
+  undefined,
+  null,
+];
+const caseNames = [
+  ...cases,
+  'gen',
+  'Genn',
+  '',
+  undefined,
+  new String('Gen'),
+  { toString: () => 'Dat' },
+];
+const kinds = [
+  'names',
+  'surnames',
+  'Names',
+  'surname',
+  'patronymics',
+  undefined,
+  { toString: () => 'names' },
+];
+const langs = [
+  0,
+  1,
+  1.9,
+  -0.9,
+  -1,
+  2,
+  1.0000001,
+  -0.999999,
+  NaN,
+  Infinity,
+  2 ** 32,
+  '1',
+  true,
+  undefined,
+];
 
 function shown(value) {
-  return typeof value === 'string' ? `'${escaped(value.length > 40 ? `${value.slice(0, 40)}…` : value)}'`
+  return typeof value === 'string'
+    ? `'${escaped(value.length > 40 ? `${value.slice(0, 40)}…` : value)}'`
     : String(value);
 }
 
 describe('flex through the keyword codes', () => {
-  test('gives what the module\'s flex gives for every mix of arguments', () => {
+  test("gives what the module's flex gives for every mix of arguments", () => {
     let calls = 0;
     for (const name of names) {
       for (const sex of sexes) {
@@ -45,7 +101,11 @@ describe('flex through the keyword codes', () => {
               const expected = binding.flex(name, sex, caseName, kind, lang);
               const got = coded.flex(name, sex, caseName, kind, lang);
               if (got !== expected) {
-                assert.equal(got, expected, `flex(${[name, sex, caseName, kind, lang].map(shown).join(', ')})`);
+                assert.equal(
+                  got,
+                  expected,
+                  `flex(${[name, sex, caseName, kind, lang].map(shown).join(', ')})`,
+                );
               }
               ++calls;
             }
@@ -60,22 +120,64 @@ describe('flex through the keyword codes', () => {
     const taken = [];
     const named = { toString: () => 'Анна' };
     const spy = withKeywordCodes({
-      flex: (...args) => { taken.push(['flex', ...args]); return 'plain'; },
-      flexCoded: (name, code) => { taken.push(['flexCoded', name, code]); return 'coded'; },
+      flex: (...args) => {
+        taken.push(['flex', ...args]);
+        return 'plain';
+      },
+      flexCoded: (name, code) => {
+        taken.push(['flexCoded', name, code]);
+        return 'coded';
+      },
     });
     const rows = [
-      [['Иван', 0, 'Gen', 'names', 0], ['flexCoded', 'Иван', 0]],
-      [['Анна', 1, 'Abl', 'surnames', 1], ['flexCoded', 'Анна', 4 | 8 | 16 | 32]],
-      [['Анна', 1.5, 'Ins', 'names', 1.9], ['flexCoded', 'Анна', 3 | 16 | 32]],
-      [['Анна', 2, 'Dat', 'names', -0.5], ['flexCoded', 'Анна', 1]],
-      [['Анна', '1', 'Gen', 'names', 0], ['flex', 'Анна', '1', 'Gen', 'names', 0]],
-      [['Анна', 1, 'Gen', 'names', '0'], ['flex', 'Анна', 1, 'Gen', 'names', '0']],
-      [['Анна', 1, 'gen', 'names', 0], ['flex', 'Анна', 1, 'gen', 'names', 0]],
-      [['Анна', 1, 'Gen', 'name', 0], ['flex', 'Анна', 1, 'Gen', 'name', 0]],
-      [['Анна', 1, 'Gen', 'names', 2], ['flex', 'Анна', 1, 'Gen', 'names', 2]],
-      [['Анна', 1, 'Gen', 'names', NaN], ['flex', 'Анна', 1, 'Gen', 'names', NaN]],
-      [[named, 1, 'Gen', 'names', 0], ['flex', named, 1, 'Gen', 'names', 0]],
-      [[42, 0, 'Gen', 'names', 0], ['flex', 42, 0, 'Gen', 'names', 0]],
+      [
+        ['Иван', 0, 'Gen', 'names', 0],
+        ['flexCoded', 'Иван', 0],
+      ],
+      [
+        ['Анна', 1, 'Abl', 'surnames', 1],
+        ['flexCoded', 'Анна', 4 | 8 | 16 | 32],
+      ],
+      [
+        ['Анна', 1.5, 'Ins', 'names', 1.9],
+        ['flexCoded', 'Анна', 3 | 16 | 32],
+      ],
+      [
+        ['Анна', 2, 'Dat', 'names', -0.5],
+        ['flexCoded', 'Анна', 1],
+      ],
+      [
+        ['Анна', '1', 'Gen', 'names', 0],
+        ['flex', 'Анна', '1', 'Gen', 'names', 0],
+      ],
+      [
+        ['Анна', 1, 'Gen', 'names', '0'],
+        ['flex', 'Анна', 1, 'Gen', 'names', '0'],
+      ],
+      [
+        ['Анна', 1, 'gen', 'names', 0],
+        ['flex', 'Анна', 1, 'gen', 'names', 0],
+      ],
+      [
+        ['Анна', 1, 'Gen', 'name', 0],
+        ['flex', 'Анна', 1, 'Gen', 'name', 0],
+      ],
+      [
+        ['Анна', 1, 'Gen', 'names', 2],
+        ['flex', 'Анна', 1, 'Gen', 'names', 2],
+      ],
+      [
+        ['Анна', 1, 'Gen', 'names', NaN],
+        ['flex', 'Анна', 1, 'Gen', 'names', NaN],
+      ],
+      [
+        [named, 1, 'Gen', 'names', 0],
+        ['flex', named, 1, 'Gen', 'names', 0],
+      ],
+      [
+        [42, 0, 'Gen', 'names', 0],
+        ['flex', 42, 0, 'Gen', 'names', 0],
+      ],
     ];
     for (const [args, call] of rows) {
       taken.length = 0;
@@ -84,8 +186,11 @@ describe('flex through the keyword codes', () => {
     }
   });
 
-  test('makes the answer of a change number from the name and the language\'s numbered ending', () => {
-    const endings = [['а', 'ы'], ['і', 'ою']];
+  test("makes the answer of a change number from the name and the language's numbered ending", () => {
+    const endings = [
+      ['а', 'ы'],
+      ['і', 'ою'],
+    ];
     const changing = withKeywordCodes({
       flex: () => 'plain',
       flexCoded: (name, code) => (name === 'Ганна' ? 4 * 1024 + 1 : code === 0 ? 'string' : 0),
@@ -97,14 +202,16 @@ describe('flex through the keyword codes', () => {
     assert.equal(changing.flex('Ива', 0, 'Dat', 'names', 1), 'і');
   });
 
-  test('the module\'s changes name endings of its flexEndings', () => {
+  test("the module's changes name endings of its flexEndings", () => {
     for (const lang of [0, 1]) {
       const endings = binding.flexEndings(lang);
       assert.ok(endings.length > 100 && endings.every((ending) => typeof ending === 'string'));
       const change = binding.flexCoded('Иванова', 8 | 32 | (lang << 4));
       assert.equal(typeof change, 'number');
-      assert.equal('Иванова'.slice(0, change >>> 10) + endings[change & 1023],
-        binding.flex('Иванова', 1, 'Gen', 'surnames', lang));
+      assert.equal(
+        'Иванова'.slice(0, change >>> 10) + endings[change & 1023],
+        binding.flex('Иванова', 1, 'Gen', 'surnames', lang),
+      );
       assert.notEqual(binding.flex('Иванова', 1, 'Gen', 'surnames', lang), 'Иванова');
     }
     for (const lang of [2, -1, 'x', undefined]) assert.deepEqual(binding.flexEndings(lang), []);
@@ -122,7 +229,7 @@ describe('flex through the keyword codes', () => {
     assert.equal(withKeywordCodes(plain), plain);
   });
 
-  test('the module\'s flexCoded gives the name as passed for a number that is no request', () => {
+  test("the module's flexCoded gives the name as passed for a number that is no request", () => {
     for (const code of [64, -1, 5, 6, 7, 2 ** 31 - 1]) {
       assert.equal(binding.flexCoded('Иван\uD800', code), 'Иван\uFFFD', `code ${shown(code)}`);
       assert.equal(binding.flexCoded('Иван', code), 'Иван', `code ${shown(code)}`);

@@ -10,7 +10,7 @@
 const assert = require('node:assert/strict');
 
 const { flex } = require('../..');
-const { selectBackend } = require('../../lib/backend.js');
+const { selectBackend } = require('../../lib/engine/load.js');
 const { cases, readDeclensions, readFlexDeclensions } = require('../js/support/declensions.js');
 
 const { flexPatronymic } = selectBackend().engine;
@@ -44,7 +44,11 @@ for (const { lang, sex, name, results } of patronymics) {
     }
   });
 }
-const refusedPatronymics = [['Иванович', 0, 'gen', 0], ['Иванович', 0, 'Gen', 2], ['Иванович€', 0, 'Gen', 0]];
+const refusedPatronymics = [
+  ['Иванович', 0, 'gen', 0],
+  ['Иванович', 0, 'Gen', 2],
+  ['Иванович€', 0, 'Gen', 0],
+];
 for (const args of refusedPatronymics) {
   calls.push(() => assert.equal(flexPatronymic(...args), args[0]));
 }
@@ -79,12 +83,20 @@ answers(letters(1500), letters(1500), 0, 'Gen', 'names', 0);
 answers(`${letters(1500)}\uFFFD`, `${letters(1500)}\uDC00`, 0, 'Gen', 'names', 0);
 answers(letters(1400), `${letters(1400)}\u0000Иван`, 0, 'Gen', 'names', 0);
 const parts = (part) => Array(512).fill(part).join('-');
-answers(parts('бовi'), parts('б'), 0, 'Abl', 'names', 1);  // 2,559 units
+answers(parts('бовi'), parts('б'), 0, 'Abl', 'names', 1); // 2,559 units
 
 // Conversions that throw end the call with the host's exception.
 const thrown = new Error('conversion');
-const throwingText = { toString() { throw thrown; } };
-const throwingNumber = { valueOf() { throw thrown; } };
+const throwingText = {
+  toString() {
+    throw thrown;
+  },
+};
+const throwingNumber = {
+  valueOf() {
+    throw thrown;
+  },
+};
 for (const position of [0, 2, 3]) {
   const args = ['Анна', 1, 'Gen', 'names', 0];
   throws(TypeError, ...Object.assign([...args], { [position]: Symbol('s') }));
@@ -99,10 +111,23 @@ for (const position of [1, 4]) {
 
 // Conversions that call flex again before the outer call declines.
 const reentrant = (value) => ({
-  toString() { flex('Иванов', 0, 'Ins', 'surnames', 0); return value; },
-  valueOf() { flex('Анна-Мария', 1, 'Abl', 'names', 0); return value; },
+  toString() {
+    flex('Иванов', 0, 'Ins', 'surnames', 0);
+    return value;
+  },
+  valueOf() {
+    flex('Анна-Мария', 1, 'Abl', 'names', 0);
+    return value;
+  },
 });
-answers('Анны', reentrant('Анна'), reentrant(1), reentrant('Gen'), reentrant('names'), reentrant(0));
+answers(
+  'Анны',
+  reentrant('Анна'),
+  reentrant(1),
+  reentrant('Gen'),
+  reentrant('names'),
+  reentrant(0),
+);
 
 for (let round = 0; round < rounds; ++round) {
   for (const call of calls) call();

@@ -7,10 +7,16 @@ const dative: { lastName: string; firstName: string; gender: 'male' } = decline(
   { lastName: 'Иванов', firstName: 'Иван', gender: 'male' },
   'dative',
 );
-const olena: string = decline({ firstName: 'Олена' }, 'locative', { lang: 'uk', raw: true }).firstName;
+const olena: string = decline({ firstName: 'Олена' }, 'locative', {
+  lang: 'uk',
+  raw: true,
+}).firstName;
 const engineCase: string | undefined = decline({ middleName: 'Ильич' }, 'Ins').middleName;
 const all: string = declineAll({ firstName: 'Анна' }).nominative.firstName;
-const full: string = declineFullName('Иванов Иван Иванович', 'genitive', { gender: 'male', apostrophe: "'" });
+const full: string = declineFullName('Иванов Иван Иванович', 'genitive', {
+  gender: 'male',
+  apostrophe: "'",
+});
 const gender: Gender | undefined = detectGender({ firstName: 'Анна' }, { lang: 'ru' });
 const name: string = flex('Иван', 0, 'Gen', 'names', 1);
 

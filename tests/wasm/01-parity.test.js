@@ -9,13 +9,16 @@ const fs = require('node:fs');
 const path = require('node:path');
 const { test } = require('node:test');
 
-const { loadBinding } = require('../../lib/load.js');
-const { loadWasm, wasmEngine } = require('../../lib/backend.js');
+const {
+  loadBinding,
+  loadWasm,
+  nativeBindingPath,
+  wasmEngine,
+} = require('../../lib/engine/load.js');
 const { benchmarkNames } = require('../../bench/node/names.js');
 const { escaped } = require('../js/support/text.js');
 
-const native = loadBinding(process.env.NOLVA_FLEX_BINDING ||
-  path.join(__dirname, '..', '..', 'build', 'nolva_flex.node'));
+const native = loadBinding(nativeBindingPath());
 // flex through the keyword codes, as the package gives it, against the native module's own flex.
 const wasm = loadWasm();
 
@@ -23,8 +26,10 @@ function assertSameAnswer(args, call = 'flex') {
   const expected = native[call](...args);
   const actual = wasm[call](...args);
   if (actual !== expected) {
-    assert.fail(`${call}(${args.map(escaped).join(', ')}): wasm ${escaped(actual)}, ` +
-      `native ${escaped(expected)}`);
+    assert.fail(
+      `${call}(${args.map(escaped).join(', ')}): wasm ${escaped(actual)}, ` +
+        `native ${escaped(expected)}`,
+    );
   }
 }
 
@@ -57,8 +62,20 @@ function randomSource(seed) {
 }
 
 const letters = [...'абвгдеёжзийклмнопрстуфхцчшщъыьэюяіїєґ', 'i', "'", '-'];
-const strangers = ['\0', '\uD800', '\uDC00', '\uD83D\uDE00', 'é', '\u2019', '\u00A0', ' ', '&#39;',
-  '\u2011', 'Ж', 'I'];
+const strangers = [
+  '\0',
+  '\uD800',
+  '\uDC00',
+  '\uD83D\uDE00',
+  'é',
+  '\u2019',
+  '\u00A0',
+  ' ',
+  '&#39;',
+  '\u2011',
+  'Ж',
+  'I',
+];
 const caseNames = ['Gen', 'Dat', 'Acc', 'Ins', 'Abl', 'gen', 'Gen\0Dat', 'Abl\u0416', 'Prep', ''];
 const kinds = ['names', 'surnames', 'surnames\0', 'surnamesX', 'Names', 'name'];
 const sexes = [0, 1, 1, 0, 1.9, '1', -0.9, 2, NaN, 2 ** 32, undefined];
@@ -78,7 +95,9 @@ function generatedName(random, stems) {
     const at = Math.floor(random.next() * (name.length + 1));
     name = name.slice(0, at) + random.pick(strangers) + name.slice(at);
   } else if (roll < 0.92) {
-    name = name.repeat(Math.ceil(1020 / name.length)).slice(0, 1020 + Math.floor(random.next() * 8));
+    name = name
+      .repeat(Math.ceil(1020 / name.length))
+      .slice(0, 1020 + Math.floor(random.next() * 8));
   } else if (roll < 0.93) {
     name = '';
   }
@@ -100,25 +119,47 @@ test('300,000 generated calls', () => {
   }
 });
 
-const patronymicEndings = ['ович', 'евич', 'ич', 'йович', 'овна', 'евна', 'ична', 'инична', 'івна',
-  'ївна', 'оглы', 'кызы', '-оглы', ' оглы', 'ичь', 'ова', ''];
+const patronymicEndings = [
+  'ович',
+  'евич',
+  'ич',
+  'йович',
+  'овна',
+  'евна',
+  'ична',
+  'инична',
+  'івна',
+  'ївна',
+  'оглы',
+  'кызы',
+  '-оглы',
+  ' оглы',
+  'ичь',
+  'ова',
+  '',
+];
 
 test('100,000 generated calls of flexPatronymic', {
   skip: typeof native.flexPatronymic !== 'function' && 'this native build has no flexPatronymic',
 }, () => {
   const random = randomSource(19700101);
-  const stems = benchmarkNames().filter((entry) => entry.kind === 'names').map((entry) => entry.name);
+  const stems = benchmarkNames()
+    .filter((entry) => entry.kind === 'names')
+    .map((entry) => entry.name);
   for (let i = 0; i < 100000; ++i) {
     const stem = generatedName(random, stems);
-    const name = stem.slice(0, stem.length - Math.floor(random.next() * 2)) +
-      random.pick(patronymicEndings);
+    const name =
+      stem.slice(0, stem.length - Math.floor(random.next() * 2)) + random.pick(patronymicEndings);
     const sure = random.next() < 0.8;
-    assertSameAnswer([
-      name,
-      sure ? random.pick([0, 1]) : random.pick(sexes),
-      sure ? random.pick(caseNames.slice(0, 5)) : random.pick(caseNames),
-      sure ? random.pick([0, 1]) : random.pick(langs),
-    ], 'flexPatronymic');
+    assertSameAnswer(
+      [
+        name,
+        sure ? random.pick([0, 1]) : random.pick(sexes),
+        sure ? random.pick(caseNames.slice(0, 5)) : random.pick(caseNames),
+        sure ? random.pick([0, 1]) : random.pick(langs),
+      ],
+      'flexPatronymic',
+    );
   }
 });
 
@@ -129,7 +170,8 @@ function codedAnswer(engine, endings) {
   return (name, code) => {
     const answer = engine.flexCoded(name, code);
     return typeof answer === 'number'
-      ? name.slice(0, answer >>> 10) + endings[code >> 4 & 1][answer & 1023] : answer;
+      ? name.slice(0, answer >>> 10) + endings[(code >> 4) & 1][answer & 1023]
+      : answer;
   };
 }
 
@@ -147,8 +189,10 @@ test('flexCoded of both over every code, and numbers that are no code', () => {
     const expected = nativeAnswer(...args);
     const actual = wasmAnswer(...args);
     if (actual !== expected) {
-      assert.fail(`flexCoded(${args.map(escaped).join(', ')}): wasm ${escaped(actual)}, ` +
-        `native ${escaped(expected)}`);
+      assert.fail(
+        `flexCoded(${args.map(escaped).join(', ')}): wasm ${escaped(actual)}, ` +
+          `native ${escaped(expected)}`,
+      );
     }
   }
 });

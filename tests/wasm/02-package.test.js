@@ -19,7 +19,8 @@ const platformFolder = `${process.platform}-${process.arch}`;
 
 function npmCli() {
   if (process.env.npm_execpath) return process.env.npm_execpath;
-  const onPath = process.env.PATH.split(path.delimiter).map((folder) => path.join(folder, 'npm'))
+  const onPath = process.env.PATH.split(path.delimiter)
+    .map((folder) => path.join(folder, 'npm'))
     .find((file) => fs.existsSync(file));
   return fs.realpathSync(onPath);
 }
@@ -45,9 +46,11 @@ let bareBin;
 
 before(() => {
   work = fs.mkdtempSync(path.join(os.tmpdir(), 'nolva-flex-package-'));
-  const output = execFileSync(process.execPath,
-    [npmCli(), 'pack', '--json', '--pack-destination', work], { cwd: root, encoding: 'utf8',
-      stdio: ['ignore', 'pipe', 'inherit'] });
+  const output = execFileSync(
+    process.execPath,
+    [npmCli(), 'pack', '--json', '--pack-destination', work],
+    { cwd: root, encoding: 'utf8', stdio: ['ignore', 'pipe', 'inherit'] },
+  );
   // The scripts' own output comes first; npm's JSON report, an array, is the last thing printed.
   [packed] = JSON.parse(output.startsWith('[') ? output : output.slice(output.lastIndexOf('\n[')));
   tarball = path.join(work, packed.filename);
@@ -69,8 +72,11 @@ function runNode(folder, args, extraEnv = {}, node = path.join(bareBin, 'node'))
 
 // Node.js 26 from the pinned runtimes of scripts/runtimes.js (installed into its cache).
 function node26() {
-  const output = execFileSync(process.execPath, [path.join(root, 'scripts', 'runtimes.js'),
-    'install'], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'inherit'] });
+  const output = execFileSync(
+    process.execPath,
+    [path.join(root, 'scripts', 'runtimes.js'), 'install'],
+    { encoding: 'utf8', stdio: ['ignore', 'pipe', 'inherit'] },
+  );
   const line = output.split('\n').find((entry) => entry.startsWith('Node.js 26.'));
   assert.ok(line, `no Node.js 26 among the runtimes:\n${output}`);
   return line.split('\t')[1];
@@ -79,37 +85,58 @@ function node26() {
 function installConsumer(name) {
   const folder = path.join(work, name);
   fs.mkdirSync(folder);
-  fs.writeFileSync(path.join(folder, 'package.json'),
-    JSON.stringify({ name, version: '1.0.0', private: true }));
+  fs.writeFileSync(
+    path.join(folder, 'package.json'),
+    JSON.stringify({ name, version: '1.0.0', private: true }),
+  );
   runNode(folder, [npmCli(), 'install', '--ignore-scripts', '--no-audit', '--no-fund', tarball]);
   return folder;
 }
 
 function requireProbe(folder, env, node) {
-  return JSON.parse(runNode(folder, ['-e', `const nolva = require('nolva_flex');${probe}`], env,
-    node));
+  return JSON.parse(
+    runNode(folder, ['-e', `const nolva = require('nolva_flex');${probe}`], env, node),
+  );
 }
 
 function importProbe(folder, env, node) {
-  return JSON.parse(runNode(folder,
-    ['--input-type=module', '-e', `import * as nolva from 'nolva_flex';${probe}`], env, node));
+  return JSON.parse(
+    runNode(
+      folder,
+      ['--input-type=module', '-e', `import * as nolva from 'nolva_flex';${probe}`],
+      env,
+      node,
+    ),
+  );
 }
 
 describe('the packed tarball', () => {
   test('holds the prebuilt native module, the .wasm and the JavaScript, and no sources', () => {
     const files = packed.files.map((file) => file.path);
-    for (const file of [`prebuilds/${platformFolder}/nolva_flex.node`, 'prebuilds/nolva_flex.wasm',
-      'prebuilds/nolva_flex_wasm.mjs', 'lib/index.js', 'lib/browser.mjs', 'lib/wasm.mjs',
-      'lib/people.mjs', 'index.d.ts', 'package.json']) {
+    for (const file of [
+      `prebuilds/${platformFolder}/nolva_flex.node`,
+      'prebuilds/nolva_flex.wasm',
+      'prebuilds/nolva_flex_wasm.mjs',
+      'lib/index.js',
+      'lib/browser.mjs',
+      'lib/engine/wasm.mjs',
+      'lib/people/api.mjs',
+      'index.d.ts',
+      'package.json',
+    ]) {
       assert.ok(files.includes(file), `${file} is missing from ${files.join(', ')}`);
     }
-    assert.deepEqual(files.filter((file) => /\.(cc|h|txt)$|^build|CMakeLists/.test(file)), []);
+    assert.deepEqual(
+      files.filter((file) => /\.(cc|h|txt)$|^build|CMakeLists/.test(file)),
+      [],
+    );
   });
 
   test('has no script that npm would run when it is installed', () => {
     const folder = installConsumer('consumer-scripts');
-    const manifest = JSON.parse(fs.readFileSync(
-      path.join(folder, 'node_modules', 'nolva_flex', 'package.json'), 'utf8'));
+    const manifest = JSON.parse(
+      fs.readFileSync(path.join(folder, 'node_modules', 'nolva_flex', 'package.json'), 'utf8'),
+    );
     for (const script of ['preinstall', 'install', 'postinstall']) {
       assert.equal(manifest.scripts[script], undefined, script);
     }
@@ -125,7 +152,9 @@ describe('the packed tarball', () => {
 
 describe('a consumer that installed it with --ignore-scripts', () => {
   let consumer;
-  before(() => { consumer = installConsumer('consumer'); });
+  before(() => {
+    consumer = installConsumer('consumer');
+  });
 
   test('require and import take the prebuilt native module', () => {
     assert.deepEqual(requireProbe(consumer), { backend: 'native', ...expected });
@@ -149,22 +178,28 @@ describe('a consumer that installed it with --ignore-scripts', () => {
 
   test('nothing is built inside node_modules', () => {
     const installed = path.join(consumer, 'node_modules', 'nolva_flex');
-    assert.deepEqual(fs.readdirSync(installed).filter((entry) => entry.startsWith('build')), []);
+    assert.deepEqual(
+      fs.readdirSync(installed).filter((entry) => entry.startsWith('build')),
+      [],
+    );
   });
 
   test('a copy of the project elsewhere works as it is', () => {
     const copy = path.join(work, 'copied', 'consumer');
     fs.cpSync(consumer, copy, { recursive: true, verbatimSymlinks: true });
     assert.deepEqual(requireProbe(copy), { backend: 'native', ...expected });
-    assert.deepEqual(requireProbe(copy, { NOLVA_FLEX_BACKEND: 'wasm' }),
-      { backend: 'wasm', ...expected });
+    assert.deepEqual(requireProbe(copy, { NOLVA_FLEX_BACKEND: 'wasm' }), {
+      backend: 'wasm',
+      ...expected,
+    });
   });
 
   test('where no prebuilt module fits the platform, the WebAssembly build serves', () => {
     const copy = path.join(work, 'elsewhere', 'consumer');
     fs.cpSync(consumer, copy, { recursive: true, verbatimSymlinks: true });
-    fs.rmSync(path.join(copy, 'node_modules', 'nolva_flex', 'prebuilds', platformFolder),
-      { recursive: true });
+    fs.rmSync(path.join(copy, 'node_modules', 'nolva_flex', 'prebuilds', platformFolder), {
+      recursive: true,
+    });
     assert.deepEqual(requireProbe(copy), { backend: 'wasm', ...expected });
     assert.deepEqual(importProbe(copy), { backend: 'wasm', ...expected });
   });

@@ -15,9 +15,13 @@ function load(settings) {
   const env = { ...process.env };
   delete env.NOLVA_FLEX_BACKEND;
   delete env.NOLVA_FLEX_BINDING;
-  const script = "const n = require('.'); console.log(n.backend, n.flex('Лев', 0, 'Ins', 'names', 0))";
-  const result = spawnSync(process.execPath, ['-e', script], { cwd: root, env: { ...env, ...settings },
-    encoding: 'utf8' });
+  const script =
+    "const n = require('.'); console.log(n.backend, n.flex('Лев', 0, 'Ins', 'names', 0))";
+  const result = spawnSync(process.execPath, ['-e', script], {
+    cwd: root,
+    env: { ...env, ...settings },
+    encoding: 'utf8',
+  });
   return { status: result.status, output: result.stdout.trim(), error: result.stderr };
 }
 
@@ -28,11 +32,16 @@ const cases = [
   { settings: { NOLVA_FLEX_BACKEND: 'wasm' }, output: 'wasm Львом' },
   { settings: { NOLVA_FLEX_BINDING: builtBinding }, output: 'native Львом' },
   // Forcing wasm wins over a native build named.
-  { settings: { NOLVA_FLEX_BACKEND: 'wasm', NOLVA_FLEX_BINDING: builtBinding }, output: 'wasm Львом' },
+  {
+    settings: { NOLVA_FLEX_BACKEND: 'wasm', NOLVA_FLEX_BINDING: builtBinding },
+    output: 'wasm Львом',
+  },
   { settings: { NOLVA_FLEX_BACKEND: 'WASM' }, error: /RangeError: .*'WASM'.*'native' or 'wasm'/ },
   // A native build that was asked for and cannot load is an error, not a quiet fallback.
-  { settings: { NOLVA_FLEX_BINDING: '/nowhere/nolva_flex.node' },
-    error: /cannot load the native module \/nowhere\/nolva_flex.node/ },
+  {
+    settings: { NOLVA_FLEX_BINDING: '/nowhere/nolva_flex.node' },
+    error: /cannot load the native module \/nowhere\/nolva_flex.node/,
+  },
 ];
 
 for (const { settings, output, error } of cases) {

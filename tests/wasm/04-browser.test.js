@@ -28,8 +28,10 @@ function chromiumPath() {
       if (fs.existsSync(file)) return file;
     }
   }
-  throw new Error('chromium is not on PATH (Debian: apt-get install chromium); CHROMIUM_PATH ' +
-    'names another one');
+  throw new Error(
+    'chromium is not on PATH (Debian: apt-get install chromium); CHROMIUM_PATH ' +
+      'names another one',
+  );
 }
 
 const expectedProbe = {
@@ -48,8 +50,14 @@ before(async () => {
   // The flags keep a headless browser from reaching out to the network at start.
   browser = await chromium.launch({
     executablePath: chromiumPath(),
-    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync'],
+    args: [
+      '--disable-gpu',
+      '--disable-quic',
+      '--no-first-run',
+      '--disable-background-networking',
+      '--disable-component-update',
+      '--disable-sync',
+    ],
   });
 });
 
@@ -103,8 +111,10 @@ describe('the browser entry', () => {
         logLevel: 'warning',
       });
       fs.copyFileSync(path.join(fixtures, 'bundled.html'), path.join(outDir, 'index.html'));
-      assert.deepEqual(await probeOf(`${baseUrl}build-wasm/browser-bundle/index.html`),
-        expectedProbe);
+      assert.deepEqual(
+        await probeOf(`${baseUrl}build-wasm/browser-bundle/index.html`),
+        expectedProbe,
+      );
     } finally {
       fs.rmSync(project, { recursive: true, force: true });
     }
@@ -116,16 +126,22 @@ describe('the demo page', () => {
   let problems;
 
   before(async () => {
-    ({ page, problems } = await newPage({ permissions: ['clipboard-read', 'clipboard-write'],
-      viewport: { width: 900, height: 760 } }));
+    ({ page, problems } = await newPage({
+      permissions: ['clipboard-read', 'clipboard-write'],
+      viewport: { width: 900, height: 760 },
+    }));
     await page.goto(baseUrl);
     await page.waitForSelector('body[data-ready="true"]');
   });
 
   after(() => page.context().close());
 
-  const table = () => page.$$eval('#cases tr', (rows) => Object.fromEntries(rows.map((row) =>
-    [row.dataset.case, row.querySelector('.form').textContent])));
+  const table = () =>
+    page.$$eval('#cases tr', (rows) =>
+      Object.fromEntries(
+        rows.map((row) => [row.dataset.case, row.querySelector('.form').textContent]),
+      ),
+    );
 
   test('shows every case of the name as it is typed', async () => {
     await page.fill('#full-name', '');
@@ -141,15 +157,14 @@ describe('the demo page', () => {
     assert.equal(await page.isHidden('#message'), true);
   });
 
-  test('asks for the gender when the name cannot tell it, and declines once it is chosen',
-    async () => {
-      await page.fill('#full-name', 'Саша Ким');
-      assert.match(await page.textContent('#message'), /choose Male or Female/);
-      assert.equal(await page.isDisabled('tr[data-case="dative"] button'), true);
-      await page.click('label[for="gender-female"]');
-      assert.equal(await page.isHidden('#message'), true);
-      assert.equal((await table()).dative, 'Саше Ким');
-    });
+  test('asks for the gender when the name cannot tell it, and declines once it is chosen', async () => {
+    await page.fill('#full-name', 'Саша Ким');
+    assert.match(await page.textContent('#message'), /choose Male or Female/);
+    assert.equal(await page.isDisabled('tr[data-case="dative"] button'), true);
+    await page.click('label[for="gender-female"]');
+    assert.equal(await page.isHidden('#message'), true);
+    assert.equal((await table()).dative, 'Саше Ким');
+  });
 
   test('in Ukrainian, with the case names of that language', async () => {
     await page.selectOption('#language', 'uk');
@@ -162,8 +177,10 @@ describe('the demo page', () => {
 
   test('a copy button puts its case on the clipboard', async () => {
     await page.click('tr[data-case="genitive"] button');
-    assert.equal(await page.evaluate(() => navigator.clipboard.readText()),
-      'Шевченко Олени Петрівни');
+    assert.equal(
+      await page.evaluate(() => navigator.clipboard.readText()),
+      'Шевченко Олени Петрівни',
+    );
     assert.equal(await page.textContent('tr[data-case="genitive"] button'), 'Copied');
   });
 
@@ -179,19 +196,19 @@ describe('the demo page', () => {
     assert.deepEqual(problems, []);
   });
 
-  test('fits a phone\'s width with a long name (screenshot in build-wasm/demo-narrow.png)',
-    async () => {
-      await page.setViewportSize({ width: 390, height: 800 });
-      await page.selectOption('#language', 'ru');
-      await page.fill('#full-name', 'Салтыков-Щедрин Михаил Евграфович');
-      assert.equal((await table()).instrumental, 'Салтыковым-Щедриным Михаилом Евграфовичем');
-      const overflow = await page.evaluate(() => ({
-        page: document.documentElement.scrollWidth - document.documentElement.clientWidth,
-        table: document.querySelector('#cases').getBoundingClientRect().right -
-          document.querySelector('main').getBoundingClientRect().right,
-      }));
-      assert.ok(overflow.page <= 0, `the page scrolls sideways by ${overflow.page}px`);
-      assert.ok(overflow.table <= 0, `the table sticks out of the card by ${overflow.table}px`);
-      await page.screenshot({ path: path.join(buildDir, 'demo-narrow.png'), fullPage: true });
-    });
+  test("fits a phone's width with a long name (screenshot in build-wasm/demo-narrow.png)", async () => {
+    await page.setViewportSize({ width: 390, height: 800 });
+    await page.selectOption('#language', 'ru');
+    await page.fill('#full-name', 'Салтыков-Щедрин Михаил Евграфович');
+    assert.equal((await table()).instrumental, 'Салтыковым-Щедриным Михаилом Евграфовичем');
+    const overflow = await page.evaluate(() => ({
+      page: document.documentElement.scrollWidth - document.documentElement.clientWidth,
+      table:
+        document.querySelector('#cases').getBoundingClientRect().right -
+        document.querySelector('main').getBoundingClientRect().right,
+    }));
+    assert.ok(overflow.page <= 0, `the page scrolls sideways by ${overflow.page}px`);
+    assert.ok(overflow.table <= 0, `the table sticks out of the card by ${overflow.table}px`);
+    await page.screenshot({ path: path.join(buildDir, 'demo-narrow.png'), fullPage: true });
+  });
 });

@@ -26,9 +26,12 @@ function request(method, rawPath) {
     const outgoing = http.request({ hostname, port, method, path: rawPath }, (response) => {
       let body = '';
       response.setEncoding('utf8');
-      response.on('data', (chunk) => { body += chunk; });
-      response.on('end', () => resolve({ status: response.statusCode,
-        type: response.headers['content-type'], body }));
+      response.on('data', (chunk) => {
+        body += chunk;
+      });
+      response.on('end', () =>
+        resolve({ status: response.statusCode, type: response.headers['content-type'], body }),
+      );
     });
     outgoing.on('error', reject);
     outgoing.end();

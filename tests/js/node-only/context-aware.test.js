@@ -9,8 +9,14 @@ const { test } = require('node:test');
 
 test('the package loads and declines under node --force-context-aware', () => {
   const packageRoot = path.join(__dirname, '..', '..', '..');
-  const output = execFileSync(process.execPath, ['--force-context-aware', '-e',
-    `process.stdout.write(require(${JSON.stringify(packageRoot)}).flex('Иван', 0, 'Gen', 'names', 0))`],
-  { encoding: 'utf8' });
+  const output = execFileSync(
+    process.execPath,
+    [
+      '--force-context-aware',
+      '-e',
+      `process.stdout.write(require(${JSON.stringify(packageRoot)}).flex('Иван', 0, 'Gen', 'names', 0))`,
+    ],
+    { encoding: 'utf8' },
+  );
   assert.equal(output, 'Ивана');
 });

@@ -11,7 +11,9 @@ const cases = ['Gen', 'Dat', 'Acc', 'Ins', 'Abl'];
 // The rows of the file, each with its line number, in the order of flex's arguments.
 function readDeclensions() {
   const file = path.join(__dirname, '..', '..', 'data', 'declensions.tsv');
-  return fs.readFileSync(file, 'utf8').split('\n')
+  return fs
+    .readFileSync(file, 'utf8')
+    .split('\n')
     .map((text, index) => ({ text, line: index + 1 }))
     .filter(({ text }) => text !== '' && !text.startsWith('#'))
     .map(({ text, line }) => {

@@ -16,9 +16,10 @@ function escaped(text) {
 
 function assertText(actual, expected, context = '') {
   if (actual === expected) return;
-  const shortened = (text) => (typeof text === 'string' && text.length > 80
-    ? `${escaped(text.slice(0, 40))}...${escaped(text.slice(-40))} (${text.length} units)`
-    : escaped(text));
+  const shortened = (text) =>
+    typeof text === 'string' && text.length > 80
+      ? `${escaped(text.slice(0, 40))}...${escaped(text.slice(-40))} (${text.length} units)`
+      : escaped(text);
   throw new assert.AssertionError({
     message: `${context}${context ? ': ' : ''}got ${shortened(actual)}, expected ${shortened(expected)}`,
     actual,

@@ -13,12 +13,18 @@
 // and the languages 0 and 1 every number above -1 and below 2.
 function caseColumn(caseName) {
   switch (caseName) {
-    case 'Gen': return 0;
-    case 'Dat': return 1;
-    case 'Acc': return 2;
-    case 'Ins': return 3;
-    case 'Abl': return 4;
-    default: return -1;
+    case 'Gen':
+      return 0;
+    case 'Dat':
+      return 1;
+    case 'Acc':
+      return 2;
+    case 'Ins':
+      return 3;
+    case 'Abl':
+      return 4;
+    default:
+      return -1;
   }
 }
 
@@ -29,7 +35,7 @@ function kindBit(kind) {
 }
 
 function languageBit(lang) {
-  if (!(lang > -1 && lang < 2)) return -1;  // NaN too
+  if (!(lang > -1 && lang < 2)) return -1; // NaN too
   return lang >= 1 ? 16 : 0;
 }
 
@@ -37,7 +43,9 @@ function languageBit(lang) {
 // part as numbers (keep * 1024 + ending, binding/flex_call.h), the name's first `keep` units
 // followed by ending number `ending` of the language's endings.
 function answerOf(answer, name, endings) {
-  return typeof answer === 'number' ? name.slice(0, answer >>> 10) + endings[answer & 1023] : answer;
+  return typeof answer === 'number'
+    ? name.slice(0, answer >>> 10) + endings[answer & 1023]
+    : answer;
 }
 
 // The binding with its flex taken through flexCoded where it can be; a binding without
@@ -45,8 +53,8 @@ function answerOf(answer, name, endings) {
 export function withKeywordCodes(binding) {
   const { flex: readingFlex, flexCoded, flexEndings } = binding;
   if (typeof flexCoded !== 'function') return binding;
-  const endingsByLanguage = typeof flexEndings === 'function' ? [flexEndings(0), flexEndings(1)]
-    : [[], []];
+  const endingsByLanguage =
+    typeof flexEndings === 'function' ? [flexEndings(0), flexEndings(1)] : [[], []];
   function flex(name, sex, caseName, kind, lang) {
     // A change is made from the name's own string; a name of any other type is read by the
     // module's flex, which takes its ToString.
@@ -57,7 +65,9 @@ export function withKeywordCodes(binding) {
       if (column >= 0 && kindCode >= 0 && languageCode >= 0) {
         return answerOf(
           flexCoded(name, column | kindCode | languageCode | (sex >= 1 && sex < 2 ? 32 : 0)),
-          name, endingsByLanguage[languageCode >> 4]);
+          name,
+          endingsByLanguage[languageCode >> 4],
+        );
       }
     }
     return readingFlex(name, sex, caseName, kind, lang);

@@ -1,6 +1,6 @@
 // The WebAssembly backend: the engine compiled to nolva_flex.wasm (wasm/exports.cc), with the
 // same engine functions as the native module. It imports no other module, so it runs unchanged in
-// Node.js, in a browser and through a bundler; the caller compiles the .wasm (lib/backend.js from
+// Node.js, in a browser and through a bundler; the caller compiles the .wasm (lib/engine/load.js from
 // its file, lib/browser.mjs from the bytes embedded in an ES module) and hands it to
 // createWasmEngine.
 //
@@ -21,7 +21,7 @@ function reportingImports(memory) {
   const ignored = () => 0;
   return {
     wasi_snapshot_preview1: {
-      fd_write(fd, iovs, iovsCount, writtenAddress) {
+      fd_write(_fd, iovs, iovsCount, writtenAddress) {
         const view = new DataView(memory().buffer);
         let written = 0;
         for (let i = 0; i < iovsCount; ++i) {
@@ -59,8 +59,16 @@ function stringOf(units, address, count) {
   let text = '';
   let i = address;
   for (; i + 8 <= end; i += 8) {
-    text += fromCharCode(units[i], units[i + 1], units[i + 2], units[i + 3], units[i + 4],
-      units[i + 5], units[i + 6], units[i + 7]);
+    text += fromCharCode(
+      units[i],
+      units[i + 1],
+      units[i + 2],
+      units[i + 3],
+      units[i + 4],
+      units[i + 5],
+      units[i + 6],
+      units[i + 7],
+    );
   }
   for (; i < end; ++i) text += fromCharCode(units[i]);
   return text;
@@ -75,7 +83,10 @@ const toNumber = (value) => (typeof value === 'number' ? value : +value);
  */
 export function createWasmEngine(module) {
   let exports;
-  const instance = new WebAssembly.Instance(module, reportingImports(() => exports.memory));
+  const instance = new WebAssembly.Instance(
+    module,
+    reportingImports(() => exports.memory),
+  );
   exports = instance.exports;
   exports._initialize();
 
@@ -109,11 +120,16 @@ export function createWasmEngine(module) {
     const sexNumber = toNumber(sex);
     const langNumber = toNumber(lang);
     const target = currentUnits();
-    return answerOr(nameText, exports.nolva_flex_flex(
-      writeUnits(target, nameAddress, nameText, nameUnitsRead),
-      writeUnits(target, caseAddress, caseText, keywordUnitsRead),
-      writeUnits(target, kindAddress, kindText, keywordUnitsRead),
-      sexNumber, langNumber));
+    return answerOr(
+      nameText,
+      exports.nolva_flex_flex(
+        writeUnits(target, nameAddress, nameText, nameUnitsRead),
+        writeUnits(target, caseAddress, caseText, keywordUnitsRead),
+        writeUnits(target, kindAddress, kindText, keywordUnitsRead),
+        sexNumber,
+        langNumber,
+      ),
+    );
   }
 
   function flexPatronymic(name, sex, caseName, lang) {
@@ -122,13 +138,18 @@ export function createWasmEngine(module) {
     const sexNumber = toNumber(sex);
     const langNumber = toNumber(lang);
     const target = currentUnits();
-    return answerOr(nameText, exports.nolva_flex_flex_patronymic(
-      writeUnits(target, nameAddress, nameText, nameUnitsRead),
-      writeUnits(target, caseAddress, caseText, keywordUnitsRead),
-      sexNumber, langNumber));
+    return answerOr(
+      nameText,
+      exports.nolva_flex_flex_patronymic(
+        writeUnits(target, nameAddress, nameText, nameUnitsRead),
+        writeUnits(target, caseAddress, caseText, keywordUnitsRead),
+        sexNumber,
+        langNumber,
+      ),
+    );
   }
 
-  // flexCoded (lib/keyword_codes.mjs): flex with the keywords and numbers told apart already, in
+  // flexCoded (lib/engine/keyword-codes.mjs): flex with the keywords and numbers told apart already, in
   // one number; a code that is not a number is no request, as in the native module. As there, a
   // name of one part that a rule changes gives the number of its change, which the caller makes
   // into the answer with the endings of flexEndings.
@@ -148,8 +169,9 @@ export function createWasmEngine(module) {
     const endings = [];
     const count = exports.nolva_flex_change_endings_count(language);
     for (let ending = 0; ending < count; ++ending) {
-      endings.push(stringOf(currentUnits(), answerAddress,
-        exports.nolva_flex_change_ending(language, ending)));
+      endings.push(
+        stringOf(currentUnits(), answerAddress, exports.nolva_flex_change_ending(language, ending)),
+      );
     }
     return endings;
   }

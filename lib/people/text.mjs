@@ -1,0 +1,114 @@
+// Text as callers type it: joiners, apostrophes and letter case kept from the name as typed, and
+// only the characters that an ending added made plain and put into the name's letter case.
+
+// Joiners between the parts of a name: hyphen-minus, U+2010, U+2011, and an en dash with no space
+// on either side. The engine splits at the hyphen-minus only, so every joiner reaches it as one.
+export const joiner = /(-|\u2010|\u2011|(?<=\S)\u2013(?=\S))/;
+export const apostrophes = /[\u2019\u02BC]/g;
+const anyApostrophe = /['\u2019\u02BC]/;
+// What the engine cannot take as typed, and the stored forms that plain text replaces.
+const typedForms = /[\u2010\u2011\u2013\u2019\u02BC]/;
+const storedForms = /[iI&]/;
+const letter = /\p{L}/u;
+
+// How a part is written: in capitals, in small letters, or as it should be declined ('kept'). A
+// single capital is a capitalised part already.
+function letterCase(part) {
+  if (part.length > 1 && isCapital(part.charCodeAt(0)) && isSmall(part.charCodeAt(1))) {
+    return 'kept';
+  }
+  const upper = part.toUpperCase();
+  const lower = part.toLowerCase();
+  const sameLength = upper.length === part.length && lower.length === part.length;
+  if (upper === lower || !sameLength) return 'kept';
+  if (part === upper) return countLetters(part) > 1 ? 'upper' : 'kept';
+  return part === lower ? 'lower' : 'kept';
+}
+
+// Capitals and small letters of the Cyrillic block and of ASCII, which tell most names' case
+// without a conversion.
+function isCapital(unit) {
+  return (unit >= 0x400 && unit <= 0x42f) || (unit >= 0x41 && unit <= 0x5a);
+}
+
+function isSmall(unit) {
+  return (unit >= 0x430 && unit <= 0x45f) || (unit >= 0x61 && unit <= 0x7a);
+}
+
+function countLetters(text) {
+  let count = 0;
+  for (const character of text) if (letter.test(character)) ++count;
+  return count;
+}
+
+export function capitalised(part) {
+  return part
+    .toLowerCase()
+    .replace(/(^|\s)(\S)/g, (_, space, first) => space + first.toUpperCase());
+}
+
+function commonPrefixLength(a, b) {
+  const end = Math.min(a.length, b.length);
+  let k = 0;
+  while (k < end && a.charCodeAt(k) === b.charCodeAt(k)) ++k;
+  return k;
+}
+
+// The characters that an ending added, as plain text: the Cyrillic і for the stored Latin i and
+// the apostrophe for the stored &#39;.
+function plainEnding(added, apostrophe) {
+  if (!storedForms.test(added)) return added;
+  return added.replaceAll('i', '\u0456').replaceAll('I', '\u0406').replaceAll('&#39;', apostrophe);
+}
+
+function recased(added, mode) {
+  if (mode === 'upper') return added.toUpperCase();
+  if (mode === 'lower') return added.toLowerCase();
+  return added;
+}
+
+// True when the engine can take the text as typed: no joiner but the hyphen-minus, no apostrophe
+// but U+0027, and every part written as it should be declined.
+function takenAsTyped(text) {
+  if (typedForms.test(text)) return false;
+  if (!text.includes('-')) return letterCase(text) === 'kept';
+  return text.split('-').every((part) => letterCase(part) === 'kept');
+}
+
+// One field of `kind` through `engine` for the sex code and the case, with the settings of
+// readOptions (lang, raw, apostrophe). Most fields go as typed and come back with no stored form
+// to replace. Otherwise the parts are
+// normalised and joined by hyphens for one call, and the answer is taken apart again: of each
+// part the characters that the engine kept come from the part as typed; only the characters after
+// them, which an ending added, are made plain and put into the part's letter case.
+export function declineText(text, kind, sex, ca, settings, engine) {
+  if (text === '') return text;
+  const asTyped = takenAsTyped(text);
+  const typedAnswer = asTyped ? engine(text, kind, sex, ca, settings.lang) : undefined;
+  if (asTyped && (settings.raw || !storedForms.test(typedAnswer))) return typedAnswer;
+  const pieces = text.split(joiner); // parts at even positions, joiners between them
+  const modes = [];
+  const normalised = [];
+  for (let i = 0; i < pieces.length; i += 2) {
+    const part = pieces[i];
+    const mode = letterCase(part);
+    modes.push(mode);
+    const cased = mode === 'kept' ? part : capitalised(part);
+    normalised.push(cased.replace(apostrophes, "'"));
+  }
+  // A text taken as typed is its own normalised form.
+  const answer = asTyped ? typedAnswer : engine(normalised.join('-'), kind, sex, ca, settings.lang);
+  const answerParts = answer.split('-');
+  if (answerParts.length !== normalised.length) return text;
+  const apostrophe = text.match(anyApostrophe)?.[0] ?? settings.apostrophe;
+  let out = '';
+  for (let p = 0; p < normalised.length; ++p) {
+    const typed = pieces[2 * p];
+    const declined = answerParts[p];
+    const kept = commonPrefixLength(normalised[p], declined);
+    const added = declined.slice(kept);
+    const ending = settings.raw ? added : plainEnding(added, apostrophe);
+    out += (p > 0 ? pieces[2 * p - 1] : '') + typed.slice(0, kept) + recased(ending, modes[p]);
+  }
+  return out;
+}
