@@ -4,12 +4,12 @@
 
 const readline = require('node:readline');
 
-const { CASES } = require('./options.js');
+const { caseNames } = require('../vocabulary.mjs');
 
-const LABEL_WIDTH = Math.max(...CASES.map((name) => name.length)) + 2;
+const LABEL_WIDTH = Math.max(...caseNames.map((name) => name.length)) + 2;
 
 function caseTable(name, declined) {
-  const rows = [['nominative', name], ...CASES.map((caseName, i) => [caseName, declined[i]])];
+  const rows = [['nominative', name], ...caseNames.map((caseName, i) => [caseName, declined[i]])];
   return rows.map(([label, text]) => `${label.padEnd(LABEL_WIDTH)}${text}\n`).join('');
 }
 
@@ -27,7 +27,7 @@ function nameWriter(people, { case: caseName, lang, gender }, stdout, stderr) {
       else if (name !== '') {
         const table = caseTable(
           name,
-          CASES.map((c) => decline(name, c)),
+          caseNames.map((c) => decline(name, c)),
         );
         stdout.write(tables++ ? `\n${table}` : table);
       }
