@@ -25,15 +25,28 @@ const languageIndex = Object.fromEntries(languages.map((lang, index) => [lang, i
 const sexCodes = Object.fromEntries(genders.map((gender, code) => [gender, code]));
 const fieldNames = ['lastName', 'firstName', 'middleName'];
 const fieldKinds = { lastName: 'surnames', firstName: 'names', middleName: 'patronymics' };
+// The engine declines no name longer than this many characters (engine/nolva_flex.h); a longer
+// field is refused before any work that grows with it.
+const longestName = 1024;
 
 function listed(values) {
   return values.map((value) => `'${value}'`).join(', ');
 }
 
+// A value that is not a string as a message names it: a primitive by its value, anything else
+// by its type alone, since its toString may say anything (or throw).
+function notAString(value) {
+  const type = value === null ? 'null' : typeof value;
+  const kind = `${/^[aeiou]/.test(type) ? 'an' : 'a'} ${type}, not a string`;
+  const shown = type === 'number' || type === 'boolean' || type === 'bigint';
+  return shown ? `${String(value)} (${kind})` : `(${kind})`;
+}
+
 // What `table` gives for `key`, or a RangeError that lists the keys it takes.
 function accepted(what, key, table) {
   if (typeof key === 'string' && Object.hasOwn(table, key)) return table[key];
-  throw new RangeError(`unknown ${what} ${String(key)}: use one of ${listed(Object.keys(table))}`);
+  const given = typeof key === 'string' ? key : notAString(key);
+  throw new RangeError(`unknown ${what} ${given}: use one of ${listed(Object.keys(table))}`);
 }
 
 function engineCase(caseName) {
@@ -60,6 +73,13 @@ function readGender(gender) {
   return gender;
 }
 
+function boundedName(field, name) {
+  if (name.length <= longestName) return name;
+  throw new RangeError(
+    `${field} is ${name.length} characters long: a name has at most ${longestName}`,
+  );
+}
+
 // The fields given, trimmed. A field that is absent or undefined is not given.
 function readPerson(person) {
   if (person === null || typeof person !== 'object') {
@@ -72,7 +92,7 @@ function readPerson(person) {
     if (typeof value !== 'string') {
       throw new TypeError(`${field} must be a string, not ${typeof value}`);
     }
-    fields[field] = value.trim();
+    fields[field] = boundedName(field, value.trim());
   }
   return { fields, gender: readGender(person.gender) };
 }
@@ -136,7 +156,7 @@ export function createPeople(engine) {
     const order = orderOfWords(words.filter((_, i) => i % 2 === 0));
     const fields = {};
     order.forEach((field, w) => {
-      fields[field] = words[2 * w];
+      fields[field] = boundedName(field, words[2 * w]);
     });
     const sex = sexCodes[requiredGender(fields, gender, settings.lang, flex)];
     const declined = declineFields(fields, sex, ca, settings);

@@ -70,6 +70,12 @@ function recased(added, mode) {
   return added;
 }
 
+// The engine reads a name up to its first U+0000 and puts U+FFFD for a lone surrogate, so such a
+// name would come back cut or changed: it is no name, and is given back as it came.
+function unreadable(text) {
+  return text.includes('\0') || !text.isWellFormed();
+}
+
 // True when the engine can take the text as typed: no joiner but the hyphen-minus, no apostrophe
 // but U+0027, and every part written as it should be declined.
 function takenAsTyped(text) {
@@ -85,7 +91,7 @@ function takenAsTyped(text) {
 // part the characters that the engine kept come from the part as typed; only the characters after
 // them, which an ending added, are made plain and put into the part's letter case.
 export function declineText(text, kind, sex, ca, settings, engine) {
-  if (text === '') return text;
+  if (text === '' || unreadable(text)) return text;
   const asTyped = takenAsTyped(text);
   const typedAnswer = asTyped ? engine(text, kind, sex, ca, settings.lang) : undefined;
   if (asTyped && (settings.raw || !storedForms.test(typedAnswer))) return typedAnswer;
