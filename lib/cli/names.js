@@ -4,6 +4,7 @@
 
 const readline = require('node:readline');
 
+const { GenderUnknownError } = require('../people/errors.mjs');
 const { caseNames } = require('../vocabulary.mjs');
 
 const LABEL_WIDTH = Math.max(...caseNames.map((name) => name.length)) + 2;
@@ -36,11 +37,10 @@ function nameWriter(people, { case: caseName, lang, gender }, stdout, stderr) {
       // TypeError is a fault of this code.
       if (error instanceof TypeError) throw error;
       failed = true;
-      // A plain Error is the one for a gender that the name does not tell.
-      const unknownGender = error.constructor === Error && !gender;
-      const message = unknownGender
-        ? 'cannot tell whether the name is male or female: give -g male or -g female'
-        : error.message;
+      const message =
+        error instanceof GenderUnknownError
+          ? 'cannot tell whether the name is male or female: give -g male or -g female'
+          : error.message;
       stderr.write(`nolva-flex: ${name}: ${message}\n`);
       // One line of output for each line of input, so that the answers stay beside their names.
       if (caseName) stdout.write('\n');

@@ -1,6 +1,7 @@
 'use strict';
 // Declines the name cells of one spreadsheet row into the added cells.
 
+const { GenderUnknownError } = require('../people/errors.mjs');
 const { genderSpelledBy, genderWordPairs } = require('../vocabulary.mjs');
 const { declinedColumns } = require('./columns.js');
 
@@ -61,8 +62,7 @@ function rowDecliner(people, { header, columns, cases, lang, written = (text) =>
           const options = gender ? { lang, gender } : { lang };
           return cases.map((c) => written(people.declineFullName(text, c, options)));
         } catch (error) {
-          // A plain Error is the one for a gender that the name does not tell.
-          throw gender || error.constructor !== Error ? error : unknownGender(text);
+          throw error instanceof GenderUnknownError ? unknownGender(text) : error;
         }
       };
     }

@@ -7,6 +7,7 @@ import {
   turkicParticles,
   withEngineApostrophes,
 } from '../vocabulary.mjs';
+import { GenderUnknownError } from './errors.mjs';
 import { femaleFirstNames, maleFirstNames, unisexFirstNames } from './gender-words.mjs';
 import { capitalised, joiner } from './text.mjs';
 
@@ -66,9 +67,5 @@ export function genderOf(fields, lang, flex) {
 export function requiredGender(fields, gender, lang, flex) {
   const known = gender ?? genderOf(fields, lang, flex);
   if (known !== undefined) return known;
-  const given = Object.keys(fields);
-  throw new Error(
-    `cannot tell the gender from ${given.length ? given.join(', ') : 'no name'}: ` +
-      "pass gender: 'male' or 'female'",
-  );
+  throw new GenderUnknownError(Object.keys(fields));
 }

@@ -18,6 +18,7 @@ describe('loading the package', () => {
       'declineAll',
       'declineFullName',
       'detectGender',
+      'GenderUnknownError',
       'backend',
     ]);
     // A clone with its native build takes it unless told otherwise.
@@ -30,7 +31,15 @@ describe('loading the package', () => {
   test('import of the package gives the same functions by name', async () => {
     const imported = await import('nolva_flex');
     const nolva = require('../..');
-    for (const name of ['flex', 'decline', 'declineAll', 'declineFullName', 'detectGender']) {
+    const names = [
+      'flex',
+      'decline',
+      'declineAll',
+      'declineFullName',
+      'detectGender',
+      'GenderUnknownError',
+    ];
+    for (const name of names) {
       assert.equal(imported[name], nolva[name], name);
     }
   });
