@@ -31,6 +31,9 @@ struct built_walk {
 // max_ending_len, or more nodes or wide nodes than their fields hold.
 built_walk build_walk(const lang_table& table);
 
+// The same structures of a table that build_walk accepts, with no check (rules/walk_derive.cc).
+built_walk derive_walk(const lang_table& table);
+
 // Writes <name>_walk_* constant arrays, and with write_walk_definition the constant walk_table
 // <name>_walk over them and <name>_table, all for the inside of an unnamed namespace.
 void write_walk_arrays(std::ostream& out, const std::string& name, const built_walk& walk);

@@ -110,15 +110,25 @@ function wasm({ buildDir, defines }) {
 }
 
 // The browser entry takes the module from an ES module of its own, so that a plain <script
-// type="module"> and every bundler find it without fetching or copying an asset.
+// type="module"> and every bundler find it without fetching or copying an asset. Its bytes are
+// the characters U+0000..U+00FF of a string, which gzip shrinks about as well as the file itself
+// (base64 would cost a third more).
 function writeEmbeddedWasm(file, moduleFile) {
-  const base64 = fs.readFileSync(file).toString('base64');
   fs.writeFileSync(
     moduleFile,
-    '// nolva_flex.wasm in base64, written by scripts/cmake.js wasm.\n' +
-      `export const wasmBase64 = '${base64}';\n`,
+    '// nolva_flex.wasm, byte n as the character n of the string, written by scripts/cmake.js ' +
+      `wasm.\nexport const wasmBytes = '${byteString(fs.readFileSync(file))}';\n`,
   );
   console.log(`> wrote ${path.relative(root, moduleFile)}`);
+}
+
+// The bytes as a JavaScript string literal's text (without its quotes): each byte is the
+// character of that code, escaped where a literal cannot hold it as it is.
+function byteString(bytes) {
+  const escapes = { 0: '\\x00', 10: '\\n', 13: '\\r', 39: "\\'", 92: '\\\\' };
+  let text = '';
+  for (const byte of bytes) text += escapes[byte] ?? String.fromCharCode(byte);
+  return text;
 }
 
 // The files of jsTestFiles or testFilesIn, as arguments of node --test run from the root.

@@ -1,12 +1,13 @@
 'use strict';
 // The browser entry in a real browser, Debian's chromium found on PATH (or CHROMIUM_PATH), driven
-// by playwright-core: from a plain module script, through a bundle made by esbuild, and the demo
-// page, where the test types names, reads the table of cases, copies one, and keeps screenshots
+// by playwright-core: from a plain module script, through a bundle made by esbuild, its download
+// and its start-up, and the demo page, where the test types names, reads the table of cases, copies one, and keeps screenshots
 // in the build folder (build-wasm/demo.png, and demo-narrow.png at a phone's width) for a person
 // to look at.
 
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
+const zlib = require('node:zlib');
 const os = require('node:os');
 const path = require('node:path');
 const { after, before, describe, test } = require('node:test');
@@ -121,6 +122,91 @@ describe('the browser entry', () => {
     }
   });
 });
+
+// The files that a page downloads for the entry: every module it imports, itself included.
+async function filesOfEntry() {
+  const { metafile } = await esbuild.build({
+    absWorkingDir: root,
+    entryPoints: ['lib/browser.mjs'],
+    bundle: true,
+    format: 'esm',
+    platform: 'browser',
+    write: false,
+    metafile: true,
+    logLevel: 'warning',
+  });
+  return Object.keys(metafile.inputs);
+}
+
+describe('what the browser entry costs a page', () => {
+  test('at most 40 kB to download, each file gzipped', async () => {
+    const files = await filesOfEntry();
+    assert.ok(files.includes('prebuilds/nolva_flex_wasm.mjs'), files.join(', '));
+    const sizes = files.map((file) => zlib.gzipSync(fs.readFileSync(path.join(root, file))).length);
+    const total = sizes.reduce((sum, size) => sum + size, 0);
+    console.log(`browser entry: ${files.length} files, ${(total / 1000).toFixed(1)} kB gzipped`);
+    assert.ok(total <= 40_000, `${total} bytes gzipped`);
+  });
+
+  // Its files are fetched and parsed first (modulepreload), so that the time is the entry's own:
+  // evaluating its modules, compiling and starting the WebAssembly module, the first answer.
+  test('at most 10 ms from its import to the first answer (median of five fresh pages)', async () => {
+    const page = path.join(buildDir, 'startup.html');
+    const preloads = (await filesOfEntry()).map(
+      (file) => `<link rel="modulepreload" href="/${file}">`,
+    );
+    fs.writeFileSync(page, startupPage(preloads));
+    const times = [];
+    for (let run = 0; run < 5; ++run) {
+      const { milliseconds, answer } = await startupOf(
+        `${baseUrl}build-wasm/startup.html`,
+        preloads.length,
+      );
+      assert.deepEqual(answer, { lastName: 'Иванову', firstName: 'Ивану', gender: 'male' });
+      times.push(milliseconds);
+    }
+    const median = times.sort((a, b) => a - b)[2];
+    console.log(
+      `browser start-up: median ${median.toFixed(1)} ms of ${times.map((t) => t.toFixed(1))}`,
+    );
+    assert.ok(median <= 10, `${median} ms`);
+  });
+});
+
+// A page that preloads the entry's files and, asked by startup(), times the import and a first
+// answer.
+function startupPage(preloads) {
+  return `<!doctype html>
+<meta charset="utf-8">
+<link rel="icon" href="data:,">
+<title>nolva_flex start-up</title>
+${preloads.join('\n')}
+<script>
+  window.startup = async () => {
+    const start = performance.now();
+    const { decline } = await import('/lib/browser.mjs');
+    const answer = decline({ lastName: 'Иванов', firstName: 'Иван', gender: 'male' }, 'dative');
+    return { milliseconds: performance.now() - start, answer };
+  };
+</script>
+`;
+}
+
+async function startupOf(url, files) {
+  const { page, problems } = await newPage();
+  await page.goto(url);
+  await page.waitForFunction(
+    (count) =>
+      performance.getEntriesByType('resource').filter((entry) => entry.name.endsWith('.mjs'))
+        .length === count,
+    files,
+    { timeout: 10000 },
+  );
+  const startup = await page.evaluate(() => window.startup());
+  await page.context().close();
+  assert.deepEqual(problems, []);
+  return startup;
+}
 
 describe('the demo page', () => {
   let page;
