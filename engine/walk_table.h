@@ -53,9 +53,12 @@ inline const char16_t* ending_units_of(const walk_table& walk, int32_t entry) {
   return walk.ending_units + entry * max_ending_len;
 }
 
-// Indexed by language, as langs and patronymic_langs are; generated with them.
+// Indexed by language, as langs, patronymic_langs and the vocative tables are; generated with
+// them, and null where they are.
 extern const walk_table* const walk_tables[];
 extern const walk_table* const patronymic_walk_tables[];
+extern const walk_table* const vocative_walk_tables[];
+extern const walk_table* const vocative_patronymic_walk_tables[];
 
 }  // namespace nolva_flex
 

@@ -4,12 +4,14 @@
 //   nolva_flex_rulegen OUT LANGUAGES
 //
 // LANGUAGES is rules/languages.txt; a language with the prefix ru has the listings ru_names.txt,
-// ru_surnames.txt and ru_patronymics.txt in the same folder. Any fault stops it with
+// ru_surnames.txt and ru_patronymics.txt in the same folder, and a language with the vocative
+// (uk) has uk_vocative_names.txt, uk_vocative_surnames.txt and uk_vocative_patronymics.txt too. Any fault stops it with
 // "file:line: fault" on stderr, exit status 1, and no output file.
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <utility>
 
 #include "rules/table_builder.h"
 #include "rules/table_check.h"
@@ -23,6 +25,10 @@ using namespace nolva_flex::rules;
 // first two, in the order of its roots; the patronymics have a table of their own.
 constexpr const char* flex_kinds[] = {"names", "surnames"};
 constexpr const char* patronymic_kind = "patronymics";
+// The vocative's listings, of one ending per sex, in the same shapes: a language has them all or
+// none.
+constexpr const char* vocative_kinds[] = {"vocative_names", "vocative_surnames"};
+constexpr const char* vocative_patronymic_kind = "vocative_patronymics";
 
 std::string folder_of(const std::string& path) {
   const size_t slash = path.find_last_of('/');
@@ -31,20 +37,25 @@ std::string folder_of(const std::string& path) {
 
 std::string base_name(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
-// Builds the table of the listings of `kinds` and stops on a broken invariant.
+std::string listing_path(const language_entry& lang, const std::string& folder, const char* kind) {
+  return folder + lang.prefix + "_" + kind + ".txt";
+}
+
+// Builds the table of the listings of `kinds`, whose headers give the endings of `cases`, and
+// stops on a broken invariant.
 built_table checked_table(const language_entry& lang, const std::string& folder,
-                          const std::vector<const char*>& kinds,
-                          std::vector<std::string>& sources) {
+                          const std::vector<const char*>& kinds, std::vector<std::string>& sources,
+                          const listing_cases& cases = declension_cases) {
   std::vector<listing> listings;
   for (const char* kind : kinds) {
-    const std::string path = folder + lang.prefix + "_" + kind + ".txt";
-    listings.push_back({path, read_listing(path)});
+    const std::string path = listing_path(lang, folder, kind);
+    listings.push_back({path, read_listing(path, cases)});
     sources.push_back(base_name(path));
   }
-  built_table table = build_table(listings);
+  built_table table = build_table(listings, cases);
   std::vector<const char*> endings;
-  const std::vector<std::string> faults =
-      table_faults(table.view(lang.ending_letters.c_str(), endings));
+  const std::vector<std::string> faults = table_faults(
+      table.view(lang.ending_letters.c_str(), endings), static_cast<int32_t>(cases.count));
   if (!faults.empty()) {
     std::string message = lang.name + " " + kinds.front() + " table is unsound:";
     for (const std::string& fault : faults) message += "\n  " + fault;
@@ -67,10 +78,18 @@ int main(int argc, char** argv) {
     std::vector<std::string> sources = {base_name(languages_path)};
     std::vector<language_tables> tables;
     for (const language_entry& lang : read_languages(languages_path)) {
-      tables.push_back(
-          {lang.name, lang.ending_letters,
-           checked_table(lang, folder, {std::begin(flex_kinds), std::end(flex_kinds)}, sources),
-           checked_table(lang, folder, {patronymic_kind}, sources)});
+      language_tables built{
+          lang.name, lang.ending_letters,
+          checked_table(lang, folder, {std::begin(flex_kinds), std::end(flex_kinds)}, sources),
+          checked_table(lang, folder, {patronymic_kind}, sources), std::nullopt, std::nullopt};
+      if (std::ifstream(listing_path(lang, folder, vocative_kinds[0]))) {
+        built.vocative = checked_table(lang, folder,
+                                       {std::begin(vocative_kinds), std::end(vocative_kinds)},
+                                       sources, vocative_cases);
+        built.vocative_patronymics =
+            checked_table(lang, folder, {vocative_patronymic_kind}, sources, vocative_cases);
+      }
+      tables.push_back(std::move(built));
     }
     std::ostringstream text;
     write_tables(text, tables, sources);

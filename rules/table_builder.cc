@@ -58,13 +58,14 @@ int32_t row_for(const std::optional<endings_row>& endings, std::map<endings_row,
 
 }  // namespace
 
-built_table build_table(const std::vector<listing>& kinds) {
+built_table build_table(const std::vector<listing>& kinds, const listing_cases& cases) {
   std::vector<draft_node> drafts(kinds.size());
   for (size_t root = 0; root < kinds.size(); ++root) add_listing(drafts, root, kinds[root]);
 
   // Breadth-first numbering from the roots.
   built_table table;
   table.roots = static_cast<int32_t>(kinds.size());
+  table.cases_num = static_cast<int32_t>(cases.count);
   std::vector<size_t> order(kinds.size());
   for (size_t root = 0; root < kinds.size(); ++root) order[root] = root;
   table.nodes.resize(drafts.size());
@@ -102,7 +103,7 @@ lang_table built_table::view(const char* ending_letters,
   return lang_table{ending_letters,
                     0,
                     roots > 1 ? 1 : -1,
-                    case_count,
+                    cases_num,
                     edges.data(),
                     endings_storage.data(),
                     nodes.data(),
