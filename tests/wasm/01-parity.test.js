@@ -163,6 +163,32 @@ test('100,000 generated calls of flexPatronymic', {
   }
 });
 
+test('the vocative: every example of tests/data/vocative.tsv and 100,000 generated calls', {
+  skip: typeof native.flexVocative !== 'function' && 'this native build has no flexVocative',
+}, () => {
+  const file = path.join(__dirname, '..', 'data', 'vocative.tsv');
+  for (const line of fs.readFileSync(file, 'utf8').split('\n')) {
+    if (line === '' || line.startsWith('#')) continue;
+    const [kind, sex, name] = line.split('\t');
+    assertSameAnswer([name, Number(sex), kind, 1], 'flexVocative');
+  }
+  const random = randomSource(20261224);
+  const stems = benchmarkNames().map((entry) => entry.name);
+  const vocativeKinds = ['names', 'surnames', 'patronymics', ...kinds.slice(2), 'patronymicsX'];
+  for (let i = 0; i < 100000; ++i) {
+    const sure = random.next() < 0.8;
+    assertSameAnswer(
+      [
+        generatedName(random, stems),
+        sure ? random.pick([0, 1]) : random.pick(sexes),
+        sure ? random.pick(vocativeKinds.slice(0, 3)) : random.pick(vocativeKinds),
+        sure ? 1 : random.pick(langs),
+      ],
+      'flexVocative',
+    );
+  }
+});
+
 // The answer of flexCoded: its string, or the one its change number stands for (the kept units of
 // the name, then the language's numbered ending of flexEndings). The two backends may give the
 // same answer either way: the native module makes long ones as strings.
