@@ -53,6 +53,14 @@ inline const char16_t* ending_units_of(const walk_table& walk, int32_t entry) {
   return walk.ending_units + entry * max_ending_len;
 }
 
+// What one part of a name turns into: its first `keep` bytes (or units), then, unless `ending`
+// is -1 (the part unchanged), ending number `ending` of the walk's source: ending_lengths[ending]
+// bytes of source->endings[ending], as UTF-16 the units at ending_units_of(walk, ending).
+struct part_change {
+  int32_t keep;
+  int32_t ending;
+};
+
 // Indexed by language, as langs and patronymic_langs are; generated with them.
 extern const walk_table* const walk_tables[];
 extern const walk_table* const patronymic_walk_tables[];
