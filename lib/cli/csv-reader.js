@@ -42,6 +42,7 @@ function csvRowReader(separator, maxField) {
   let breaks = 0; // line breaks inside the quotes of the row
   let firstBreak = -1; // the row offset of the first of them
   let fieldStart = 0;
+  let fieldLine = 1; // the physical line that the field starts on
   let closingQuote = -1;
   let bounds = []; // per field: start, end and closing quote (-1 unquoted), as row offsets
   let problem;
@@ -55,6 +56,7 @@ function csvRowReader(separator, maxField) {
     breaks = 0;
     firstBreak = -1;
     fieldStart = 0;
+    fieldLine = line;
     bounds = [];
     problem = undefined;
   };
@@ -62,7 +64,7 @@ function csvRowReader(separator, maxField) {
   const refuseLongField = (end) => {
     if (end - fieldStart <= maxField || reader.failure) return;
     reader.failure = new InputError(
-      `line ${line + breaks}: a field is longer than ${maxField} characters (--max-field): ` +
+      `line ${fieldLine}: a field is longer than ${maxField} characters (--max-field): ` +
         'if a quote opened in it is never closed, close it',
     );
   };
@@ -71,6 +73,7 @@ function csvRowReader(separator, maxField) {
     refuseLongField(end);
     bounds.push(fieldStart, end, closingQuote);
     fieldStart = end + 1;
+    fieldLine = line + breaks;
     closingQuote = -1;
   };
 
