@@ -113,14 +113,30 @@ text_units change_ending(int32_t lang, int32_t ending) {
 }
 
 bool declension_of_code(int32_t code, declension* out) {
-  const int32_t ca = code & 7;
-  const auto lang = static_cast<uint32_t>(code >> 4 & 1);
-  if ((code & ~63) != 0 || ca >= case_count || lang >= lang_count) return false;
+  if (code < 0) return false;
+  const int32_t ca = code & code_case_mask;
+  const auto lang = static_cast<uint32_t>(code >> code_language_shift);
+  if (ca >= case_count || lang >= lang_count) return false;
   const walk_table* walk = walk_tables[lang];
-  const bool surnames = (code & 8) != 0;
+  const bool surnames = (code & code_surnames) != 0;
   *out = {walk, surnames ? walk->source->surnames_root : walk->source->names_root, ca,
-          (code & 32) != 0};
+          (code & code_female) != 0};
   return true;
+}
+
+protocol_constants_list protocol_constants() {
+  return {{
+      {"nameUnitsRead", static_cast<int32_t>(name_units_read)},
+      {"keywordUnitsRead", static_cast<int32_t>(keyword_units_read)},
+      {"caseCount", case_count},
+      {"languageCount", static_cast<int32_t>(lang_count)},
+      {"surnamesCode", code_surnames},
+      {"femaleCode", code_female},
+      {"languageShift", code_language_shift},
+      {"changeEndingBits", change_ending_bits},
+      {"unchangedCode", unchanged_code},
+      {"noChangeCode", no_change_code},
+  }};
 }
 
 bool find_patronymic_as_words(const char* case_name, int32_t sex, const char* /*kind*/,

@@ -2,15 +2,16 @@
 // Declines the names given as arguments, or read one a line from standard input: each as a table
 // of its six cases, or only the case asked for.
 
+const { GenderUnknownError } = require('../people/errors.mjs');
+const { caseNames } = require('../vocabulary.mjs');
 const { NotText, utf8Decoder } = require('./csv-format.js');
 const { InputError, printable } = require('./errors.js');
-const { CASES } = require('./options.js');
 
-const LABEL_WIDTH = Math.max(...CASES.map((name) => name.length)) + 2;
+const LABEL_WIDTH = Math.max(...caseNames.map((name) => name.length)) + 2;
 const LINE_END = /\r\n|\n|\r/;
 
 function caseTable(name, declined) {
-  const rows = [['nominative', name], ...CASES.map((caseName, i) => [caseName, declined[i]])];
+  const rows = [['nominative', name], ...caseNames.map((caseName, i) => [caseName, declined[i]])];
   return rows.map(([label, text]) => `${label.padEnd(LABEL_WIDTH)}${text}\n`).join('');
 }
 
@@ -40,7 +41,7 @@ function nameWriter(people, { case: caseName, lang, gender }, output, stderr) {
       else if (name !== '') {
         const table = caseTable(
           name,
-          CASES.map((c) => decline(name, c)),
+          caseNames.map((c) => decline(name, c)),
         );
         output.write(tables++ ? `\n${table}` : table);
       }
@@ -49,11 +50,10 @@ function nameWriter(people, { case: caseName, lang, gender }, output, stderr) {
       // TypeError is a fault of this code.
       if (error instanceof TypeError) throw error;
       failed = true;
-      // A plain Error is the one for a gender that the name does not tell.
-      const unknownGender = error.constructor === Error && !gender;
-      const message = unknownGender
-        ? 'cannot tell whether the name is male or female: give -g male or -g female'
-        : error.message;
+      const message =
+        error instanceof GenderUnknownError
+          ? 'cannot tell whether the name is male or female: give -g male or -g female'
+          : error.message;
       stderr.write(`nolva-flex: ${printable(name)}: ${printable(message)}\n`);
       // One line of output for each line of input, so that the answers stay beside their names.
       if (caseName) output.write('\n');

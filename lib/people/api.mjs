@@ -12,23 +12,17 @@
 import { genderOf, requiredGender } from './gender.mjs';
 import { orderOfWords, wordsOf } from './order.mjs';
 import { declineText } from './text.mjs';
+import {
+  caseNames,
+  defaultApostrophe,
+  engineCaseNames,
+  engineCaseOf,
+  genders,
+  languages,
+} from '../vocabulary.mjs';
 
-const caseNames = {
-  genitive: 'Gen',
-  dative: 'Dat',
-  accusative: 'Acc',
-  instrumental: 'Ins',
-  prepositional: 'Abl',
-  locative: 'Abl',
-  Gen: 'Gen',
-  Dat: 'Dat',
-  Acc: 'Acc',
-  Ins: 'Ins',
-  Abl: 'Abl',
-};
-const caseOrder = ['genitive', 'dative', 'accusative', 'instrumental', 'prepositional'];
-const languages = { ru: 0, uk: 1 };
-const sexCodes = { male: 0, female: 1 };
+const languageIndex = Object.fromEntries(languages.map((lang, index) => [lang, index]));
+const sexCodes = Object.fromEntries(genders.map((gender, code) => [gender, code]));
 const fieldNames = ['lastName', 'firstName', 'middleName'];
 const fieldKinds = { lastName: 'surnames', firstName: 'names', middleName: 'patronymics' };
 // The engine declines no name longer than this many characters (engine/nolva_flex.h); a longer
@@ -56,7 +50,7 @@ function accepted(what, key, table) {
 }
 
 function engineCase(caseName) {
-  return accepted('case', caseName, caseNames);
+  return accepted('case', caseName, engineCaseOf);
 }
 
 function readOptions(options) {
@@ -64,8 +58,12 @@ function readOptions(options) {
   if (options === null || typeof options !== 'object') {
     throw new TypeError('options must be an object');
   }
-  const lang = accepted('lang', options.lang === undefined ? 'ru' : options.lang, languages);
-  const apostrophe = options.apostrophe === undefined ? '\u2019' : options.apostrophe;
+  const lang = accepted(
+    'lang',
+    options.lang === undefined ? languages[0] : options.lang,
+    languageIndex,
+  );
+  const apostrophe = options.apostrophe === undefined ? defaultApostrophe : options.apostrophe;
   if (typeof apostrophe !== 'string') throw new TypeError('options.apostrophe must be a string');
   return { lang, apostrophe, raw: Boolean(options.raw), gender: options.gender };
 }
@@ -134,9 +132,9 @@ export function createPeople(engine) {
     const sex = sexCodes[requiredGender(fields, gender, settings.lang, flex)];
     const withGender = (declined) => (gender === undefined ? declined : { ...declined, gender });
     const out = { nominative: withGender({ ...fields }) };
-    for (const name of caseOrder) {
-      out[name] = withGender(declineFields(fields, sex, caseNames[name], settings));
-    }
+    caseNames.forEach((name, column) => {
+      out[name] = withGender(declineFields(fields, sex, engineCaseNames[column], settings));
+    });
     return out;
   }
 

@@ -5,7 +5,7 @@
 const assert = require('node:assert/strict');
 const { describe, test } = require('node:test');
 
-const { decline, declineAll, declineFullName, detectGender } = require('../..');
+const { decline, declineAll, declineFullName, detectGender, GenderUnknownError } = require('../..');
 const { assertText } = require('./support/text.js');
 const { readTsv } = require('./support/tsv.js');
 
@@ -220,8 +220,14 @@ describe('errors', () => {
     [
       'a gender nothing tells',
       () => decline({ firstName: 'Саша', lastName: 'Шевченко' }, 'Gen'),
-      Error,
+      GenderUnknownError,
       /lastName, firstName.*gender/,
+    ],
+    [
+      'a full name whose gender nothing tells',
+      () => declineFullName('Саша Ким', 'Gen'),
+      GenderUnknownError,
+      /firstName, lastName.*gender/,
     ],
     [
       'one word for a full name',
