@@ -8,7 +8,7 @@ class InputError extends Error {}
 
 // Characters that a message must not print as they are: the C0 and C1 controls (line breaks,
 // the terminal's escape), U+2028 and U+2029, and the lone halves of surrogate pairs.
-const UNPRINTABLE = /[\u0000-\u001f\u007f-\u009f\u2028\u2029]|\p{Cs}/gu;
+const UNPRINTABLE = /[\p{Cc}\u2028\u2029]|\p{Cs}/gu;
 const NAMED = { '\n': '\\n', '\r': '\\r', '\t': '\\t' };
 
 // `text` with the characters that would break its line or drive the terminal written as escapes,

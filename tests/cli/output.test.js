@@ -158,10 +158,9 @@ describe('messages', () => {
   test('control characters and line breaks of cells are escaped, one message a line', () => {
     const input = 'Фамилия;Пол\n"Иванов";"x\r\n\u001b[2J"\n';
     const { status, stderr } = nolvaFlex(['csv', '--cases', 'genitive'], { input });
-    assert.equal(
-      stderr,
-      "nolva-flex: line 2: gender 'x\\r\\n\\u001b[2J' is none of male/female, m/f, м/ж, ч/ж, муж/жен\n",
-    );
+    // One line, whatever the gender values listed after the cell are.
+    assert.match(stderr, /^nolva-flex: line 2: gender 'x\\r\\n\\u001b\[2J' is none of [^\n]*\n$/);
+
     assert.equal(status, 1);
   });
 
