@@ -116,17 +116,20 @@ int32_t change_units_count(const declension& d, int32_t change);
 void put_change(const declension& d, text_units name, int32_t change, flex_answer* answer);
 
 // The endings of a language's first names and surnames, by the number that change_code gives them,
-// as UTF-16: the units of ending number `ending`, for 0 <= ending < change_endings_count(lang);
-// the empty text for any other number, which no change names.
+// as UTF-16, the same numbers for flex's tables and for the mended ones (mended_code_bit): the
+// units of ending number `ending`, for 0 <= ending < change_endings_count(lang); the empty text
+// for any other number, which no change names.
 int32_t change_endings_count(int32_t lang);
 text_units change_ending(int32_t lang, int32_t ending);
 
 // A request of flex whose keywords and numbers a host has already told apart, in one small
 // number (the native module's flexCoded, which lib/engine/keyword-codes.mjs calls):
 //   bits 0-2 the case column (0 Gen .. 4 Abl), bit 3 the surnames (else the first names),
-//   bit 4 the language (0 Russian, 1 Ukrainian), bit 5 the female rules (sex code 1).
-// Fills *out with the declension that find_declension finds for that request; false for a
-// number that is no such request.
+//   bit 4 the language (0 Russian, 1 Ukrainian), bit 5 the female rules (sex code 1),
+//   bit 6 (mended_code_bit) the rule data with its mends, which the people API declines with.
+// Fills *out with the declension that find_declension finds for that request, over the mended
+// tables (mended_walk_tables) with bit 6; false for a number that is no such request.
+constexpr int32_t mended_code_bit = 64;
 bool declension_of_code(int32_t code, declension* out);
 
 // A number argument's value (the host's ToNumber) truncated toward zero to 32 bits; NaN, the

@@ -7,7 +7,10 @@
 // the name is read, and they have no effects.
 //
 // The number (binding/flex_call.h, declension_of_code): bits 0-2 the case column, bit 3 the
-// surnames, bit 4 Ukrainian, bit 5 the female rules.
+// surnames, bit 4 Ukrainian, bit 5 the female rules, bit 6 the rule data with its mends
+// (rules/*_mends.txt), which flexMended asks for.
+
+const mendedBit = 64;
 
 // flex truncates a number toward zero to 32 bits, so sex 1 is every number from 1 to below 2,
 // and the languages 0 and 1 every number above -1 and below 2.
@@ -48,29 +51,42 @@ function answerOf(answer, name, endings) {
     : answer;
 }
 
-// The binding with its flex taken through flexCoded where it can be; a binding without
-// flexCoded stays as it is. A binding with flexEndings gives the endings that its changes name.
+// The binding with its flex taken through flexCoded where it can be, and flexMended; a binding
+// without flexCoded stays as it is. A binding with flexEndings gives the endings that its changes
+// name, the same numbers with the mends as without.
 export function withKeywordCodes(binding) {
   const { flex: readingFlex, flexCoded, flexEndings } = binding;
   if (typeof flexCoded !== 'function') return binding;
   const endingsByLanguage =
     typeof flexEndings === 'function' ? [flexEndings(0), flexEndings(1)] : [[], []];
+
+  // The code of a usual request, or -1.
+  function codeOf(name, sex, caseName, kind, lang) {
+    if (typeof name !== 'string' || typeof sex !== 'number' || typeof lang !== 'number') return -1;
+    const column = caseColumn(caseName);
+    const kindCode = kindBit(kind);
+    const languageCode = languageBit(lang);
+    if (column < 0 || kindCode < 0 || languageCode < 0) return -1;
+    return column | kindCode | languageCode | (sex >= 1 && sex < 2 ? 32 : 0);
+  }
+
+  function coded(name, code) {
+    return answerOf(flexCoded(name, code), name, endingsByLanguage[(code >> 4) & 1]);
+  }
+
   function flex(name, sex, caseName, kind, lang) {
     // A change is made from the name's own string; a name of any other type is read by the
     // module's flex, which takes its ToString.
-    if (typeof name === 'string' && typeof sex === 'number' && typeof lang === 'number') {
-      const column = caseColumn(caseName);
-      const kindCode = kindBit(kind);
-      const languageCode = languageBit(lang);
-      if (column >= 0 && kindCode >= 0 && languageCode >= 0) {
-        return answerOf(
-          flexCoded(name, column | kindCode | languageCode | (sex >= 1 && sex < 2 ? 32 : 0)),
-          name,
-          endingsByLanguage[languageCode >> 4],
-        );
-      }
-    }
-    return readingFlex(name, sex, caseName, kind, lang);
+    const code = codeOf(name, sex, caseName, kind, lang);
+    return code < 0 ? readingFlex(name, sex, caseName, kind, lang) : coded(name, code);
   }
-  return { ...binding, flex };
+
+  // flex over the rule data with its mends, for the people API, which passes a name that is a
+  // string, a case name and a kind of the engine's and numbers for the sex and the language.
+  function flexMended(name, sex, caseName, kind, lang) {
+    const code = codeOf(name, sex, caseName, kind, lang);
+    if (code < 0) throw new RangeError(`flexMended takes no request ${caseName}, ${kind}`);
+    return coded(name, code | mendedBit);
+  }
+  return { ...binding, flex, flexMended };
 }
