@@ -100,7 +100,7 @@ TEST(ChangeCode, StandsForTheAnswerOfANameOfOnePartAndDefersTheRest) {
     const bool one_part = !name.empty() && name.size() <= size_t{max_name_len} &&
                           name.find_first_of(u"-\0\xD800\u00E9"s) == std::u16string::npos;
     const text_units units{name.data(), static_cast<int32_t>(name.size())};
-    for (int32_t code = 0; code < 64; ++code) {
+    for (int32_t code = 0; code < 128; ++code) {
       declension d{};
       if (!declension_of_code(code, &d)) continue;
       const int32_t change = change_code(d, units);
@@ -150,9 +150,15 @@ TEST(ChangeCode, FindsAHyphenAtEveryPlaceInNamesOfUpTo24Units) {
 
 TEST(ChangeCode, NumbersEveryEndingOfTheTablesAndNothingElse) {
   for (int32_t lang = 0; lang < static_cast<int32_t>(lang_count); ++lang) {
-    const lang_table& source = *langs[lang];
+    // The mended tables' endings, which begin with those of flex's tables by the same numbers.
+    const lang_table& source = *mended_walk_tables[lang]->source;
+    const lang_table& flex_source = *langs[lang];
     const int32_t count = change_endings_count(lang);
     ASSERT_EQ(count, source.endings_rows * source.cases_num);
+    ASSERT_GE(count, flex_source.endings_rows * flex_source.cases_num);
+    for (int32_t ending = 0; ending < flex_source.endings_rows * flex_source.cases_num; ++ending) {
+      EXPECT_STREQ(source.endings[ending], flex_source.endings[ending]) << lang << " " << ending;
+    }
     EXPECT_LE(count, change_endings) << "an ending's number would not fit its change's number";
     for (int32_t ending = 0; ending < count; ++ending) {
       const text_units units = change_ending(lang, ending);
@@ -172,7 +178,7 @@ TEST(ChangeCode, NumbersEveryEndingOfTheTablesAndNothingElse) {
 }
 
 TEST(DeclensionOfCode, IsTheDeclensionOfTheKeywordsItStandsFor) {
-  for (int32_t code = 0; code < 64; ++code) {
+  for (int32_t code = 0; code < 128; ++code) {
     const int32_t ca = code & 7;
     declension coded{};
     if (ca >= case_count) {
@@ -183,12 +189,15 @@ TEST(DeclensionOfCode, IsTheDeclensionOfTheKeywordsItStandsFor) {
     ASSERT_TRUE(find_declension(case_names[ca], (code & 32) != 0 ? 1 : 0, kinds[code >> 3 & 1],
                                 code >> 4 & 1, &found));
     ASSERT_TRUE(declension_of_code(code, &coded)) << code;
-    EXPECT_EQ(coded.walk, found.walk) << code;
+    // With mended_code_bit, the mends' overlay over the tables that flex walks.
+    const bool mended = (code & mended_code_bit) != 0;
+    EXPECT_EQ(coded.walk, mended ? mended_walk_tables[code >> 4 & 1] : found.walk) << code;
+    EXPECT_EQ(coded.under, mended ? found.walk : nullptr) << code;
     EXPECT_EQ(coded.root, found.root) << code;
     EXPECT_EQ(coded.case_index, found.case_index) << code;
     EXPECT_EQ(coded.female, found.female) << code;
   }
-  for (const int32_t code : {-1, 64, 65, 1 << 20, INT32_MIN}) {
+  for (const int32_t code : {-1, 128, 129, 1 << 20, INT32_MIN}) {
     declension coded{};
     EXPECT_FALSE(declension_of_code(code, &coded)) << code;
   }

@@ -186,6 +186,31 @@ describe('flex through the keyword codes', () => {
     }
   });
 
+  test('flexMended asks flexCoded for the mended tables, and takes no request it cannot code', () => {
+    const taken = [];
+    const spy = withKeywordCodes({
+      flex: () => 'plain',
+      flexCoded: (name, code) => {
+        taken.push([name, code]);
+        return 'coded';
+      },
+    });
+    assert.equal(spy.flexMended('Анна', 1, 'Abl', 'surnames', 1), 'coded');
+    assert.equal(spy.flexMended('Иван', 0, 'Gen', 'names', 0), 'coded');
+    assert.deepEqual(taken, [
+      ['Анна', 64 | 4 | 8 | 16 | 32],
+      ['Иван', 64],
+    ]);
+    for (const args of [
+      ['Анна', 1, 'gen', 'names', 0],
+      ['Анна', 1, 'Gen', 'patronymics', 0],
+      ['Анна', '1', 'Gen', 'names', 0],
+      [42, 1, 'Gen', 'names', 0],
+    ]) {
+      assert.throws(() => spy.flexMended(...args), RangeError, args.map(shown).join(', '));
+    }
+  });
+
   test("makes the answer of a change number from the name and the language's numbered ending", () => {
     const endings = [
       ['а', 'ы'],
@@ -230,7 +255,7 @@ describe('flex through the keyword codes', () => {
   });
 
   test("the module's flexCoded gives the name as passed for a number that is no request", () => {
-    for (const code of [64, -1, 5, 6, 7, 2 ** 31 - 1]) {
+    for (const code of [128, -1, 5, 6, 7, 64 | 5, 2 ** 31 - 1]) {
       assert.equal(binding.flexCoded('Иван\uD800', code), 'Иван\uFFFD', `code ${shown(code)}`);
       assert.equal(binding.flexCoded('Иван', code), 'Иван', `code ${shown(code)}`);
     }

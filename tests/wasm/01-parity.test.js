@@ -183,7 +183,18 @@ test('flexCoded of both over every code, and numbers that are no code', () => {
   assert.deepEqual(endingsOf(rawWasm), endingsOf(native));
   const nativeAnswer = codedAnswer(native, endingsOf(native));
   const wasmAnswer = codedAnswer(rawWasm, endingsOf(rawWasm));
-  const codes = [...Array(64).keys(), 64, -1, 5, 2 ** 31 - 1, -(2 ** 31), 1.5, NaN, '3', undefined];
+  const codes = [
+    ...Array(128).keys(),
+    128,
+    -1,
+    5,
+    2 ** 31 - 1,
+    -(2 ** 31),
+    1.5,
+    NaN,
+    '3',
+    undefined,
+  ];
   for (let i = 0; i < 20000; ++i) {
     const args = [generatedName(random, stems), random.pick(codes)];
     const expected = nativeAnswer(...args);
