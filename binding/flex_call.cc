@@ -115,19 +115,36 @@ text_units change_ending(int32_t lang, int32_t ending) {
 }
 
 bool declension_of_code(int32_t code, declension* out) {
-  const int32_t ca = code & 7;
-  const auto lang = static_cast<uint32_t>(code >> 4 & 1);
-  if ((code & ~127) != 0 || ca >= case_count || lang >= lang_count) return false;
+  if (code < 0) return false;
+  const int32_t ca = code & code_case_mask;
+  const auto lang = static_cast<uint32_t>(code >> code_language_shift);
+  if (ca >= case_count || lang >= lang_count) return false;
   const walk_table* walk = walk_tables[lang];
-  const bool surnames = (code & 8) != 0;
+  const bool surnames = (code & code_surnames) != 0;
   const int32_t root = surnames ? walk->source->surnames_root : walk->source->names_root;
-  const bool female = (code & 32) != 0;
-  if ((code & mended_code_bit) != 0) {
+  const bool female = (code & code_female) != 0;
+  if ((code & code_mended) != 0) {
     *out = {mended_walk_tables[lang], root, ca, female, walk};
   } else {
     *out = {walk, root, ca, female, nullptr};
   }
   return true;
+}
+
+protocol_constants_list protocol_constants() {
+  return {{
+      {"nameUnitsRead", static_cast<int32_t>(name_units_read)},
+      {"keywordUnitsRead", static_cast<int32_t>(keyword_units_read)},
+      {"caseCount", case_count},
+      {"languageCount", static_cast<int32_t>(lang_count)},
+      {"surnamesCode", code_surnames},
+      {"femaleCode", code_female},
+      {"mendedCode", code_mended},
+      {"languageShift", code_language_shift},
+      {"changeEndingBits", change_ending_bits},
+      {"unchangedCode", unchanged_code},
+      {"noChangeCode", no_change_code},
+  }};
 }
 
 bool find_patronymic_as_words(const char* case_name, int32_t sex, const char* /*kind*/,

@@ -277,7 +277,7 @@ describe('rows', () => {
     assert.deepEqual(reports, [
       [4, 'cannot tell whether Ким Саша is male or female: fill in its gender cell'],
       [5, 'has 1 field where the header has 4'],
-      [6, "gender 'x' is none of male/female, m/f, м/ж, ч/ж, муж/жен"],
+      [6, "gender 'x' is none of male/female, m/f, м/ж, ч/ж, муж/жен, мужской/женский, чол/жін"],
     ]);
   });
 
