@@ -100,15 +100,17 @@ void put_coded_change(const declension& d, text_units name, int32_t change, flex
                               answer->stack_units_);
 }
 
+// The overlay's endings begin with those of flex's table, by the same numbers, so its list
+// serves the changes of both.
 int32_t change_endings_count(int32_t lang) {
   if (lang < 0 || static_cast<uint32_t>(lang) >= lang_count) return 0;
-  const lang_table& source = *walk_tables[lang]->source;
+  const lang_table& source = *mended_walk_tables[lang]->source;
   return source.endings_rows * source.cases_num;
 }
 
 text_units change_ending(int32_t lang, int32_t ending) {
   if (ending < 0 || ending >= change_endings_count(lang)) return no_units;
-  const walk_table& walk = *walk_tables[lang];
+  const walk_table& walk = *mended_walk_tables[lang];
   return {ending_units_of(walk, ending), walk.ending_lengths[ending]};
 }
 
@@ -119,8 +121,13 @@ bool declension_of_code(int32_t code, declension* out) {
   if (ca >= case_count || lang >= lang_count) return false;
   const walk_table* walk = walk_tables[lang];
   const bool surnames = (code & code_surnames) != 0;
-  *out = {walk, surnames ? walk->source->surnames_root : walk->source->names_root, ca,
-          (code & code_female) != 0};
+  const int32_t root = surnames ? walk->source->surnames_root : walk->source->names_root;
+  const bool female = (code & code_female) != 0;
+  if ((code & code_mended) != 0) {
+    *out = {mended_walk_tables[lang], root, ca, female, walk};
+  } else {
+    *out = {walk, root, ca, female, nullptr};
+  }
   return true;
 }
 
@@ -132,6 +139,7 @@ protocol_constants_list protocol_constants() {
       {"languageCount", static_cast<int32_t>(lang_count)},
       {"surnamesCode", code_surnames},
       {"femaleCode", code_female},
+      {"mendedCode", code_mended},
       {"languageShift", code_language_shift},
       {"changeEndingBits", change_ending_bits},
       {"unchangedCode", unchanged_code},
