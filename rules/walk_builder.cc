@@ -123,7 +123,8 @@ void write_numbers(std::ostream& out, const Numbers& numbers) {
 
 }  // namespace
 
-void write_walk_arrays(std::ostream& out, const std::string& name, const built_walk& walk) {
+void write_walk_arrays(std::ostream& out, const std::string& name, const built_walk& walk,
+                       bool with_endings) {
   out << "constexpr walk_node " << name << "_walk_nodes[] = {\n";
   for (const walk_node& n : walk.nodes) {
     out << "    {0x" << std::hex << n.symbols << std::dec << "u, " << n.first_child << ", "
@@ -141,18 +142,20 @@ void write_walk_arrays(std::ostream& out, const std::string& name, const built_w
   write_numbers(out, walk.symbol_class);
   out << "constexpr uint8_t " << name << "_walk_ending_letter[] = {";
   write_numbers(out, walk.ending_letter);
+  if (!with_endings) return;
   out << "constexpr uint8_t " << name << "_walk_ending_lengths[] = {";
   write_numbers(out, walk.ending_lengths);
   out << "constexpr char16_t " << name << "_walk_ending_units[] = {";
   write_numbers(out, walk.ending_units);
 }
 
-void write_walk_definition(std::ostream& out, const std::string& name, const built_walk& walk) {
+void write_walk_definition(std::ostream& out, const std::string& name, const built_walk& walk,
+                           const std::string& endings) {
   out << "constexpr walk_table " << name << "_walk = {&" << name << "_table, " << name
       << "_walk_nodes, " << name << "_walk_wide_children, " << name << "_walk_symbol_class, "
       << walk.classes_num << ", "
       << walk.wide_children.size() / static_cast<size_t>(walk.classes_num) << ", " << name
-      << "_walk_ending_letter, " << name << "_walk_ending_lengths, " << name
+      << "_walk_ending_letter, " << endings << "_walk_ending_lengths, " << endings
       << "_walk_ending_units};\n";
 }
 

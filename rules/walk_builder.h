@@ -31,10 +31,14 @@ struct built_walk {
 // max_ending_len, or more nodes or wide nodes than their fields hold.
 built_walk build_walk(const lang_table& table);
 
-// Writes <name>_walk_* constant arrays, and with write_walk_definition the constant walk_table
-// <name>_walk over them and <name>_table, all for the inside of an unnamed namespace.
-void write_walk_arrays(std::ostream& out, const std::string& name, const built_walk& walk);
-void write_walk_definition(std::ostream& out, const std::string& name, const built_walk& walk);
+// Writes <name>_walk_* constant arrays, the ending arrays only `with_endings`, and with
+// write_walk_definition the constant walk_table <name>_walk over them, the ending arrays of
+// <endings>_walk and <name>_table, all for the inside of an unnamed namespace. A walk takes the
+// ending arrays of another whose endings begin with all of its own, by the same numbers.
+void write_walk_arrays(std::ostream& out, const std::string& name, const built_walk& walk,
+                       bool with_endings);
+void write_walk_definition(std::ostream& out, const std::string& name, const built_walk& walk,
+                           const std::string& endings);
 
 }  // namespace nolva_flex::rules
 
