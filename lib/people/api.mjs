@@ -2,11 +2,14 @@
 // told from the name, and text that is right as it stands. It runs unchanged in Node.js and in a
 // browser: it imports nothing of either, only the engine it is given.
 //
-// The engine is an object with the functions of the native module (or of the WebAssembly build):
+// The engine is an object with the functions of the native module (or of the WebAssembly build),
+// as lib/engine/keyword-codes.mjs gives them:
 //   flex(name, sex, caseName, kind, lang)          first names ('names') and surnames ('surnames')
+//   flexMended(name, sex, caseName, kind, lang)    the same with the mends of the rule data
 //   flexPatronymic(name, sex, caseName, lang)      patronymics, from tables of their own
 //   flexVocative(name, sex, kind, lang)            the vocative of any of the three kinds
-// They take the sex code (1 female, 0 male), the engine's case name ('Gen', 'Dat', 'Acc', 'Ins',
+// The people API declines with flexMended, and with flex when it is asked for raw endings. All
+// take the sex code (1 female, 0 male), the engine's case name ('Gen', 'Dat', 'Acc', 'Ins',
 // 'Abl') and the language index (0 Russian, 1 Ukrainian), and return the name unchanged when
 // they cannot read it (flexVocative a name of a language without vocative tables, too).
 
@@ -144,18 +147,25 @@ function readPerson(person) {
 }
 
 export function createPeople(engine) {
-  const { flex, flexPatronymic, flexVocative } = engine;
+  const { flex, flexMended, flexPatronymic, flexVocative } = engine;
 
-  function declineWith(name, kind, sex, ca, lang) {
-    if (ca === engineVocative) return flexVocative(name, sex, kind, lang);
-    return kind === 'patronymics'
-      ? flexPatronymic(name, sex, ca, lang)
-      : flex(name, sex, ca, kind, lang);
+  // A field of any kind declined with `words` for first names and surnames; the vocative has
+  // tables of its own for all three.
+  function declinerWith(words) {
+    return (name, kind, sex, ca, lang) => {
+      if (ca === engineVocative) return flexVocative(name, sex, kind, lang);
+      return kind === 'patronymics'
+        ? flexPatronymic(name, sex, ca, lang)
+        : words(name, sex, ca, kind, lang);
+    };
   }
+  const declineMended = declinerWith(flexMended);
+  const declineRaw = declinerWith(flex);
 
   // The fields in the case `ca`: the nominative is the fields as read.
   function declineFields(fields, sex, ca, settings) {
     if (ca === engineNominative) return { ...fields };
+    const declineWith = settings.raw ? declineRaw : declineMended;
     const out = {};
     for (const field of fieldNames) {
       if (!Object.hasOwn(fields, field)) continue;

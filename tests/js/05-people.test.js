@@ -1,5 +1,6 @@
 'use strict';
-// The people API over the native module: persons and full names from tests/data/people.tsv, the
+// The people API over the native module: persons and full names from tests/data/people.tsv and
+// the forms that the mends of the rule data put right, from tests/data/people-mends.tsv; the
 // options, the errors and gender detection.
 
 const assert = require('node:assert/strict');
@@ -20,7 +21,7 @@ function declineRow({ lang, field, gender, name }, caseName) {
   return decline(person, caseName, options)[field];
 }
 
-for (const file of ['people.tsv']) {
+for (const file of ['people.tsv', 'people-mends.tsv']) {
   describe(`persons from ${file}`, () => {
     for (const { cells, line } of readTsv(file)) {
       const [lang, field, gender, name, ...expected] = cells;
