@@ -16,6 +16,7 @@ const {
 const { cases, readDeclensions } = require('../js/support/declensions.js');
 const { benchmarkNames, randomSource } = require('../js/support/names.js');
 const { escaped } = require('../js/support/text.js');
+const { readTsv } = require('../js/support/tsv.js');
 
 const native = loadBinding(nativeBindingPath());
 // flex through the keyword codes, as the package gives it, against the native module's own flex.
@@ -148,10 +149,9 @@ test('100,000 generated calls of flexPatronymic', {
 test('the vocative: every example of tests/data/vocative.tsv and 100,000 generated calls', {
   skip: typeof native.flexVocative !== 'function' && 'this native build has no flexVocative',
 }, () => {
-  const file = path.join(__dirname, '..', 'data', 'vocative.tsv');
-  for (const line of fs.readFileSync(file, 'utf8').split('\n')) {
-    if (line === '' || line.startsWith('#')) continue;
-    const [kind, sex, name] = line.split('\t');
+  for (const {
+    cells: [kind, sex, name],
+  } of readTsv('vocative.tsv')) {
     assertSameAnswer([name, Number(sex), kind, 1], 'flexVocative');
   }
   const random = randomSource(20261224);
