@@ -77,6 +77,56 @@ void write_table(std::ostream& out, const std::string& name, const std::string& 
       << t.rows.size() << "};\n";
 }
 
+// Numbers in rows of sixteen, as a C++ initializer list.
+template <typename Numbers>
+void write_numbers(std::ostream& out, const Numbers& numbers) {
+  size_t column = 0;
+  for (const auto number : numbers) {
+    out << (column++ % 16 == 0 ? "\n   " : "") << " " << +number << ",";
+  }
+  out << "\n};\n";
+}
+
+// The <name>_walk_* constant arrays of `walk`, the ending arrays only `with_endings`.
+void write_walk_arrays(std::ostream& out, const std::string& name, const built_walk& walk,
+                       bool with_endings) {
+  out << "constexpr walk_node " << name << "_walk_nodes[] = {\n";
+  for (const walk_node& n : walk.nodes) {
+    out << "    {0x" << std::hex << n.symbols << std::dec << "u, " << n.first_child << ", "
+        << n.wide_row << ", " << +n.child_count << ", " << +n.applies << "},\n";
+  }
+  out << "};\n";
+  // A table without wide nodes still defines the array, with one row of no_child.
+  out << "constexpr int16_t " << name << "_walk_wide_children[] = {";
+  if (walk.wide_children.empty()) {
+    write_numbers(out, std::vector<int16_t>(static_cast<size_t>(walk.classes_num), no_child));
+  } else {
+    write_numbers(out, walk.wide_children);
+  }
+  out << "constexpr uint8_t " << name << "_walk_symbol_class[] = {";
+  write_numbers(out, walk.symbol_class);
+  out << "constexpr uint8_t " << name << "_walk_ending_letter[] = {";
+  write_numbers(out, walk.ending_letter);
+  if (!with_endings) return;
+  out << "constexpr uint8_t " << name << "_walk_ending_lengths[] = {";
+  write_numbers(out, walk.ending_lengths);
+  out << "constexpr char16_t " << name << "_walk_ending_units[] = {";
+  write_numbers(out, walk.ending_units);
+}
+
+// The constant walk_table <name>_walk over the arrays of write_walk_arrays, the ending arrays of
+// <endings>_walk and <name>_table. A walk takes the ending arrays of another whose endings begin
+// with all of its own, by the same numbers.
+void write_walk_definition(std::ostream& out, const std::string& name, const built_walk& walk,
+                           const std::string& endings) {
+  out << "constexpr walk_table " << name << "_walk = {&" << name << "_table, " << name
+      << "_walk_nodes, " << name << "_walk_wide_children, " << name << "_walk_symbol_class, "
+      << walk.classes_num << ", "
+      << walk.wide_children.size() / static_cast<size_t>(walk.classes_num) << ", " << name
+      << "_walk_ending_letter, " << endings << "_walk_ending_lengths, " << endings
+      << "_walk_ending_units};\n";
+}
+
 // The walk structures derived from table <name>_table (rules/walk_builder.h), and <name>_walk,
 // with the ending arrays of <endings>_walk: its own when `endings` is `name`, derived then from
 // all the rows of `t`.
