@@ -5,8 +5,6 @@
 // around the length limit, odd case names, kinds, sex codes and languages).
 
 const assert = require('node:assert/strict');
-const fs = require('node:fs');
-const path = require('node:path');
 const { test } = require('node:test');
 
 const {
@@ -15,7 +13,8 @@ const {
   nativeBindingPath,
   wasmEngine,
 } = require('../../lib/engine/load.js');
-const { benchmarkNames } = require('../../bench/node/names.js');
+const { cases, readDeclensions } = require('../js/support/declensions.js');
+const { benchmarkNames, randomSource } = require('../js/support/names.js');
 const { escaped } = require('../js/support/text.js');
 
 const native = loadBinding(nativeBindingPath());
@@ -34,32 +33,15 @@ function assertSameAnswer(args, call = 'flex') {
 }
 
 test('every example of tests/data/declensions.tsv, in every case', () => {
-  const file = path.join(__dirname, '..', 'data', 'declensions.tsv');
   let calls = 0;
-  for (const line of fs.readFileSync(file, 'utf8').split('\n')) {
-    if (line === '' || line.startsWith('#')) continue;
-    const [language, kind, sex, name] = line.split('\t');
-    for (const caseName of ['Gen', 'Dat', 'Acc', 'Ins', 'Abl']) {
-      assertSameAnswer([name, Number(sex), caseName, kind, language === 'uk' ? 1 : 0]);
+  for (const { lang, kind, sex, name } of readDeclensions()) {
+    for (const caseName of cases) {
+      assertSameAnswer([name, sex, caseName, kind, lang]);
       ++calls;
     }
   }
   assert.ok(calls >= 450, `${calls} calls`);
 });
-
-// mulberry32: the same calls on every run.
-function randomSource(seed) {
-  let state = seed >>> 0;
-  const next = () => {
-    state = (state + 0x6d2b79f5) >>> 0;
-    let t = state;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-  const pick = (values) => values[Math.floor(next() * values.length)];
-  return { next, pick };
-}
 
 const letters = [...'абвгдеёжзийклмнопрстуфхцчшщъыьэюяіїєґ', 'i', "'", '-'];
 const strangers = [
