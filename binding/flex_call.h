@@ -23,8 +23,9 @@ namespace nolva_flex {
 // Units read of a name: one more than max_name_len bytes.
 constexpr std::size_t name_units_read = std::size_t{max_name_len} + 1;
 
-// Units read of a case name or a word kind: one more than the longest one, "surnames".
-constexpr std::size_t keyword_units_read = sizeof "surnames";
+// Units read of a case name or a word kind: one more than the longest one, flexVocative's
+// "patronymics".
+constexpr std::size_t keyword_units_read = sizeof "patronymics";
 
 // The first units of a text argument as the host read them: at most the count above for its
 // position. U+0000 ends the text; a unit that Windows-1251 lacks, or a lone surrogate, makes it
@@ -57,6 +58,11 @@ using find_function = bool (*)(const char* case_name, int32_t sex, const char* k
 bool find_patronymic_as_words(const char* case_name, int32_t sex, const char* kind, int32_t lang,
                               declension* out);
 
+// find_vocative_declension in find_declension's shape, for flexVocative: the case name is not
+// read, so a host passes no units for it.
+bool find_vocative_as_words(const char* case_name, int32_t sex, const char* kind, int32_t lang,
+                            declension* out);
+
 // What a call gives back.
 enum class flex_outcome {
   declined,   // the answer's units hold the declined name
@@ -76,7 +82,7 @@ class flex_answer {
 
  private:
   friend flex_outcome decline_name(const declension&, text_units, flex_answer*);
-  friend void put_change(const declension&, text_units, int32_t, flex_answer*);
+  friend void put_coded_change(const declension&, text_units, int32_t, flex_answer*);
 
   // Room for the answer of any name of up to 454 bytes (declined_capacity); a longer one takes
   // its units from the heap.
@@ -115,25 +121,28 @@ int32_t change_code(const declension& d, text_units name);
 // The answer that a change number of `name` (change_code, 0 or more) stands for: how many units
 // it has, and the answer itself put into `answer`, for a host that makes the string after all.
 int32_t change_units_count(const declension& d, int32_t change);
-void put_change(const declension& d, text_units name, int32_t change, flex_answer* answer);
+void put_coded_change(const declension& d, text_units name, int32_t change, flex_answer* answer);
 
 // The endings of a language's first names and surnames, by the number that change_code gives them,
-// as UTF-16: the units of ending number `ending`, for 0 <= ending < change_endings_count(lang);
-// the empty text for any other number, which no change names.
+// as UTF-16, the same numbers for flex's tables and for the mended ones (mended_code_bit): the
+// units of ending number `ending`, for 0 <= ending < change_endings_count(lang); the empty text
+// for any other number, which no change names.
 int32_t change_endings_count(int32_t lang);
 text_units change_ending(int32_t lang, int32_t ending);
 
 // A request of flex whose keywords and numbers a host has already told apart, in one small
 // number (the native module's flexCoded, which lib/engine/keyword-codes.mjs calls):
 //   bits 0-2 the case column (0 Gen .. case_count - 1 Abl), bit 3 the surnames (else the first
-//   names), bit 4 the female rules (sex code 1), and from bit 5 on the language index, which
-//   takes as many bits as rules/languages.txt has languages.
-// Fills *out with the declension that find_declension finds for that request; false for a
-// number that is no such request.
+//   names), bit 4 the female rules (sex code 1), bit 5 the rule data with its mends (the overlay
+//   of mended_walk_tables, which the people API declines with), and from bit 6 on the language
+//   index, which takes as many bits as rules/languages.txt has languages.
+// Fills *out with the declension that find_declension finds for that request, over the mended
+// tables with code_mended; false for a number that is no such request.
 constexpr int32_t code_case_mask = 7;
 constexpr int32_t code_surnames = 8;
 constexpr int32_t code_female = 16;
-constexpr int32_t code_language_shift = 5;
+constexpr int32_t code_mended = 32;
+constexpr int32_t code_language_shift = 6;
 bool declension_of_code(int32_t code, declension* out);
 
 // The numbers of the coded call that a host's JavaScript reads instead of writing them again, by
@@ -142,7 +151,7 @@ struct protocol_constant {
   const char* name;
   int32_t value;
 };
-constexpr std::size_t protocol_constants_count = 10;
+constexpr std::size_t protocol_constants_count = 11;
 using protocol_constants_list = std::array<protocol_constant, protocol_constants_count>;
 protocol_constants_list protocol_constants();
 

@@ -48,16 +48,16 @@ packed_table pack_table(const lang_table& table) {
   return packed;
 }
 
-compact_table packed_table::view(const lang_table& source) const {
-  return {source.ending_letters, source.names_root,   source.surnames_root,   source.cases_num,
-          source.endings,        source.nodes_num,    source.edges_num,       source.endings_rows,
-          child_counts.data(),   symbols.data(),      strip_lens.data(),      hyphen_only.data(),
-          male_rules.data(),     female_rules.data()};
+compact_table packed_table::view(const lang_table& source, int32_t walk_endings_rows) const {
+  return {source.ending_letters, source.names_root, source.surnames_root, source.cases_num,
+          source.endings,        source.nodes_num,  source.edges_num,     source.endings_rows,
+          walk_endings_rows,     child_counts.data(), symbols.data(),     strip_lens.data(),
+          hyphen_only.data(),    male_rules.data(), female_rules.data()};
 }
 
 void write_packed_table(std::ostream& out, const std::string& name, const std::string& letters,
                         const std::string& endings, const lang_table& table,
-                        const packed_table& packed) {
+                        int32_t walk_endings_rows, const packed_table& packed) {
   write_column(out, "uint8_t", name + "_child_counts", packed.child_counts);
   write_column(out, "uint8_t", name + "_symbols", packed.symbols);
   write_column(out, "int8_t", name + "_strip_lens", packed.strip_lens);
@@ -67,7 +67,7 @@ void write_packed_table(std::ostream& out, const std::string& name, const std::s
   out << "constexpr rules::compact_table " << name << "_compact = {" << letters << ", "
       << table.names_root << ", " << table.surnames_root << ", " << table.cases_num << ", "
       << endings << ", " << table.nodes_num << ", " << table.edges_num << ", "
-      << table.endings_rows << ", " << name << "_child_counts, " << name << "_symbols, " << name
+      << table.endings_rows << ", " << walk_endings_rows << ", " << name << "_child_counts, " << name << "_symbols, " << name
       << "_strip_lens, " << name << "_hyphen_only, " << name << "_male_rules, " << name
       << "_female_rules};\n";
 }

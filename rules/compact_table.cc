@@ -19,7 +19,9 @@ unpacked_table::unpacked_table(const compact_table& compact) {
                       compact.cases_num,      edges_.data(),      compact.endings,
                       nodes_.data(),          compact.nodes_num,  compact.edges_num,
                       compact.endings_rows};
-  built_ = derive_walk(table_);
+  lang_table walk_rows = table_;
+  walk_rows.endings_rows = compact.walk_endings_rows;
+  built_ = derive_walk(walk_rows);
   walk_ = built_.view(&table_);
 }
 

@@ -28,6 +28,7 @@ struct compact_table {
   int32_t nodes_num;
   int32_t edges_num;
   int32_t endings_rows;
+  int32_t walk_endings_rows;    // rows that the walk's ending arrays cover, endings_rows or more
   const uint8_t* child_counts;  // one per node
   const uint8_t* symbols;       // one per edge
   const int8_t* strip_lens;     // one per node, then the fields of trie_node
@@ -45,8 +46,9 @@ struct packed_table {
   std::vector<int8_t> male_rules;
   std::vector<int8_t> female_rules;
 
-  // A compact_table over these columns and the scalars and endings of `source`.
-  compact_table view(const lang_table& source) const;
+  // A compact_table over these columns and the scalars and endings of `source`, its walk's
+  // ending arrays covering `walk_endings_rows` rows of the endings.
+  compact_table view(const lang_table& source, int32_t walk_endings_rows) const;
 };
 
 // The columns of a table that build_walk accepts. Throws listing_error when a field does not fit
@@ -58,7 +60,7 @@ packed_table pack_table(const lang_table& table);
 // <letters>, for the inside of an unnamed namespace of nolva_flex.
 void write_packed_table(std::ostream& out, const std::string& name, const std::string& letters,
                         const std::string& endings, const lang_table& table,
-                        const packed_table& packed);
+                        int32_t walk_endings_rows, const packed_table& packed);
 
 // The lang_table and the walk structures of a compact_table, made when it is constructed
 // (rules/compact_table.cc, which throws nothing). Neither copied nor moved: table and walk point

@@ -107,6 +107,7 @@ function wasm({ buildDir, defines }) {
   const file = path.join(buildDir, 'nolva_flex.wasm');
   copyInto(prebuilds, file);
   writeEmbeddedWasm(file, path.join(prebuilds, 'nolva_flex_wasm.mjs'));
+  writeBrowserBundle(path.join(prebuilds, 'nolva_flex_browser.mjs'));
 }
 
 // The browser entry takes the module from an ES module of its own, so that a plain <script
@@ -129,6 +130,26 @@ function byteString(bytes) {
   let text = '';
   for (const byte of bytes) text += escapes[byte] ?? String.fromCharCode(byte);
   return text;
+}
+
+// The browser entry as the package's `browser` condition gives it: lib/browser.mjs and all it
+// imports, the module's bytes included, in one minified file, which a page fetches in one request
+// and in about a third of the bytes of the files as they stand (esbuild, a development
+// dependency, which the clone that builds the .wasm has).
+function writeBrowserBundle(bundleFile) {
+  require('esbuild').buildSync({
+    absWorkingDir: root,
+    entryPoints: ['lib/browser.mjs'],
+    bundle: true,
+    minify: true,
+    format: 'esm',
+    platform: 'browser',
+    charset: 'utf8',
+    legalComments: 'none',
+    outfile: bundleFile,
+    logLevel: 'warning',
+  });
+  console.log(`> wrote ${path.relative(root, bundleFile)}`);
 }
 
 // The files of jsTestFiles or testFilesIn, as arguments of node --test run from the root.

@@ -3,7 +3,7 @@
 
 const {
   caseAliases,
-  caseNames,
+  personCaseNames,
   genderWordPairs,
   genders,
   languages,
@@ -25,7 +25,7 @@ function described(text) {
   return lines.join(`\n${' '.repeat(DESCRIPTION_COLUMN)}`);
 }
 
-const CASES = `${caseNames.join(', ')} (or ${Object.keys(caseAliases).join(', ')})`;
+const CASES = `${personCaseNames.join(', ')} (or ${Object.keys(caseAliases).join(', ')}); the vocative is Ukrainian (in Russian, the nominative)`;
 const LANGUAGES = languages.join('|');
 const GENDER_WORDS = genderWordPairs.map((pair) => pair.join('/'));
 
@@ -44,6 +44,7 @@ CSV files:
       --cases LIST      cases to add, separated by commas (default: all five)
   -l, --lang ${LANGUAGES}      language (default: ${languages[0]})
   -e, --encoding NAME   utf-8 (default) or windows-1251; the output keeps it
+      --max-field N     stop at a field longer than N characters (default: 16777216)
       --last COLUMN     the surname column (found by itself if headed lastName, last_name,
                         surname, Фамилия or Прізвище)
       --first COLUMN    the first-name column (firstName, first_name, name, Имя, Ім'я)

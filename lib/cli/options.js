@@ -7,6 +7,7 @@ const {
   caseAliases,
   caseNames,
   engineCaseOf,
+  personCaseNames,
   genderSpelledBy,
   genders,
   languages,
@@ -14,6 +15,7 @@ const {
 const { encodingNamed } = require('./csv-format.js');
 const { UsageError } = require('./errors.js');
 
+/** @type {import('node:util').ParseArgsConfig['options']} */
 const OPTIONS = {
   help: { type: 'boolean', short: 'h' },
   version: { type: 'boolean' },
@@ -27,15 +29,16 @@ const OPTIONS = {
   first: { type: 'string' },
   middle: { type: 'string' },
   full: { type: 'string' },
+  'max-field': { type: 'string' },
 };
 
 // Options that only one of the two modes takes.
-const CSV_ONLY = ['output', 'cases', 'encoding', 'last', 'first', 'middle', 'full'];
+const CSV_ONLY = ['output', 'cases', 'encoding', 'last', 'first', 'middle', 'full', 'max-field'];
 const NAMES_ONLY = ['case'];
 
 // The case names that the message for an unknown one lists: the full names and their aliases
 // (the engine's names are taken too).
-const CASES_LISTED = [...caseNames, ...Object.keys(caseAliases)];
+const CASES_LISTED = [...personCaseNames, ...Object.keys(caseAliases)];
 
 function caseNamed(name) {
   if (!Object.hasOwn(engineCaseOf, name)) {
@@ -65,6 +68,15 @@ function genderNamed(value) {
   return gender;
 }
 
+function maxFieldOf(value) {
+  if (value === undefined) return undefined;
+  const characters = /^[1-9][0-9]*$/.test(value) ? Number(value) : Number.NaN;
+  if (!Number.isSafeInteger(characters)) {
+    throw new UsageError(`--max-field ${value} is not a number of characters`);
+  }
+  return characters;
+}
+
 function refuseOptions(values, names, mode) {
   const given = names.find(
     (name) => values[name] !== undefined && values[name] !== OPTIONS[name].default,
@@ -82,6 +94,7 @@ function csvCommand(values, positionals) {
     cases: values.cases === undefined ? caseNames : casesListed(values.cases),
     lang: languageNamed(values.lang),
     encoding: encodingNamed(values.encoding),
+    maxField: maxFieldOf(values['max-field']),
     // In a CSV file --gender names the gender column.
     named: {
       lastName: values.last,

@@ -7,7 +7,8 @@
 // the name is read, and they have no effects.
 //
 // The number's layout and the other numbers of the call are the module's, read from its
-// flexProtocol (binding/flex_call.h, declension_of_code).
+// flexProtocol (binding/flex_call.h, declension_of_code). Its mendedCode asks for the rule data
+// with its mends (rules/*_mends.txt), which flexMended declines with.
 
 import { engineCaseNames } from '../vocabulary.mjs';
 
@@ -39,8 +40,9 @@ function answerReader({ changeEndingBits }) {
       : answer;
 }
 
-// The binding with its flex taken through flexCoded where it can be; a binding without
-// flexCoded stays as it is. A binding with flexEndings gives the endings that its changes name.
+// The binding with its flex taken through flexCoded where it can be, and flexMended; a binding
+// without flexCoded stays as it is. A binding with flexEndings gives the endings that its changes
+// name, the same numbers with the mends as without.
 export function withKeywordCodes(binding) {
   const { flex: readingFlex, flexCoded, flexEndings, flexProtocol } = binding;
   if (typeof flexCoded !== 'function') return binding;
@@ -49,22 +51,34 @@ export function withKeywordCodes(binding) {
   const endingsByLanguage = Array.from({ length: flexProtocol.languageCount }, (_, lang) =>
     typeof flexEndings === 'function' ? flexEndings(lang) : [],
   );
+
+  // The code of a usual request, or -1.
+  function codeOf(name, sex, caseName, kind, lang) {
+    if (typeof name !== 'string' || typeof sex !== 'number' || typeof lang !== 'number') return -1;
+    const column = caseColumn(caseName);
+    const kindPart = kindCode(kind);
+    const languagePart = languageCode(lang);
+    if (column < 0 || kindPart < 0 || languagePart < 0) return -1;
+    return column | kindPart | languagePart | sexCode(sex);
+  }
+
+  function coded(name, code, lang) {
+    return answerOf(flexCoded(name, code), name, endingsByLanguage[lang | 0]);
+  }
+
   function flex(name, sex, caseName, kind, lang) {
     // A change is made from the name's own string; a name of any other type is read by the
     // module's flex, which takes its ToString.
-    if (typeof name === 'string' && typeof sex === 'number' && typeof lang === 'number') {
-      const column = caseColumn(caseName);
-      const kindPart = kindCode(kind);
-      const languagePart = languageCode(lang);
-      if (column >= 0 && kindPart >= 0 && languagePart >= 0) {
-        return answerOf(
-          flexCoded(name, column | kindPart | languagePart | sexCode(sex)),
-          name,
-          endingsByLanguage[lang | 0],
-        );
-      }
-    }
-    return readingFlex(name, sex, caseName, kind, lang);
+    const code = codeOf(name, sex, caseName, kind, lang);
+    return code < 0 ? readingFlex(name, sex, caseName, kind, lang) : coded(name, code, lang);
   }
-  return { ...binding, flex };
+
+  // flex over the rule data with its mends, for the people API, which passes a name that is a
+  // string, a case name and a kind of the engine's and numbers for the sex and the language.
+  function flexMended(name, sex, caseName, kind, lang) {
+    const code = codeOf(name, sex, caseName, kind, lang);
+    if (code < 0) throw new RangeError(`flexMended takes no request ${caseName}, ${kind}`);
+    return coded(name, code | flexProtocol.mendedCode, lang);
+  }
+  return { ...binding, flex, flexMended };
 }

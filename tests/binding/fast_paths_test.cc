@@ -94,7 +94,7 @@ std::optional<std::u16string> answer_of_change(const std::u16string& name, int32
 
 TEST(ChangeCode, StandsForTheAnswerOfANameOfOnePartAndDefersTheRest) {
   // The answer of a change is made from it both as the caller of flexCoded makes it and with
-  // put_change, as the module makes a long one.
+  // put_coded_change, as the module makes a long one.
   std::vector<std::u16string> names = names_to_decline();
   for (const std::u16string& other : {u""s, u"Иван\0Петр"s, u"Анна\xD800"s, u"Ren\u00E9e"s,
                                       std::u16string(1024, u'я'), std::u16string(1025, u'я')}) {
@@ -120,7 +120,7 @@ TEST(ChangeCode, StandsForTheAnswerOfANameOfOnePartAndDefersTheRest) {
       if (change >= 0) {
         ++changed;
         flex_answer made;
-        put_change(d, units, change, &made);
+        put_coded_change(d, units, change, &made);
         EXPECT_EQ(std::u16string(made.units(), static_cast<size_t>(made.count())),
                   std::u16string(answer.units(), static_cast<size_t>(answer.count())))
             << code;
@@ -155,9 +155,15 @@ TEST(ChangeCode, FindsAHyphenAtEveryPlaceInNamesOfUpTo24Units) {
 
 TEST(ChangeCode, NumbersEveryEndingOfTheTablesAndNothingElse) {
   for (int32_t lang = 0; lang < static_cast<int32_t>(lang_count); ++lang) {
-    const lang_table& source = *langs[lang];
+    // The mended tables' endings, which begin with those of flex's tables by the same numbers.
+    const lang_table& source = *mended_walk_tables[lang]->source;
+    const lang_table& flex_source = *langs[lang];
     const int32_t count = change_endings_count(lang);
     ASSERT_EQ(count, source.endings_rows * source.cases_num);
+    ASSERT_GE(count, flex_source.endings_rows * flex_source.cases_num);
+    for (int32_t ending = 0; ending < flex_source.endings_rows * flex_source.cases_num; ++ending) {
+      EXPECT_STREQ(source.endings[ending], flex_source.endings[ending]) << lang << " " << ending;
+    }
     EXPECT_LE(count, change_endings) << "an ending's number would not fit its change's number";
     for (int32_t ending = 0; ending < count; ++ending) {
       const text_units units = change_ending(lang, ending);
@@ -191,7 +197,11 @@ TEST(DeclensionOfCode, IsTheDeclensionOfTheKeywordsItStandsFor) {
                                 kinds[(code & code_surnames) != 0 ? 1 : 0],
                                 code >> code_language_shift, &found));
     ASSERT_TRUE(declension_of_code(code, &coded)) << code;
-    EXPECT_EQ(coded.walk, found.walk) << code;
+    // With code_mended, the mends' overlay over the tables that flex walks.
+    const bool mended = (code & code_mended) != 0;
+    EXPECT_EQ(coded.walk, mended ? mended_walk_tables[code >> code_language_shift] : found.walk)
+        << code;
+    EXPECT_EQ(coded.under, mended ? found.walk : nullptr) << code;
     EXPECT_EQ(coded.root, found.root) << code;
     EXPECT_EQ(coded.case_index, found.case_index) << code;
     EXPECT_EQ(coded.female, found.female) << code;

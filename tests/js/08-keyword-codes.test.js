@@ -196,6 +196,33 @@ describe('flex through the keyword codes', () => {
     }
   });
 
+  test('flexMended asks flexCoded for the mended tables, and takes no request it cannot code', () => {
+    const taken = [];
+    const spy = withKeywordCodes({
+      flex: () => 'plain',
+      flexCoded: (name, code) => {
+        taken.push([name, code]);
+        return 'coded';
+      },
+      flexProtocol: protocol,
+    });
+    const { mendedCode } = protocol;
+    assert.equal(spy.flexMended('Анна', 1, 'Abl', 'surnames', 1), 'coded');
+    assert.equal(spy.flexMended('Иван', 0, 'Gen', 'names', 0), 'coded');
+    assert.deepEqual(taken, [
+      ['Анна', mendedCode | 4 | surnamesCode | languageCode(1) | femaleCode],
+      ['Иван', mendedCode],
+    ]);
+    for (const args of [
+      ['Анна', 1, 'gen', 'names', 0],
+      ['Анна', 1, 'Gen', 'patronymics', 0],
+      ['Анна', '1', 'Gen', 'names', 0],
+      [42, 1, 'Gen', 'names', 0],
+    ]) {
+      assert.throws(() => spy.flexMended(...args), RangeError, args.map(shown).join(', '));
+    }
+  });
+
   test("makes the answer of a change number from the name and the language's numbered ending", () => {
     const endings = [
       ['а', 'ы'],
@@ -250,7 +277,17 @@ describe('flex through the keyword codes', () => {
 
   test("the module's flexCoded gives the name as passed for a number that is no request", () => {
     const beyondLanguages = languageCode(protocol.languageCount);
-    for (const code of [beyondLanguages, beyondLanguages + 5, -1, 5, 6, 7, 2 ** 31 - 1]) {
+    const { mendedCode } = protocol;
+    for (const code of [
+      beyondLanguages,
+      beyondLanguages + 5,
+      -1,
+      5,
+      6,
+      7,
+      mendedCode | 5,
+      2 ** 31 - 1,
+    ]) {
       assert.equal(binding.flexCoded('Иван\uD800', code), 'Иван\uFFFD', `code ${shown(code)}`);
       assert.equal(binding.flexCoded('Иван', code), 'Иван', `code ${shown(code)}`);
     }

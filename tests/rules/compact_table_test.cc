@@ -7,7 +7,6 @@
 
 #include <cstring>
 #include <tuple>
-#include <utility>
 #include <vector>
 
 #include "engine/tables.h"
@@ -17,12 +16,28 @@
 namespace nolva_flex::rules {
 namespace {
 
-// Every compiled table with its walk: first names and surnames, then patronymics.
-std::vector<std::pair<const lang_table*, const walk_table*>> every_table() {
-  std::vector<std::pair<const lang_table*, const walk_table*>> tables;
+struct compiled {
+  const lang_table* table;
+  const walk_table* walk;
+  int32_t walk_endings_rows;  // the walk of first names and surnames numbers the mends' rows too
+};
+
+// Every compiled table with its walk: first names and surnames, patronymics, the mends, and the
+// vocative's where a language has them.
+std::vector<compiled> every_table() {
+  std::vector<compiled> tables;
+  const auto add = [&tables](const walk_table* walk, int32_t rows) {
+    if (walk != nullptr) tables.push_back({walk->source, walk, rows});
+  };
   for (uint32_t lang = 0; lang < lang_count; ++lang) {
-    tables.emplace_back(langs[lang], walk_tables[lang]);
-    tables.emplace_back(patronymic_langs[lang], patronymic_walk_tables[lang]);
+    const int32_t mended_rows = mended_walk_tables[lang]->source->endings_rows;
+    add(walk_tables[lang], mended_rows);
+    add(mended_walk_tables[lang], mended_rows);
+    add(patronymic_walk_tables[lang], patronymic_langs[lang]->endings_rows);
+    for (const walk_table* vocative : {vocative_walk_tables[lang],
+                                       vocative_patronymic_walk_tables[lang]}) {
+      add(vocative, vocative != nullptr ? vocative->source->endings_rows : 0);
+    }
   }
   return tables;
 }
@@ -51,7 +66,7 @@ void expect_same_table(const lang_table& got, const lang_table& want) {
   }
 }
 
-void expect_same_walk(const walk_table& got, const walk_table& want) {
+void expect_same_walk(const walk_table& got, const walk_table& want, int32_t endings_rows) {
   const int32_t nodes = want.source->nodes_num;
   for (int32_t n = 0; n < nodes; ++n) {
     const walk_node& a = got.nodes[n];
@@ -66,7 +81,7 @@ void expect_same_walk(const walk_table& got, const walk_table& want) {
   EXPECT_EQ(std::memcmp(got.wide_children, want.wide_children, wide * sizeof(int16_t)), 0);
   EXPECT_EQ(std::memcmp(got.symbol_class, want.symbol_class, 256), 0);
   EXPECT_EQ(std::memcmp(got.ending_letter, want.ending_letter, 256), 0);
-  const auto endings = static_cast<size_t>(want.source->endings_rows * want.source->cases_num);
+  const auto endings = static_cast<size_t>(endings_rows * want.source->cases_num);
   EXPECT_EQ(std::memcmp(got.ending_lengths, want.ending_lengths, endings), 0);
   EXPECT_EQ(std::memcmp(got.ending_units, want.ending_units,
                         endings * static_cast<size_t>(max_ending_len) * sizeof(char16_t)),
@@ -74,11 +89,13 @@ void expect_same_walk(const walk_table& got, const walk_table& want) {
 }
 
 TEST(CompactTable, UnpacksToEveryCompiledTableAndItsWalk) {
-  for (const auto& [table, walk] : every_table()) {
-    const packed_table packed = pack_table(*table);
-    const unpacked_table unpacked(packed.view(*table));
-    expect_same_table(unpacked.table(), *table);
-    expect_same_walk(unpacked.walk(), *walk);
+  const std::vector<compiled> tables = every_table();
+  EXPECT_EQ(tables.size(), 3 * lang_count + 2);  // the vocative's two tables are Ukrainian only
+  for (const compiled& c : tables) {
+    const packed_table packed = pack_table(*c.table);
+    const unpacked_table unpacked(packed.view(*c.table, c.walk_endings_rows));
+    expect_same_table(unpacked.table(), *c.table);
+    expect_same_walk(unpacked.walk(), *c.walk, c.walk_endings_rows);
     EXPECT_EQ(unpacked.walk().source, &unpacked.table());
   }
 }

@@ -117,6 +117,7 @@ describe('the packed tarball', () => {
       `prebuilds/${platformFolder}/nolva_flex.node`,
       'prebuilds/nolva_flex.wasm',
       'prebuilds/nolva_flex_wasm.mjs',
+      'prebuilds/nolva_flex_browser.mjs',
       'lib/index.js',
       'lib/browser.mjs',
       'lib/engine/wasm.mjs',
