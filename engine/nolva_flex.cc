@@ -215,6 +215,10 @@ bool find_patronymic_declension(const char* case_name, int32_t sex, int32_t lang
   return walk != nullptr && find_case(*walk, walk->source->names_root, case_name, sex, out);
 }
 
+declension with_mends(const declension& d, int32_t lang) {
+  return {mended_walk_tables[lang], d.root, d.case_index, d.female, d.walk};
+}
+
 int32_t decline_into(const declension& d, const char* name, int32_t name_len, char* out) {
   char* end = put_parts(d, reinterpret_cast<const unsigned char*>(name), name, name_len,
                         has_byte(name, name_len, '-'), out);

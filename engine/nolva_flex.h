@@ -60,6 +60,10 @@ bool find_declension(const char* case_name, int32_t sex, const char* kind, int32
 // The same for decline_patronymic.
 bool find_patronymic_declension(const char* case_name, int32_t sex, int32_t lang, declension* out);
 
+// The declension `d` of first names or surnames that find_declension found for language `lang`,
+// with the mends' overlay over its tables (mended_walk_tables), as the people API declines.
+declension with_mends(const declension& d, int32_t lang);
+
 // Bytes that decline_into may write for a name of name_len bytes, the terminator included.
 constexpr int32_t declined_capacity(int32_t name_len) {
   return name_len + max_ending_len * ((name_len + 1) / 2) + 1;
