@@ -20,8 +20,6 @@
 
 namespace nolva_flex::rules {
 
-enum class word_kind { names, surnames };
-
 using endings_row = std::array<std::string, 5>;  // Windows-1251, case order Gen..Abl
 
 struct rule_entry {
