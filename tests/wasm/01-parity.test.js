@@ -16,6 +16,7 @@ const {
 const { cases, readDeclensions } = require('../js/support/declensions.js');
 const { benchmarkNames, randomSource } = require('../js/support/names.js');
 const { escaped } = require('../js/support/text.js');
+const { readTsv } = require('../js/support/tsv.js');
 
 const native = loadBinding(nativeBindingPath());
 // flex through the keyword codes, as the package gives it, against the native module's own flex.
@@ -141,6 +142,31 @@ test('100,000 generated calls of flexPatronymic', {
         sure ? random.pick([0, 1]) : random.pick(langs),
       ],
       'flexPatronymic',
+    );
+  }
+});
+
+test('the vocative: every example of tests/data/vocative.tsv and 100,000 generated calls', {
+  skip: typeof native.flexVocative !== 'function' && 'this native build has no flexVocative',
+}, () => {
+  for (const {
+    cells: [kind, sex, name],
+  } of readTsv('vocative.tsv')) {
+    assertSameAnswer([name, Number(sex), kind, 1], 'flexVocative');
+  }
+  const random = randomSource(20261224);
+  const stems = benchmarkNames().map((entry) => entry.name);
+  const vocativeKinds = ['names', 'surnames', 'patronymics', ...kinds.slice(2), 'patronymicsX'];
+  for (let i = 0; i < 100000; ++i) {
+    const sure = random.next() < 0.8;
+    assertSameAnswer(
+      [
+        generatedName(random, stems),
+        sure ? random.pick([0, 1]) : random.pick(sexes),
+        sure ? random.pick(vocativeKinds.slice(0, 3)) : random.pick(vocativeKinds),
+        sure ? 1 : random.pick(langs),
+      ],
+      'flexVocative',
     );
   }
 });
