@@ -10,8 +10,12 @@ import {
   withEngineApostrophes,
 } from '../vocabulary.mjs';
 import { GenderUnknownError } from './errors.mjs';
-import { femaleFirstNames, maleFirstNames, unisexFirstNames } from './gender-words.mjs';
+import * as firstNameLists from './gender-words.mjs';
 import { capitalised, joiner } from './text.mjs';
+
+const unisexFirstNames = new Set(firstNameLists.unisexFirstNames);
+const femaleFirstNames = new Set(firstNameLists.femaleFirstNames);
+const maleFirstNames = new Set(firstNameLists.maleFirstNames);
 
 // A word ending in one of `endings`.
 const endingIn = (endings) => `(${endings.join('|')})$`;

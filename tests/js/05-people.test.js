@@ -8,6 +8,7 @@ const { describe, test } = require('node:test');
 
 const { decline, declineAll, declineFullName, detectGender, GenderUnknownError } = require('../..');
 const { assertText } = require('./support/text.js');
+const firstNameLists = require('../../lib/people/gender-words.mjs');
 const { readTsv } = require('./support/tsv.js');
 
 const cases = ['genitive', 'dative', 'accusative', 'instrumental', 'prepositional'];
@@ -252,6 +253,18 @@ describe('errors', () => {
 });
 
 describe('gender detection', () => {
+  test('its first-name lists hold each name once, in one list only', () => {
+    const lists = Object.entries(firstNameLists);
+    const seen = new Map();
+    for (const [list, names] of lists) {
+      for (const name of names) {
+        assert.equal(seen.get(name), undefined, `${name} of ${list} is in ${seen.get(name)} too`);
+        seen.set(name, list);
+      }
+    }
+    assert.ok(lists.length === 3 && seen.size > 100);
+  });
+
   const rows = [
     [{ middleName: 'Ивановна', firstName: 'Саша' }, 'ru', 'female'],
     [{ middleName: 'Иванович', firstName: 'Анна' }, 'ru', 'male'],
