@@ -124,12 +124,8 @@ bool declension_of_code(int32_t code, declension* out) {
   const walk_table* walk = walk_tables[lang];
   const bool surnames = (code & code_surnames) != 0;
   const int32_t root = surnames ? walk->source->surnames_root : walk->source->names_root;
-  const bool female = (code & code_female) != 0;
-  if ((code & code_mended) != 0) {
-    *out = {mended_walk_tables[lang], root, ca, female, walk};
-  } else {
-    *out = {walk, root, ca, female, nullptr};
-  }
+  const declension flex{walk, root, ca, (code & code_female) != 0, nullptr};
+  *out = (code & code_mended) != 0 ? with_mends(flex, static_cast<int32_t>(lang)) : flex;
   return true;
 }
 
