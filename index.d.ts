@@ -62,11 +62,12 @@ export function declineAll<P extends Person>(person: P, options?: DeclineOptions
 /**
  * Declines a full name of two or three words: "Фамилия Имя Отчество", "Имя Отчество Фамилия",
  * "Имя Фамилия" or "Фамилия Имя" ("Имя Отчество" too), the order told by where the patronymic
- * stands and, for two words without one, by a surname's ending on the first (Петрова Анна). The
- * whitespace around and between the words is kept.
+ * stands and, for two words without one, by the listed first names and the surnames' endings
+ * (Блок Александр, Петрова Анна). The whitespace around and between the words is kept.
  *
  * @throws RangeError when the text does not have two or three words (a Turkic оглы or кызы counts
- *   with the word before it).
+ *   with the word before it, once); NameOrderUnknownError when nothing tells which of two words
+ *   is the surname.
  */
 export function declineFullName(
   fullName: string,
@@ -82,6 +83,11 @@ export function detectGender(
   person: Person,
   options?: Pick<DeclineOptions, 'lang'>,
 ): Gender | undefined;
+
+/** Thrown by declineFullName when it cannot tell which of two words is the surname. */
+export class NameOrderUnknownError extends Error {
+  name: 'NameOrderUnknownError';
+}
 
 /** Which engine serves the calls: the native module or the WebAssembly build. */
 export const backend: 'native' | 'wasm';

@@ -13,6 +13,8 @@ import { genderOf, requiredGender } from './gender.mjs';
 import { orderOfWords, wordsOf } from './order.mjs';
 import { declineText } from './text.mjs';
 
+export { NameOrderUnknownError } from './order.mjs';
+
 const caseNames = {
   genitive: 'Gen',
   dative: 'Dat',
@@ -133,16 +135,20 @@ export function createPeople(engine) {
     const ca = engineCase(caseName);
     const settings = readOptions(options);
     const gender = readGender(settings.gender);
-    const [, leading, body, trailing] = fullName.match(/^(\s*)([\s\S]*?)(\s*)$/);
-    const words = body === '' ? [] : wordsOf(body);
-    const order = orderOfWords(words.filter((_, i) => i % 2 === 0));
+    const body = fullName.trim();
+    const start = fullName.length - fullName.trimStart().length;
+    const leading = fullName.slice(0, start);
+    const trailing = fullName.slice(start + body.length);
+    const { pieces, count } = wordsOf(body);
+    const words = pieces.filter((_, i) => i % 2 === 0);
+    const order = orderOfWords(words, count, settings.lang, body);
     const fields = {};
     order.forEach((field, w) => {
-      fields[field] = words[2 * w];
+      fields[field] = words[w];
     });
     const sex = sexCodes[requiredGender(fields, gender, settings.lang, flex)];
     const declined = declineFields(fields, sex, ca, settings);
-    const text = words.map((piece, i) => (i % 2 === 0 ? declined[order[i / 2]] : piece)).join('');
+    const text = pieces.map((piece, i) => (i % 2 === 0 ? declined[order[i / 2]] : piece)).join('');
     return leading + text + trailing;
   }
 

@@ -1,11 +1,17 @@
 // The gender of a person, told from the patronymic, the first name and the surname.
 
-import { capitalised, joiner, apostrophes } from './text.mjs';
-import { femaleFirstNames, maleFirstNames, unisexFirstNames } from './gender-words.mjs';
+import { listedSex } from './first-names.mjs';
+import { apostrophes, capitalised, joiner } from './text.mjs';
 
-const surnameGenders = [
-  [/(ова|ева|ёва|єва|ина|ына|іна|їна|ая|яя|ская|цкая|ська|цька)$/, 'female'],
-  [/(ов|ев|ёв|єв|ин|ын|ін|їн|ий|ый|ой|ський|цький)$/, 'male'],
+// Surname endings whose sex is certain (Петров, Петрова, Пушкин, Достоевский), then the endings
+// of adjectives, which a listed first name's sex outweighs (Толстой, Толстая).
+const clearSurnameGenders = [
+  [/(ова|ева|ёва|єва|ина|ына|іна|їна|ская|цкая|ська|цька)$/, 'female'],
+  [/(ов|ев|ёв|єв|ин|ын|ін|їн|ский|цкий|ський|цький)$/, 'male'],
+];
+const adjectiveSurnameGenders = [
+  [/(ая|яя)$/, 'female'],
+  [/(ий|ый|ой)$/, 'male'],
 ];
 export const patronymicGenders = [
   [/(вна|чна)$|(^|[\s\-\u2010\u2011\u2013])(кызы|гызы|кизи)$/, 'female'],
@@ -18,35 +24,44 @@ export function genderBySuffix(text, table) {
   return undefined;
 }
 
-// A first name tells its gender by the lists of names whose ending misleads; else when the
-// first-name rules decline it for one sex only (a name in a consonant has no female rule); else
-// by its ending: а or я female, a consonant, й or ь male.
-function genderOfFirstName(text, lang, flex) {
-  const name = capitalised(text.split(joiner)[0].replace(apostrophes, "'"));
-  const key = name.toLowerCase();
-  if (unisexFirstNames.has(key)) return undefined;
-  if (femaleFirstNames.has(key)) return 'female';
-  if (maleFirstNames.has(key)) return 'male';
+// The first part of a first name (Анна of Анна-Мария), as the engine reads it.
+function firstPart(text) {
+  return capitalised(text.split(joiner)[0].replace(apostrophes, "'"));
+}
+
+// The gender of a first name that the lists do not hold, guessed: the sex for which alone the
+// first-name rules decline it (a name in a consonant has no female rule), else its ending: а or
+// я female, a consonant, й or ь male.
+function guessedGenderOfFirstName(name, lang, flex) {
   const asMale = flex(name, 0, 'Gen', 'names', lang) !== name;
   const asFemale = flex(name, 1, 'Gen', 'names', lang) !== name;
   if (asMale !== asFemale) return asMale ? 'male' : 'female';
   if (!asMale) return undefined;
+  const key = name.toLowerCase();
   if (/[ая]$/.test(key)) return 'female';
   if (/[бвгджзйклмнпрстфхцчшщь]$/.test(key)) return 'male';
   return undefined;
 }
 
+// Each source in the order of its weight: the patronymic, a listed first name (a name that both
+// sexes bear tells nothing and ends the look at the first name), a surname of a certain sex, a
+// first name's guess, an adjective surname.
 export function genderOf(fields, lang, flex) {
   if (fields.middleName) {
     const gender = genderBySuffix(fields.middleName, patronymicGenders);
     if (gender) return gender;
   }
-  if (fields.firstName) {
-    const gender = genderOfFirstName(fields.firstName, lang, flex);
-    if (gender) return gender;
+  const firstName = fields.firstName ? firstPart(fields.firstName) : undefined;
+  const listed = firstName === undefined ? undefined : listedSex(firstName, lang);
+  if (listed === 'male' || listed === 'female') return listed;
+  const lastName = fields.lastName;
+  const clear = lastName ? genderBySuffix(lastName, clearSurnameGenders) : undefined;
+  if (clear) return clear;
+  if (firstName !== undefined && listed === undefined) {
+    const guessed = guessedGenderOfFirstName(firstName, lang, flex);
+    if (guessed) return guessed;
   }
-  if (fields.lastName) return genderBySuffix(fields.lastName, surnameGenders);
-  return undefined;
+  return lastName ? genderBySuffix(lastName, adjectiveSurnameGenders) : undefined;
 }
 
 export function requiredGender(fields, gender, lang, flex) {

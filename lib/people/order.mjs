@@ -1,55 +1,130 @@
 // The order of the words of a full name: which is the surname, the first name and the patronymic.
 
+import { listedSex } from './first-names.mjs';
 import { genderBySuffix, patronymicGenders } from './gender.mjs';
 import { joiner } from './text.mjs';
 
+// Thrown when nothing in a full name of two words tells which is the surname: the caller passes
+// the fields instead.
+export class NameOrderUnknownError extends Error {
+  constructor(fullName) {
+    super(
+      `cannot tell the surname from the first name in '${fullName}': ` +
+        'pass the fields to decline ({ lastName, firstName })',
+    );
+    this.name = 'NameOrderUnknownError';
+  }
+}
+
 const turkicParticle = /^(оглы|огли|кызы|гызы|кизи|улы|уулу)$/i;
 
-// Words at even positions, the whitespace between them at odd ones. The Turkic оглы, кызы, улы
-// and уулу belong to the word before them: together they are the patronymic (Гейдар оглы).
+const mostWords = 3;
+
+// The words of a text without whitespace around it, and how many there are. The Turkic оглы,
+// кызы, улы and уулу belong to the word before them: together they are the patronymic (Гейдар
+// оглы). Of the first three words the pieces are kept, words at even positions and the whitespace
+// between them at odd ones; the words after them are only counted, so that a long text costs one
+// pass and no more room than three words.
 export function wordsOf(text) {
-  const pieces = text.split(/(\s+)/);
-  for (let i = 2; i < pieces.length; i += 2) {
-    if (turkicParticle.test(pieces[i])) {
-      pieces.splice(i - 2, 3, pieces[i - 2] + pieces[i - 1] + pieces[i]);
-      i -= 2;
+  const pieces = [];
+  let count = 0;
+  let space = '';
+  let previous;
+  for (const [piece] of text.matchAll(/\S+|\s+/g)) {
+    if (/^\s/.test(piece)) {
+      if (count <= mostWords) space = piece;
+    } else if (!turkicParticle.test(piece)) {
+      ++count;
+      if (count > 1 && count <= mostWords) pieces.push(space);
+      if (count <= mostWords) pieces.push(piece);
+    } else if (previous === undefined) {
+      throw new RangeError(`${piece} follows the father's name (Гейдар оглы), not begins a name`);
+    } else if (turkicParticle.test(previous)) {
+      throw new RangeError(
+        `${piece} follows the father's name, once (Гейдар оглы), not another ${previous}`,
+      );
+    } else if (count <= mostWords) {
+      pieces[pieces.length - 1] += space + piece;
     }
+    if (!/^\s/.test(piece)) previous = piece;
   }
-  return pieces;
+  return { pieces, count };
 }
 
 function isPatronymic(word) {
   return genderBySuffix(word.trim(), patronymicGenders) !== undefined;
 }
 
-// Endings that surnames have and first names do not, in a part of five letters or more (Лев and
-// Ева are first names): Петров, Петрова, Достоевский, Шевченко, Ковальчук.
-const surnameEnding =
-  /(ов|ев|ёв|єв|ова|ева|ёва|єва|ский|цкий|ская|цкая|ський|цький|ська|цька|енко|ук|юк)$/;
+// Endings of surnames, by how surely they tell one. Sure: the possessive -ов, -ев, -ів, their
+// female forms, the adjectives in -ский and -цкий, -ых and -их, the Ukrainian -енко, -ук, -юк,
+// -ець, -шин, the Armenian -ян, the Georgian -швили and -дзе, and -ич (a patronymic in the second
+// place is told before). Likely: -ин, -ына and the like, which some first names share (Валентин,
+// Марина), the other adjectives (Толстой, Толстая), -ко, -ик and -ак. An ending counts in a part of
+// four letters or more (Лев and Ева are first names).
+const sureSurnameEnding =
+  /(ов|ев|ёв|єв|ів|ова|ева|ёва|єва|ская|цкая|ська|цька|[сц]кий|[сц]ький|ых|их|енко|ук|юк|ець|шин|ян|швили|дзе|ич)$/;
+const likelySurnameEnding =
+  /(ин|ын|ін|їн|ина|ына|іна|їна|[кгхжшчщ]ий|ый|ой|ая|яя|ко|ик|ак|як|ец|ач|ун)$/;
+// Endings of first names that surnames seldom have: а and я (not those above), the Slavonic
+// -слав and -мир, the Central Asian -бек, -жон, -улла, -дин, and by language: in Russian -ей and
+// -ий after a letter that makes no adjective (Аркадий, Евлогий); in Ukrainian -ій (Аркадій),
+// where -ий is an adjective's (Білий, Рудий).
+const firstNameEnding = /([ая]|слав|мир|бек|жон|улла|дин)$/;
+const firstNameEndingOf = [/([^кгхжшчщ]ий|ей)$/, /ій$/];
+const ukrainianAdjective = /ий$/;
 
-function looksLikeSurname(word) {
-  return word.split(joiner).some((part) => {
-    const lower = part.toLowerCase();
-    return lower.length >= 5 && surnameEnding.test(lower);
-  });
+function surnameWeight(part, lang) {
+  if (part.length < 4) return 0;
+  if (sureSurnameEnding.test(part)) return 2;
+  if (likelySurnameEnding.test(part)) return 1;
+  if (lang === 1 && ukrainianAdjective.test(part)) return 1;
+  return firstNameEnding.test(part) || firstNameEndingOf[lang].test(part) ? -1 : 0;
+}
+
+// The parts of a word joined by hyphens or dashes (Салтыков-Щедрин).
+function partsOf(word) {
+  return word.split(joiner).filter((_, i) => i % 2 === 0);
+}
+
+// How much a word looks like a surname: the weight of its part that looks most like one.
+function surnameLikeness(word, lang) {
+  let most = -1;
+  for (const part of partsOf(word.toLowerCase())) {
+    most = Math.max(most, surnameWeight(part, lang));
+  }
+  return most;
+}
+
+function isListedFirstName(word, lang) {
+  return partsOf(word).every((part) => listedSex(part, lang) !== undefined);
+}
+
+// Whether the first of two words, neither a patronymic, is the surname: so when only the other
+// is a listed first name; else when it looks more like a surname than the other (by its ending);
+// undefined when they look alike.
+function surnameFirst(words, lang) {
+  const listed = words.map((word) => isListedFirstName(word, lang));
+  if (listed[0] !== listed[1]) return listed[1];
+  const [first, second] = words.map((word) => surnameLikeness(word, lang));
+  return first === second ? undefined : first > second;
 }
 
 // Which field each word is. A patronymic (told by its suffix) in the second place makes the order
 // Имя Отчество Фамилия, or Имя Отчество for two words; three words without one there are
 // Фамилия Имя Отчество, the official order, whether or not the third looks like a patronymic.
-// Two words without one are Фамилия Имя when only the first has a surname's ending (Петрова
-// Анна), else Имя Фамилия.
-export function orderOfWords(words) {
-  if (words.length === 3) {
+// Two words without one are Фамилия Имя or Имя Фамилия as surnameFirst tells, else a
+// NameOrderUnknownError.
+export function orderOfWords(words, count, lang, fullName) {
+  if (count === 3) {
     return isPatronymic(words[1])
       ? ['firstName', 'middleName', 'lastName']
       : ['lastName', 'firstName', 'middleName'];
   }
-  if (words.length === 2) {
+  if (count === 2) {
     if (isPatronymic(words[1])) return ['firstName', 'middleName'];
-    return looksLikeSurname(words[0]) && !looksLikeSurname(words[1])
-      ? ['lastName', 'firstName']
-      : ['firstName', 'lastName'];
+    const lastFirst = surnameFirst(words, lang);
+    if (lastFirst === undefined) throw new NameOrderUnknownError(fullName);
+    return lastFirst ? ['lastName', 'firstName'] : ['firstName', 'lastName'];
   }
-  throw new RangeError(`a full name has two or three words, not ${words.length}`);
+  throw new RangeError(`a full name has two or three words, not ${count}`);
 }

@@ -19,6 +19,7 @@ describe('loading the package', () => {
       'declineFullName',
       'detectGender',
       'backend',
+      'NameOrderUnknownError',
     ]);
     // A clone with its native build takes it unless told otherwise.
     assert.equal(nolva.backend, process.env.NOLVA_FLEX_BACKEND || 'native');

@@ -223,6 +223,21 @@ describe('gender detection', () => {
     [{ firstName: 'John' }, 'ru', undefined],
     [{}, 'ru', undefined],
     [{ firstName: 'Иван', gender: 'female' }, 'ru', 'female'],
+    // Men's names in а and я, which the rules decline as women's: the lists tell.
+    ...['Зосима', 'Фома', 'Кузьма', 'Илья', 'Никита', 'Лука', 'Савва', 'Славута'].map((name) => [
+      { firstName: name },
+      'ru',
+      'male',
+    ]),
+    ...['Хома', 'Ілля', 'Микита', 'Сава'].map((name) => [{ firstName: name }, 'uk', 'male']),
+    [{ firstName: 'Зосима', lastName: 'Щукина' }, 'ru', 'male'],
+    // A surname of a certain sex outweighs a first name's guess, not a listed first name.
+    [{ lastName: 'Ширяев', firstName: 'Зосима' }, 'ru', 'male'],
+    [{ lastName: 'Щукина', firstName: 'Диарон' }, 'ru', 'female'],
+    [{ lastName: 'Щукин', firstName: 'Диарона' }, 'ru', 'male'],
+    [{ lastName: 'Толстая', firstName: 'Диарон' }, 'ru', 'male'],
+    [{ lastName: 'Щукина', firstName: 'Диарон', gender: 'male' }, 'ru', 'male'],
+    [{ lastName: 'Коваленко', firstName: 'Женя' }, 'uk', undefined],
   ];
   for (const [person, lang, expected] of rows) {
     test(`${JSON.stringify(person)} in ${lang} is ${expected}`, () => {
