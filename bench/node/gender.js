@@ -1,8 +1,9 @@
 'use strict';
-// How well detectGender does on names that its word lists were not written from: the first names
-// and surnames of the benchmark (names.js), each with the sex it was listed under, and the first
-// names of gender_names.tsv. Prints, per list, language and field, how many it tells right, tells
-// wrong and cannot tell, and the wrong ones.
+// How well detectGender does on names that the first names' lists do not hold: the surnames of the
+// benchmark (names.js) and its first names that are not listed, each with the sex it was listed
+// under, and the first names of gender_names.tsv, which stops the run if one of them is listed.
+// Prints, per list, language and field, how many it tells right, tells wrong and cannot tell,
+// and the wrong ones.
 //   node bench/node/gender.js
 
 const fs = require('node:fs');
@@ -10,6 +11,7 @@ const path = require('node:path');
 
 const { benchmarkNames } = require('./names.js');
 const { detectGender } = require('../..');
+const { listedSex } = require('../../lib/people/first-names.mjs');
 
 function listedNames() {
   return fs
@@ -17,6 +19,11 @@ function listedNames() {
     .split('\n')
     .filter((line) => line !== '' && !line.startsWith('#'))
     .map((line) => line.split('\t'))
+    .map(([language, gender, name]) => {
+      const listed = listedSex(name, language === 'uk' ? 1 : 0);
+      if (listed !== undefined) throw new Error(`gender_names.tsv: ${name} is listed (${listed})`);
+      return [language, gender, name];
+    })
     .map(([language, gender, name]) => ({
       list: 'gender_names.tsv',
       name,
@@ -26,7 +33,9 @@ function listedNames() {
     }));
 }
 
+const notListed = ({ name, kind, lang }) => kind !== 'names' || listedSex(name, lang) === undefined;
 const names = benchmarkNames()
+  .filter(notListed)
   .map((entry) => ({ list: 'names.js', ...entry }))
   .concat(listedNames());
 const tally = new Map();

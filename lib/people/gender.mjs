@@ -1,6 +1,6 @@
 // The gender of a person, told from the patronymic, the first name and the surname.
 
-import { listedSex } from './first-names.mjs';
+import { diminutiveSex, listedSex } from './first-names.mjs';
 import { apostrophes, capitalised, joiner } from './text.mjs';
 
 // Surname endings whose sex is certain (Петров, Петрова, Пушкин, Достоевский), then the endings
@@ -43,16 +43,19 @@ function guessedGenderOfFirstName(name, lang, flex) {
   return undefined;
 }
 
-// Each source in the order of its weight: the patronymic, a listed first name (a name that both
-// sexes bear tells nothing and ends the look at the first name), a surname of a certain sex, a
-// first name's guess, an adjective surname.
+// Each source in the order of its weight: the patronymic, a listed first name or a diminutive of
+// one (a name that both sexes bear tells nothing and ends the look at the first name), a surname
+// of a certain sex, a first name's guess, an adjective surname.
 export function genderOf(fields, lang, flex) {
   if (fields.middleName) {
     const gender = genderBySuffix(fields.middleName, patronymicGenders);
     if (gender) return gender;
   }
   const firstName = fields.firstName ? firstPart(fields.firstName) : undefined;
-  const listed = firstName === undefined ? undefined : listedSex(firstName, lang);
+  const listed =
+    firstName === undefined
+      ? undefined
+      : (listedSex(firstName, lang) ?? diminutiveSex(firstName, lang));
   if (listed === 'male' || listed === 'female') return listed;
   const lastName = fields.lastName;
   const clear = lastName ? genderBySuffix(lastName, clearSurnameGenders) : undefined;

@@ -1,6 +1,6 @@
 // The order of the words of a full name: which is the surname, the first name and the patronymic.
 
-import { listedSex } from './first-names.mjs';
+import { diminutiveSex, listedSex } from './first-names.mjs';
 import { genderBySuffix, patronymicGenders } from './gender.mjs';
 import { joiner } from './text.mjs';
 
@@ -57,28 +57,37 @@ function isPatronymic(word) {
 
 // Endings of surnames, by how surely they tell one. Sure: the possessive -ов, -ев, -ів, their
 // female forms, the adjectives in -ский and -цкий, -ых and -их, the Ukrainian -енко, -ук, -юк,
-// -ець, -шин, the Armenian -ян, the Georgian -швили and -дзе, and -ич (a patronymic in the second
-// place is told before). Likely: -ин, -ына and the like, which some first names share (Валентин,
-// Марина), the other adjectives (Толстой, Толстая), -ко, -ик and -ак. An ending counts in a part of
-// four letters or more (Лев and Ева are first names).
+// -ець, -шин, the Armenian -ян (not the -ьян, -еян, -ʼян, -іян of Демьян, Деян, Лукʼян, Маркіян), the
+// Georgian -швили and -дзе, and -ич (a patronymic in the second place is told before). Likely:
+// -ин, -ына and the like, which some first names share (Валентин, Марина), the other adjectives
+// (Толстой, Толстая), -ко, -ик and -ак; in Ukrainian also the adjectives in -ий (Білий, Рудий) and
+// their female forms in a consonant and -а (Чорна, Осадча). An ending counts in a part of four
+// letters or more (Лев and Ева are first names).
 const sureSurnameEnding =
-  /(ов|ев|ёв|єв|ів|ова|ева|ёва|єва|ская|цкая|ська|цька|[сц]кий|[сц]ький|ых|их|енко|ук|юк|ець|шин|ян|швили|дзе|ич)$/;
+  /(ов|ев|ёв|єв|ів|ова|ева|ёва|єва|ская|цкая|ська|цька|[сц]кий|[сц]ький|ых|их|енко|ук|юк|ець|шин|[^ьеи\u0456'\u2019\u02BC]ян|швили|дзе|ич)$/;
 const likelySurnameEnding =
   /(ин|ын|ін|їн|ина|ына|іна|їна|[кгхжшчщ]ий|ый|ой|ая|яя|ко|ик|ак|як|ец|ач|ун)$/;
-// Endings of first names that surnames seldom have: а and я (not those above), the Slavonic
-// -слав and -мир, the Central Asian -бек, -жон, -улла, -дин, and by language: in Russian -ей and
-// -ий after a letter that makes no adjective (Аркадий, Евлогий); in Ukrainian -ій (Аркадій),
-// where -ий is an adjective's (Білий, Рудий).
-const firstNameEnding = /([ая]|слав|мир|бек|жон|улла|дин)$/;
-const firstNameEndingOf = [/([^кгхжшчщ]ий|ей)$/, /ій$/];
-const ukrainianAdjective = /ий$/;
+const likelySurnameEndingOf = [/^$/, /(ий|[бвгджзклмпрстфхцчшщ]на|[чщж]а)$/];
+// Endings of first names. Sure: the women's -ия, -ея and -ія, -єя (Гликерия, Пелагея, Софія), and
+// the diminutives (Лизонька, Машечка, Ганнуся, Андрусь), as are the diminutives of listed names
+// (Егорка). Likely: а and я (not those above), the
+// Slavonic compounds in -слав, -мир, -мил, -влад, -рад, -мысл (Ярослав, Богумил), the Central
+// Asian -бек, -жон, -улла, -дин, the Greek and Hebrew -он, -ор, -иан, -аил (Зенон, Диодор,
+// Гордиан, Нафанаил; not the -зон and -сон of surnames), and by language: in Russian -ей and -ий after a letter that makes
+// no adjective (Аркадий, Евлогий); in Ukrainian -ій (Аркадій).
+const sureFirstNameEnding =
+  /(ия|ея|\u0456я|єя|[оеєу]ньк[аоі]|[ое]чк[аоі]|[уюаи]ся|[уюаи]сь|[уюа]шк[ао])$/;
+const likelyFirstNameEnding =
+  /([ая]|слав|мир|мил|влад|рад|мысл|мисл|бек|жон|улла|дин|[^зс]он|ор|[иі]ан|[аиу]ил)$/;
+const likelyFirstNameEndingOf = [/([^кгхжшчщ]ий|ей)$/, /ій$/];
 
+// From 2 (surely a surname) down to -2 (surely a first name), 0 when the ending tells nothing.
 function surnameWeight(part, lang) {
   if (part.length < 4) return 0;
   if (sureSurnameEnding.test(part)) return 2;
-  if (likelySurnameEnding.test(part)) return 1;
-  if (lang === 1 && ukrainianAdjective.test(part)) return 1;
-  return firstNameEnding.test(part) || firstNameEndingOf[lang].test(part) ? -1 : 0;
+  if (sureFirstNameEnding.test(part) || diminutiveSex(part, lang) !== undefined) return -2;
+  if (likelySurnameEnding.test(part) || likelySurnameEndingOf[lang].test(part)) return 1;
+  return likelyFirstNameEnding.test(part) || likelyFirstNameEndingOf[lang].test(part) ? -1 : 0;
 }
 
 // The parts of a word joined by hyphens or dashes (Салтыков-Щедрин).
@@ -88,11 +97,22 @@ function partsOf(word) {
 
 // How much a word looks like a surname: the weight of its part that looks most like one.
 function surnameLikeness(word, lang) {
-  let most = -1;
+  let most = -Infinity;
   for (const part of partsOf(word.toLowerCase())) {
     most = Math.max(most, surnameWeight(part, lang));
   }
   return most;
+}
+
+function isMale(patronymic) {
+  return genderBySuffix(patronymic, patronymicGenders) === 'male';
+}
+
+// A first name that a woman bears: listed as a woman's, or not listed and in а or я. Beside it a
+// man's patronymic is a surname of the same form (Анна Рабинович).
+function isWomansName(word, lang) {
+  const sex = listedSex(partsOf(word)[0], lang);
+  return sex === undefined ? /[ая]$/i.test(word) : sex === 'female';
 }
 
 function isListedFirstName(word, lang) {
@@ -110,7 +130,8 @@ function surnameFirst(words, lang) {
 }
 
 // Which field each word is. A patronymic (told by its suffix) in the second place makes the order
-// Имя Отчество Фамилия, or Имя Отчество for two words; three words without one there are
+// Имя Отчество Фамилия, or Имя Отчество for two words (Имя Фамилия when a man's patronymic
+// follows a woman's name); three words without one there are
 // Фамилия Имя Отчество, the official order, whether or not the third looks like a patronymic.
 // Two words without one are Фамилия Имя or Имя Фамилия as surnameFirst tells, else a
 // NameOrderUnknownError.
@@ -121,7 +142,11 @@ export function orderOfWords(words, count, lang, fullName) {
       : ['lastName', 'firstName', 'middleName'];
   }
   if (count === 2) {
-    if (isPatronymic(words[1])) return ['firstName', 'middleName'];
+    if (isPatronymic(words[1])) {
+      return isWomansName(words[0], lang) && isMale(words[1])
+        ? ['firstName', 'lastName']
+        : ['firstName', 'middleName'];
+    }
     const lastFirst = surnameFirst(words, lang);
     if (lastFirst === undefined) throw new NameOrderUnknownError(fullName);
     return lastFirst ? ['lastName', 'firstName'] : ['firstName', 'lastName'];

@@ -35,11 +35,11 @@ describe('the order of two words', () => {
 describe('errors of full names', () => {
   test('an order that cannot be told is a NameOrderUnknownError that asks for the fields', () => {
     assert.throws(
-      () => declineFullName(' Кох  Зенон ', 'genitive'),
+      () => declineFullName(' Кох  Шварц ', 'genitive'),
       (error) => {
         assert.ok(error instanceof Error);
         assert.equal(error.name, 'NameOrderUnknownError');
-        assert.match(error.message, /'Кох {2}Зенон'.*lastName, firstName/);
+        assert.match(error.message, /'Кох {2}Шварц'.*lastName, firstName/);
         return true;
       },
     );
@@ -47,7 +47,7 @@ describe('errors of full names', () => {
 
   test('a given gender does not settle the order', () => {
     assert.throws(
-      () => declineFullName('Кох Зенон', 'genitive', { gender: 'male' }),
+      () => declineFullName('Кох Шварц', 'genitive', { gender: 'male' }),
       NameOrderUnknownError,
     );
   });

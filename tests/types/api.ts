@@ -1,6 +1,13 @@
 // Compiled by `tsc -p tests/types` in npm test: what index.d.ts accepts, and below each
 // expect-error directive a call that it must refuse.
-import { decline, declineAll, declineFullName, detectGender, flex } from '../..';
+import {
+  decline,
+  declineAll,
+  declineFullName,
+  detectGender,
+  flex,
+  NameOrderUnknownError,
+} from '../..';
 import type { Gender } from '../..';
 
 const dative: { lastName: string; firstName: string; gender: 'male' } = decline(
@@ -19,6 +26,12 @@ const full: string = declineFullName('Иванов Иван Иванович', '
 });
 const gender: Gender | undefined = detectGender({ firstName: 'Анна' }, { lang: 'ru' });
 const name: string = flex('Иван', 0, 'Gen', 'names', 1);
+let orderUnknown = false;
+try {
+  declineFullName('Кох Шварц', 'genitive');
+} catch (error) {
+  orderUnknown = error instanceof NameOrderUnknownError && error.message.length > 0;
+}
 
 // @ts-expect-error the lower-case engine case name is no case
 flex('Иван', 0, 'gen', 'names', 0);
@@ -47,4 +60,4 @@ decline({ firstName: 'Анна' }, 'dative').lastName;
 // @ts-expect-error the full name is a string
 declineFullName(['Иванов', 'Иван'], 'dative');
 
-export { dative, olena, engineCase, all, full, gender, name };
+export { dative, olena, engineCase, all, full, gender, name, orderUnknown };
