@@ -22,7 +22,10 @@ export interface DeclineOptions {
   lang?: Language;
   /** The apostrophe an ending puts in when the name has none of its own; default '\u2019'. */
   apostrophe?: string;
-  /** true: the endings exactly as flex gives them (the Latin i, the reference &#39;). */
+  /**
+   * true: the answers exactly as flex gives them, from the rule data without its mends (the Latin
+   * i, the reference &#39;).
+   */
   raw?: boolean;
 }
 
@@ -48,7 +51,7 @@ export type AllCases<P extends Person> = {
  * `apostrophe`) for the reference &#39;.
  *
  * @throws TypeError when a name is not a string; RangeError for an unknown case, language or
- *   gender; Error when no gender is given and the names do not tell it.
+ *   gender; GenderUnknownError when no gender is given and the names do not tell it.
  */
 export function decline<P extends Person>(
   person: P,
@@ -65,9 +68,9 @@ export function declineAll<P extends Person>(person: P, options?: DeclineOptions
  * stands and, for two words without one, by the listed first names and the surnames' endings
  * (Блок Александр, Петрова Анна). The whitespace around and between the words is kept.
  *
- * @throws RangeError when the text does not have two or three words (a Turkic оглы or кызы counts
- *   with the word before it, once); NameOrderUnknownError when nothing tells which of two words
- *   is the surname.
+ * @throws GenderUnknownError as decline does; NameOrderUnknownError when nothing tells which of
+ *   two words is the surname; RangeError when the text does not have two or three words (a
+ *   Turkic оглы or кызы counts with the word before it, once).
  */
 export function declineFullName(
   fullName: string,
@@ -84,10 +87,30 @@ export function detectGender(
   options?: Pick<DeclineOptions, 'lang'>,
 ): Gender | undefined;
 
-/** Thrown by declineFullName when it cannot tell which of two words is the surname. */
-export class NameOrderUnknownError extends Error {
-  name: 'NameOrderUnknownError';
+/**
+ * Thrown by decline, declineAll and declineFullName when no gender is given and the names do not
+ * tell it (Саша Ким): pass `gender`.
+ */
+export class GenderUnknownError extends Error {
+  constructor(fields: NameField[]);
+  readonly name: 'GenderUnknownError';
+  /** The name fields that were given. */
+  readonly fields: NameField[];
 }
+
+/**
+ * Thrown by declineFullName when nothing tells which of two words is the surname (Кох Шварц):
+ * pass the fields to decline.
+ */
+export class NameOrderUnknownError extends Error {
+  constructor(fullName: string);
+  readonly name: 'NameOrderUnknownError';
+  /** The full name, without the whitespace around it. */
+  readonly fullName: string;
+}
+
+/** The fields of a person that hold a name. */
+export type NameField = Exclude<keyof Person, 'gender'>;
 
 /** Which engine serves the calls: the native module or the WebAssembly build. */
 export const backend: 'native' | 'wasm';

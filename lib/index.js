@@ -3,7 +3,8 @@
 // index.d.ts). flex is the engine's exact call; the people API (lib/people/) sits on top of it.
 
 const { selectBackend } = require('./engine/load.js');
-const { createPeople, NameOrderUnknownError } = require('./people/api.mjs');
+const { createPeople } = require('./people/api.mjs');
+const { GenderUnknownError, NameOrderUnknownError } = require('./people/errors.mjs');
 
 // 'native' or 'wasm': the engine that serves every call of this process.
 const { backend, engine } = selectBackend();
@@ -17,6 +18,7 @@ module.exports = {
   declineAll,
   declineFullName,
   detectGender,
-  backend,
+  GenderUnknownError,
   NameOrderUnknownError,
+  backend,
 };

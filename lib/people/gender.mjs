@@ -1,22 +1,33 @@
 // The gender of a person, told from the patronymic, the first name and the surname.
 
+import {
+  adjectiveSurnameGenderEndings,
+  joiners,
+  patronymicEndings,
+  surnameGenderEndings,
+  turkicParticles,
+  withEngineApostrophes,
+} from '../vocabulary.mjs';
+import { GenderUnknownError } from './errors.mjs';
 import { diminutiveSex, listedSex } from './first-names.mjs';
-import { apostrophes, capitalised, joiner } from './text.mjs';
+import { capitalised, joiner } from './text.mjs';
 
-// Surname endings whose sex is certain (Петров, Петрова, Пушкин, Достоевский), then the endings
-// of adjectives, which a listed first name's sex outweighs (Толстой, Толстая).
-const clearSurnameGenders = [
-  [/(ова|ева|ёва|єва|ина|ына|іна|їна|ская|цкая|ська|цька)$/, 'female'],
-  [/(ов|ев|ёв|єв|ин|ын|ін|їн|ский|цкий|ський|цький)$/, 'male'],
-];
-const adjectiveSurnameGenders = [
-  [/(ая|яя)$/, 'female'],
-  [/(ий|ый|ой)$/, 'male'],
-];
-export const patronymicGenders = [
-  [/(вна|чна)$|(^|[\s\-\u2010\u2011\u2013])(кызы|гызы|кизи)$/, 'female'],
-  [/ич$|(^|[\s\-\u2010\u2011\u2013])(оглы|огли|улы|уулу)$/, 'male'],
-];
+// A word ending in one of `endings`.
+export const endingIn = (endings) => `(${endings.join('|')})$`;
+// A Turkic particle standing as a word of its own or after a joiner.
+const particleIn = (particles) =>
+  `(^|[\\s${joiners.join('').replace('-', '\\-')}])${endingIn(particles)}`;
+
+// [pattern, gender] pairs of a table of endings by gender, read in order: the female endings
+// first (-ина before -ин).
+const gendersOf = (endings) =>
+  Object.keys(endings).map((gender) => [new RegExp(endingIn(endings[gender])), gender]);
+const clearSurnameGenders = gendersOf(surnameGenderEndings);
+const adjectiveSurnameGenders = gendersOf(adjectiveSurnameGenderEndings);
+export const patronymicGenders = Object.keys(patronymicEndings).map((gender) => [
+  new RegExp(`${endingIn(patronymicEndings[gender])}|${particleIn(turkicParticles[gender])}`),
+  gender,
+]);
 
 export function genderBySuffix(text, table) {
   const word = text.toLowerCase();
@@ -26,7 +37,7 @@ export function genderBySuffix(text, table) {
 
 // The first part of a first name (Анна of Анна-Мария), as the engine reads it.
 function firstPart(text) {
-  return capitalised(text.split(joiner)[0].replace(apostrophes, "'"));
+  return capitalised(withEngineApostrophes(text.split(joiner)[0]));
 }
 
 // The gender of a first name that the lists do not hold, guessed: the sex for which alone the
@@ -70,9 +81,5 @@ export function genderOf(fields, lang, flex) {
 export function requiredGender(fields, gender, lang, flex) {
   const known = gender ?? genderOf(fields, lang, flex);
   if (known !== undefined) return known;
-  const given = Object.keys(fields);
-  throw new Error(
-    `cannot tell the gender from ${given.length ? given.join(', ') : 'no name'}: ` +
-      "pass gender: 'male' or 'female'",
-  );
+  throw new GenderUnknownError(Object.keys(fields));
 }

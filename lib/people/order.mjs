@@ -1,22 +1,17 @@
 // The order of the words of a full name: which is the surname, the first name and the patronymic.
 
+import {
+  firstNameEndings,
+  orderEndingMinLength,
+  surnameEndings,
+  turkicParticles,
+} from '../vocabulary.mjs';
+import { NameOrderUnknownError } from './errors.mjs';
 import { diminutiveSex, listedSex } from './first-names.mjs';
-import { genderBySuffix, patronymicGenders } from './gender.mjs';
+import { endingIn, genderBySuffix, patronymicGenders } from './gender.mjs';
 import { joiner } from './text.mjs';
 
-// Thrown when nothing in a full name of two words tells which is the surname: the caller passes
-// the fields instead.
-export class NameOrderUnknownError extends Error {
-  constructor(fullName) {
-    super(
-      `cannot tell the surname from the first name in '${fullName}': ` +
-        'pass the fields to decline ({ lastName, firstName })',
-    );
-    this.name = 'NameOrderUnknownError';
-  }
-}
-
-const turkicParticle = /^(оглы|огли|кызы|гызы|кизи|улы|уулу)$/i;
+const turkicParticle = new RegExp(`^(${Object.values(turkicParticles).flat().join('|')})$`, 'i');
 
 const mostWords = 3;
 
@@ -55,39 +50,27 @@ function isPatronymic(word) {
   return genderBySuffix(word.trim(), patronymicGenders) !== undefined;
 }
 
-// Endings of surnames, by how surely they tell one. Sure: the possessive -ов, -ев, -ів, their
-// female forms, the adjectives in -ский and -цкий, -ых and -их, the Ukrainian -енко, -ук, -юк,
-// -ець, -шин, the Armenian -ян (not the -ьян, -еян, -ʼян, -іян of Демьян, Деян, Лукʼян, Маркіян), the
-// Georgian -швили and -дзе, and -ич (a patronymic in the second place is told before). Likely:
-// -ин, -ына and the like, which some first names share (Валентин, Марина), the other adjectives
-// (Толстой, Толстая), -ко, -ик and -ак; in Ukrainian also the adjectives in -ий (Білий, Рудий) and
-// their female forms in a consonant and -а (Чорна, Осадча). An ending counts in a part of four
-// letters or more (Лев and Ева are first names).
-const sureSurnameEnding =
-  /(ов|ев|ёв|єв|ів|ова|ева|ёва|єва|ская|цкая|ська|цька|[сц]кий|[сц]ький|ых|их|енко|ук|юк|ець|шин|[^ьеи\u0456'\u2019\u02BC]ян|швили|дзе|ич)$/;
-const likelySurnameEnding =
-  /(ин|ын|ін|їн|ина|ына|іна|їна|[кгхжшчщ]ий|ый|ой|ая|яя|ко|ик|ак|як|ец|ач|ун)$/;
-const likelySurnameEndingOf = [/^$/, /(ий|[бвгджзклмпрстфхцчшщ]на|[чщж]а)$/];
-// Endings of first names. Sure: the women's -ия, -ея and -ія, -єя (Гликерия, Пелагея, Софія), and
-// the diminutives (Лизонька, Машечка, Ганнуся, Андрусь), as are the diminutives of listed names
-// (Егорка). Likely: а and я (not those above), the
-// Slavonic compounds in -слав, -мир, -мил, -влад, -рад, -мысл (Ярослав, Богумил), the Central
-// Asian -бек, -жон, -улла, -дин, the Greek and Hebrew -он, -ор, -иан, -аил (Зенон, Диодор,
-// Гордиан, Нафанаил; not the -зон and -сон of surnames), and by language: in Russian -ей and -ий after a letter that makes
-// no adjective (Аркадий, Евлогий); in Ukrainian -ій (Аркадій).
-const sureFirstNameEnding =
-  /(ия|ея|\u0456я|єя|[оеєу]ньк[аоі]|[ое]чк[аоі]|[уюаи]ся|[уюаи]сь|[уюа]шк[ао])$/;
-const likelyFirstNameEnding =
-  /([ая]|слав|мир|мил|влад|рад|мысл|мисл|бек|жон|улла|дин|[^зс]он|ор|[иі]ан|[аиу]ил)$/;
-const likelyFirstNameEndingOf = [/([^кгхжшчщ]ий|ей)$/, /ій$/];
+// The endings of lib/vocabulary.mjs that tell a surname or a first name, as patterns, with the
+// language's own (Russian first, as the engine's language index has it).
+const ending = (endings) => new RegExp(endingIn(endings));
+const sureSurnameEnding = ending(surnameEndings.sure);
+const likelySurnameEndingOf = [
+  ending(surnameEndings.likely),
+  ending([...surnameEndings.likely, ...surnameEndings.likelyInUkrainian]),
+];
+const sureFirstNameEnding = ending(firstNameEndings.sure);
+const likelyFirstNameEndingOf = [
+  ending([...firstNameEndings.likely, ...firstNameEndings.likelyInRussian]),
+  ending([...firstNameEndings.likely, ...firstNameEndings.likelyInUkrainian]),
+];
 
 // From 2 (surely a surname) down to -2 (surely a first name), 0 when the ending tells nothing.
 function surnameWeight(part, lang) {
-  if (part.length < 4) return 0;
+  if (part.length < orderEndingMinLength) return 0;
   if (sureSurnameEnding.test(part)) return 2;
   if (sureFirstNameEnding.test(part) || diminutiveSex(part, lang) !== undefined) return -2;
-  if (likelySurnameEnding.test(part) || likelySurnameEndingOf[lang].test(part)) return 1;
-  return likelyFirstNameEnding.test(part) || likelyFirstNameEndingOf[lang].test(part) ? -1 : 0;
+  if (likelySurnameEndingOf[lang].test(part)) return 1;
+  return likelyFirstNameEndingOf[lang].test(part) ? -1 : 0;
 }
 
 // The parts of a word joined by hyphens or dashes (Салтыков-Щедрин).

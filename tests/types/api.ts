@@ -6,9 +6,10 @@ import {
   declineFullName,
   detectGender,
   flex,
+  GenderUnknownError,
   NameOrderUnknownError,
 } from '../..';
-import type { Gender } from '../..';
+import type { Gender, NameField } from '../..';
 
 const dative: { lastName: string; firstName: string; gender: 'male' } = decline(
   { lastName: 'Иванов', firstName: 'Иван', gender: 'male' },
@@ -26,11 +27,17 @@ const full: string = declineFullName('Иванов Иван Иванович', '
 });
 const gender: Gender | undefined = detectGender({ firstName: 'Анна' }, { lang: 'ru' });
 const name: string = flex('Иван', 0, 'Gen', 'names', 1);
-let orderUnknown = false;
+let unknownFields: NameField[] = [];
+try {
+  declineFullName('Саша Ким', 'dative');
+} catch (error) {
+  if (error instanceof GenderUnknownError) unknownFields = error.fields;
+}
+let unorderedName = '';
 try {
   declineFullName('Кох Шварц', 'genitive');
 } catch (error) {
-  orderUnknown = error instanceof NameOrderUnknownError && error.message.length > 0;
+  if (error instanceof NameOrderUnknownError) unorderedName = error.fullName;
 }
 
 // @ts-expect-error the lower-case engine case name is no case
@@ -57,7 +64,20 @@ decline({ firstName: 'Анна', gender: 'f' }, 'dative');
 decline({ firstName: 42 }, 'dative');
 // @ts-expect-error a field not given is not in the result
 decline({ firstName: 'Анна' }, 'dative').lastName;
+// @ts-expect-error gender is no name field
+const genderField: NameField = 'gender';
 // @ts-expect-error the full name is a string
 declineFullName(['Иванов', 'Иван'], 'dative');
 
-export { dative, olena, engineCase, all, full, gender, name, orderUnknown };
+export {
+  dative,
+  olena,
+  engineCase,
+  all,
+  full,
+  gender,
+  name,
+  unknownFields,
+  unorderedName,
+  genderField,
+};
