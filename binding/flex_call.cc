@@ -152,6 +152,11 @@ bool find_patronymic_as_words(const char* case_name, int32_t sex, const char* /*
   return find_patronymic_declension(case_name, sex, lang, out);
 }
 
+bool find_vocative_as_words(const char* /*case_name*/, int32_t sex, const char* kind, int32_t lang,
+                            declension* out) {
+  return find_vocative_declension(sex, kind, lang, out);
+}
+
 int32_t int32_from_number(double number) {
   // Exactly the numbers whose truncation is a 32-bit value lie strictly between these bounds, and
   // the conversion truncates toward zero itself. Both comparisons are false for NaN.

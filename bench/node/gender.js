@@ -6,31 +6,19 @@
 // and the wrong ones.
 //   node bench/node/gender.js
 
-const fs = require('node:fs');
-const path = require('node:path');
-
-const { benchmarkNames } = require('./names.js');
+const { genders, languages } = require('../../lib/vocabulary.mjs');
+const { benchmarkNames } = require('../../tests/js/support/names.js');
 const { detectGender } = require('../..');
-const { listedSex } = require('../../lib/people/first-names.mjs');
+const { heldOutFirstNames, listedSex } = require('./held-out.js');
 
 function listedNames() {
-  return fs
-    .readFileSync(path.join(__dirname, 'gender_names.tsv'), 'utf8')
-    .split('\n')
-    .filter((line) => line !== '' && !line.startsWith('#'))
-    .map((line) => line.split('\t'))
-    .map(([language, gender, name]) => {
-      const listed = listedSex(name, language === 'uk' ? 1 : 0);
-      if (listed !== undefined) throw new Error(`gender_names.tsv: ${name} is listed (${listed})`);
-      return [language, gender, name];
-    })
-    .map(([language, gender, name]) => ({
-      list: 'gender_names.tsv',
-      name,
-      sex: gender === 'female' ? 1 : 0,
-      kind: 'names',
-      lang: language === 'uk' ? 1 : 0,
-    }));
+  return heldOutFirstNames().map(({ language, gender, name }) => ({
+    list: 'gender_names.tsv',
+    name,
+    sex: genders.indexOf(gender),
+    kind: 'names',
+    lang: languages.indexOf(language),
+  }));
 }
 
 const notListed = ({ name, kind, lang }) => kind !== 'names' || listedSex(name, lang) === undefined;

@@ -7,14 +7,10 @@
 // right, wrong, or refused for the order or the gender, then the first wrong ones of each.
 //   node bench/node/order.js
 
-const fs = require('node:fs');
-const path = require('node:path');
-
 const { decline, declineFullName, NameOrderUnknownError } = require('../..');
-const { listedSex } = require('../../lib/people/first-names.mjs');
+const { caseNames: cases, languages } = require('../../lib/vocabulary.mjs');
+const { heldOutFirstNames, heldOutSurnames } = require('./held-out.js');
 
-const cases = ['genitive', 'dative', 'accusative', 'instrumental', 'prepositional'];
-const languages = { ru: 0, uk: 1 };
 const patronymics = {
   ru: { male: ['Иванович', 'Сергеевич', 'Ильич'], female: ['Петровна', 'Андреевна', 'Ильинична'] },
   uk: {
@@ -29,37 +25,18 @@ const orders = [
   ['firstName', 'middleName', 'lastName'],
 ];
 
-function rowsOf(file) {
-  return fs
-    .readFileSync(path.join(__dirname, file), 'utf8')
-    .split('\n')
-    .filter((line) => line !== '' && !line.startsWith('#'))
-    .map((line) => line.split('\t'));
-}
-
-// The held-out first names by language and sex; none of them may be listed.
-function heldOutFirstNames() {
-  const names = { ru: { male: [], female: [] }, uk: { male: [], female: [] } };
-  for (const [lang, gender, name] of rowsOf('gender_names.tsv')) {
-    const listed = listedSex(name, languages[lang]);
-    if (listed !== undefined) throw new Error(`gender_names.tsv: ${name} is listed (${listed})`);
-    names[lang][gender].push(name);
+// The held-out first names and the surnames' forms, by language and sex.
+function byLanguageAndSex(entries, namesOf) {
+  const names = Object.fromEntries(languages.map((lang) => [lang, { male: [], female: [] }]));
+  for (const entry of entries) {
+    for (const [gender, name] of namesOf(entry)) names[entry.language][gender].push(name);
   }
   return names;
 }
 
-function surnames() {
-  const forms = { ru: { male: [], female: [] }, uk: { male: [], female: [] } };
-  for (const [lang, male, female] of rowsOf('held_out_surnames.tsv')) {
-    forms[lang].male.push(male);
-    forms[lang].female.push(female);
-  }
-  return forms;
-}
-
 // Persons that pair every first name and every surname of a language and sex at least once.
 function* persons(firstNames, lastNames) {
-  for (const lang of Object.keys(languages)) {
+  for (const lang of languages) {
     for (const gender of ['male', 'female']) {
       const first = firstNames[lang][gender];
       const last = lastNames[lang][gender];
@@ -88,7 +65,12 @@ function outcome(fullName, caseName, lang, expected) {
 
 const tally = new Map();
 const wrong = new Map();
-for (const { lang, gender, person } of persons(heldOutFirstNames(), surnames())) {
+const firstNames = byLanguageAndSex(heldOutFirstNames(), ({ gender, name }) => [[gender, name]]);
+const lastNames = byLanguageAndSex(heldOutSurnames(), ({ male, female }) => [
+  ['male', male],
+  ['female', female],
+]);
+for (const { lang, gender, person } of persons(firstNames, lastNames)) {
   for (const order of orders) {
     const key = `${lang} ${order.length} words ${order.join(' ')} ${gender}`;
     if (!tally.has(key)) {

@@ -2,6 +2,8 @@
 
 import {
   adjectiveSurnameGenderEndings,
+  bothGendersSurnameEndings,
+  eitherGender,
   joiners,
   patronymicEndings,
   surnameGenderEndings,
@@ -76,6 +78,25 @@ export function genderOf(fields, lang, flex) {
     if (guessed) return guessed;
   }
   return lastName ? genderBySuffix(lastName, adjectiveSurnameGenders) : undefined;
+}
+
+const bothGendersSurname = new RegExp(endingIn(bothGendersSurnameEndings));
+
+// Whether a name field is one that both sexes bear: a first name listed as either's (Саша, Женя)
+// or a surname of a form that does not change with the sex (Шевченко, Ковальчук).
+function bornByBoth(fields, lang) {
+  const firstName = fields.firstName ? firstPart(fields.firstName) : undefined;
+  return (
+    (firstName !== undefined &&
+      (listedSex(firstName, lang) ?? diminutiveSex(firstName, lang)) === eitherGender) ||
+    (fields.lastName !== undefined && bothGendersSurname.test(fields.lastName.toLowerCase()))
+  );
+}
+
+// genderOf, or 'either' when no field tells the gender and a name that both sexes bear is among
+// them.
+export function genderOrEither(fields, lang, flex) {
+  return genderOf(fields, lang, flex) ?? (bornByBoth(fields, lang) ? eitherGender : undefined);
 }
 
 export function requiredGender(fields, gender, lang, flex) {
