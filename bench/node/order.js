@@ -5,10 +5,13 @@
 // and in Имя Отчество Фамилия. A call is right when it gives what decline gives for the fields
 // and the sex the name was made with. Prints, per language, order and sex, the calls that are
 // right, wrong, or refused for the order or the gender, then the first wrong ones of each.
-//   node bench/node/order.js
+// With --listed, the first names are those of the lists instead (the common names that users
+// mostly type), beside the same surnames.
+//   node bench/node/order.js [--listed]
 
-const { decline, declineFullName, NameOrderUnknownError } = require('../..');
+const { decline, declineFullName, GenderUnknownError, NameOrderUnknownError } = require('../..');
 const { caseNames: cases, languages } = require('../../lib/vocabulary.mjs');
+const { firstNameLists } = require('../../lib/people/first-name-lists.mjs');
 const { heldOutFirstNames, heldOutSurnames } = require('./held-out.js');
 
 const patronymics = {
@@ -58,14 +61,29 @@ function outcome(fullName, caseName, lang, expected) {
     return declineFullName(fullName, caseName, { lang }) === expected ? 'right' : 'wrong';
   } catch (error) {
     if (error instanceof NameOrderUnknownError) return 'order unknown';
-    if (/cannot tell the gender/.test(error.message)) return 'gender unknown';
+    if (error instanceof GenderUnknownError) return 'gender unknown';
     throw error;
   }
 }
 
 const tally = new Map();
 const wrong = new Map();
-const firstNames = byLanguageAndSex(heldOutFirstNames(), ({ gender, name }) => [[gender, name]]);
+// The men's and women's names of the lists, as held-out entries are.
+function listedFirstNames() {
+  return Object.entries(firstNameLists).flatMap(([language, lists]) =>
+    ['male', 'female'].flatMap((gender) =>
+      lists[gender]
+        .trim()
+        .split(/\s+/)
+        .map((name) => ({ language, gender, name })),
+    ),
+  );
+}
+
+const firstNameEntries = process.argv.includes('--listed')
+  ? listedFirstNames()
+  : heldOutFirstNames();
+const firstNames = byLanguageAndSex(firstNameEntries, ({ gender, name }) => [[gender, name]]);
 const lastNames = byLanguageAndSex(heldOutSurnames(), ({ male, female }) => [
   ['male', male],
   ['female', female],
@@ -92,11 +110,21 @@ for (const { lang, gender, person } of persons(firstNames, lastNames)) {
   }
 }
 
+const percent = (part, whole) => Number(((100 * part) / whole).toFixed(1));
 const table = {};
+const totals = {};
 for (const [key, counts] of tally) {
-  table[key] = { ...counts, 'right %': Number(((100 * counts.right) / counts.calls).toFixed(1)) };
+  table[key] = { ...counts, 'right %': percent(counts.right, counts.calls) };
+  const [lang, words] = key.split(' ');
+  const group = `${lang} ${words} words, both orders and sexes`;
+  if (!totals[group]) totals[group] = { calls: 0, right: 0 };
+  const total = totals[group];
+  total.calls += counts.calls;
+  total.right += counts.right;
 }
+for (const total of Object.values(totals)) total['right %'] = percent(total.right, total.calls);
 console.table(table);
+console.table(totals);
 for (const [key, names] of wrong) {
   if (names.length > 0)
     console.log(`${key}, in the genitive:\n  ${names.slice(0, 40).join('\n  ')}`);
