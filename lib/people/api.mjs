@@ -218,16 +218,20 @@ export function createPeople(engine) {
     const ca = engineCase(caseName);
     const read = readOptions(options, fullNameOptions);
     const gender = readGender(read.gender);
-    const [, leading, body, trailing] = fullName.match(/^(\s*)([\s\S]*?)(\s*)$/);
-    const words = body === '' ? [] : wordsOf(body);
-    const order = orderOfWords(words.filter((_, i) => i % 2 === 0));
+    const body = fullName.trim();
+    const start = fullName.length - fullName.trimStart().length;
+    const leading = fullName.slice(0, start);
+    const trailing = fullName.slice(start + body.length);
+    const { pieces, count } = wordsOf(body);
+    const words = pieces.filter((_, i) => i % 2 === 0);
+    const settings = languageOf(read, words);
+    const order = orderOfWords(words, count, settings.lang, body);
     const fields = {};
     order.forEach((field, w) => {
-      fields[field] = boundedName(field, words[2 * w], longestName);
+      fields[field] = boundedName(field, words[w], longestName);
     });
-    const settings = languageOf(read, fields);
     const declined = declineFields(fields, sexFor(ca, fields, gender, settings), ca, settings);
-    const text = words.map((piece, i) => (i % 2 === 0 ? declined[order[i / 2]] : piece)).join('');
+    const text = pieces.map((piece, i) => (i % 2 === 0 ? declined[order[i / 2]] : piece)).join('');
     return leading + text + trailing;
   }
 
