@@ -6,7 +6,7 @@ import { withKeywordCodes } from './engine/keyword-codes.mjs';
 import { createPeople } from './people/api.mjs';
 import { createWasmEngine } from './engine/wasm.mjs';
 
-export { GenderUnknownError } from './people/errors.mjs';
+export { GenderUnknownError, NameOrderUnknownError } from './people/errors.mjs';
 
 // The string's characters, each a byte.
 function bytesOf(text) {
