@@ -14,7 +14,6 @@
 // they cannot read it (flexVocative a name of a language without vocative tables, too).
 
 import { genderOf, genderOrEither, requiredGender } from './gender.mjs';
-import { languageOfLetters } from './language.mjs';
 import { orderOfWords, wordsOf } from './order.mjs';
 import { declineText } from './text.mjs';
 import { shownValue } from './errors.mjs';
@@ -27,6 +26,7 @@ import {
   genderSpelledBy,
   genderWordPairs,
   genders,
+  languageOfLetters,
   languages,
   personCaseNames,
 } from '../vocabulary.mjs';
@@ -58,7 +58,7 @@ function accepted(what, key, table) {
 // option would otherwise be left out without a word.
 function refuseUnknownKeys(object, keys, what) {
   for (const key in object) {
-    if (Object.hasOwn(object, key) && !keys.includes(key)) {
+    if (!keys.includes(key) && Object.hasOwn(object, key)) {
       throw new TypeError(`unknown key ${shownValue(key)} in the ${what}: use ${keys.join(', ')}`);
     }
   }
@@ -111,6 +111,7 @@ function languageOf(settings, fields) {
 // or 'female'; undefined when not given.
 function readGender(gender) {
   if (!given(gender)) return undefined;
+  if (Object.hasOwn(sexCodes, gender)) return gender;
   const spelled = typeof gender === 'string' ? genderSpelledBy(gender) : undefined;
   if (spelled) return spelled;
   throw new RangeError(
@@ -217,16 +218,20 @@ export function createPeople(engine) {
     const ca = engineCase(caseName);
     const read = readOptions(options, fullNameOptions);
     const gender = readGender(read.gender);
-    const [, leading, body, trailing] = fullName.match(/^(\s*)([\s\S]*?)(\s*)$/);
-    const words = body === '' ? [] : wordsOf(body);
-    const order = orderOfWords(words.filter((_, i) => i % 2 === 0));
+    const body = fullName.trim();
+    const start = fullName.length - fullName.trimStart().length;
+    const leading = fullName.slice(0, start);
+    const trailing = fullName.slice(start + body.length);
+    const { pieces, count } = wordsOf(body);
+    const words = pieces.filter((_, i) => i % 2 === 0);
+    const settings = languageOf(read, words);
+    const order = orderOfWords(words, count, settings.lang, body);
     const fields = {};
     order.forEach((field, w) => {
-      fields[field] = boundedName(field, words[2 * w], longestName);
+      fields[field] = boundedName(field, words[w], longestName);
     });
-    const settings = languageOf(read, fields);
     const declined = declineFields(fields, sexFor(ca, fields, gender, settings), ca, settings);
-    const text = words.map((piece, i) => (i % 2 === 0 ? declined[order[i / 2]] : piece)).join('');
+    const text = pieces.map((piece, i) => (i % 2 === 0 ? declined[order[i / 2]] : piece)).join('');
     return leading + text + trailing;
   }
 
