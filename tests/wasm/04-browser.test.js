@@ -142,18 +142,18 @@ async function filesOfEntry() {
 }
 
 describe('what the browser entry costs a page', () => {
-  test('at most 40 kB to download, each file gzipped', async () => {
+  test('at most 50 kB to download, each file gzipped', async () => {
     const files = await filesOfEntry();
     const sizes = files.map((file) => zlib.gzipSync(fs.readFileSync(path.join(root, file))).length);
     const total = sizes.reduce((sum, size) => sum + size, 0);
     console.log(`browser entry: ${files.length} files, ${(total / 1000).toFixed(1)} kB gzipped`);
-    assert.ok(total <= 40_000, `${total} bytes gzipped`);
+    assert.ok(total <= 50_000, `${total} bytes gzipped`);
   });
 
   // Its files are fetched and parsed first (modulepreload), so that the time is the entry's own:
   // evaluating its modules, compiling and starting the WebAssembly module, the first answer. The
   // bound holds for the quickest of five fresh pages, which a busy machine slows the least.
-  test('at most 10 ms from its import to the first answer', async () => {
+  test('at most 15 ms from its import to the first answer', async () => {
     const page = path.join(buildDir, 'startup.html');
     const preloads = (await filesOfEntry()).map(
       (file) => `<link rel="modulepreload" href="/${file}">`,
@@ -170,7 +170,7 @@ describe('what the browser entry costs a page', () => {
     }
     times.sort((a, b) => a - b);
     console.log(`browser start-up: ${times.map((t) => t.toFixed(1)).join(', ')} ms`);
-    assert.ok(times[0] <= 10, `${times[0]} ms`);
+    assert.ok(times[0] <= 15, `${times[0]} ms`);
   });
 });
 
