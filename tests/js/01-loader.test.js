@@ -106,6 +106,7 @@ describe('a module that cannot be loaded', () => {
     t.after(() => fs.rmSync(folder, { recursive: true, force: true }));
     const file = path.join(folder, 'nolva_flex.node');
     fs.writeFileSync(file, 'not a shared library\n');
-    assertLoadError(file, /invalid ELF header|file too short|not a valid|image/i);
+    // Linux and macOS, Windows ("not a valid Win32 application"), wine ("Bad EXE format").
+    assertLoadError(file, /invalid ELF header|file too short|not a valid|bad exe format|image/i);
   });
 });
