@@ -10,6 +10,14 @@ set(CMAKE_SYSTEM_PROCESSOR aarch64)
 
 find_program(NOLVA_FLEX_ARM64_CXX NAMES aarch64-linux-gnu-g++ REQUIRED)
 set(CMAKE_CXX_COMPILER "${NOLVA_FLEX_ARM64_CXX}")
+# GoogleTest's project, built for the tests, enables C as well.
+find_program(CMAKE_C_COMPILER NAMES aarch64-linux-gnu-gcc)
+
+# The tests run under qemu-aarch64 (Debian's qemu-user-static), when it is there.
+find_program(NOLVA_FLEX_QEMU_AARCH64 NAMES qemu-aarch64-static qemu-aarch64)
+if(NOLVA_FLEX_QEMU_AARCH64)
+  set(CMAKE_CROSSCOMPILING_EMULATOR "${NOLVA_FLEX_QEMU_AARCH64};-L;/usr/aarch64-linux-gnu")
+endif()
 
 set(CMAKE_FIND_ROOT_PATH /usr/aarch64-linux-gnu)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
