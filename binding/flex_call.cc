@@ -100,27 +100,51 @@ void put_change(const declension& d, text_units name, int32_t change, flex_answe
       d, name.units, {change / change_endings, change % change_endings}, answer->stack_units_);
 }
 
+// The overlay's endings begin with those of flex's table, by the same numbers, so its list
+// serves the changes of both.
 int32_t change_endings_count(int32_t lang) {
   if (lang < 0 || static_cast<uint32_t>(lang) >= lang_count) return 0;
-  const lang_table& source = *walk_tables[lang]->source;
+  const lang_table& source = *mended_walk_tables[lang]->source;
   return source.endings_rows * source.cases_num;
 }
 
 text_units change_ending(int32_t lang, int32_t ending) {
   if (ending < 0 || ending >= change_endings_count(lang)) return no_units;
-  const walk_table& walk = *walk_tables[lang];
+  const walk_table& walk = *mended_walk_tables[lang];
   return {ending_units_of(walk, ending), walk.ending_lengths[ending]};
 }
 
 bool declension_of_code(int32_t code, declension* out) {
-  const int32_t ca = code & 7;
-  const auto lang = static_cast<uint32_t>(code >> 4 & 1);
-  if ((code & ~63) != 0 || ca >= case_count || lang >= lang_count) return false;
+  if (code < 0) return false;
+  const int32_t ca = code & code_case_mask;
+  const auto lang = static_cast<uint32_t>(code >> code_language_shift);
+  if (ca >= case_count || lang >= lang_count) return false;
   const walk_table* walk = walk_tables[lang];
-  const bool surnames = (code & 8) != 0;
-  *out = {walk, surnames ? walk->source->surnames_root : walk->source->names_root, ca,
-          (code & 32) != 0};
+  const bool surnames = (code & code_surnames) != 0;
+  const int32_t root = surnames ? walk->source->surnames_root : walk->source->names_root;
+  const bool female = (code & code_female) != 0;
+  if ((code & code_mended) != 0) {
+    *out = {mended_walk_tables[lang], root, ca, female, walk};
+  } else {
+    *out = {walk, root, ca, female, nullptr};
+  }
   return true;
+}
+
+protocol_constants_list protocol_constants() {
+  return {{
+      {"nameUnitsRead", static_cast<int32_t>(name_units_read)},
+      {"keywordUnitsRead", static_cast<int32_t>(keyword_units_read)},
+      {"caseCount", case_count},
+      {"languageCount", static_cast<int32_t>(lang_count)},
+      {"surnamesCode", code_surnames},
+      {"femaleCode", code_female},
+      {"mendedCode", code_mended},
+      {"languageShift", code_language_shift},
+      {"changeEndingBits", change_ending_bits},
+      {"unchangedCode", unchanged_code},
+      {"noChangeCode", no_change_code},
+  }};
 }
 
 bool find_patronymic_as_words(const char* case_name, int32_t sex, const char* /*kind*/,

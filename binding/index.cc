@@ -236,16 +236,33 @@ void install(napi_env env, napi_value exports, const char* name, napi_callback f
   }
 }
 
+// Installs flexProtocol, the numbers of the coded call (protocol_constants), as a frozen object.
+void install_protocol(napi_env env, napi_value exports) {
+  napi_value protocol = nullptr;
+  if (napi_create_object(env, &protocol) != napi_ok) return;
+  for (const protocol_constant& constant : protocol_constants()) {
+    napi_value value = nullptr;
+    if (napi_create_int32(env, constant.value, &value) != napi_ok ||
+        napi_set_named_property(env, protocol, constant.name, value) != napi_ok) {
+      return;
+    }
+  }
+  if (napi_object_freeze(env, protocol) == napi_ok) {
+    napi_set_named_property(env, exports, "flexProtocol", protocol);
+  }
+}
+
 }  // namespace
 }  // namespace nolva_flex
 
-// Installs flex, flexPatronymic for the people API and flexCoded with flexEndings for
-// lib/engine/keyword-codes.mjs on the exports object of every instance of the module (each thread or
+// Installs flex, flexPatronymic for the people API and flexCoded with flexEndings and
+// flexProtocol for lib/engine/keyword-codes.mjs on the exports object of every instance of the module (each thread or
 // context that loads it).
 NAPI_MODULE_INIT() {
   nolva_flex::install(env, exports, "flex", nolva_flex::flex);
   nolva_flex::install(env, exports, "flexPatronymic", nolva_flex::flex_patronymic);
   nolva_flex::install(env, exports, "flexCoded", nolva_flex::flex_coded);
   nolva_flex::install(env, exports, "flexEndings", nolva_flex::flex_endings);
+  nolva_flex::install_protocol(env, exports);
   return exports;
 }

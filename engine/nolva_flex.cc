@@ -140,7 +140,7 @@ Unit* put_change(const walk_table& walk, const Unit* part, const detail::part_ch
 detail::part_change change_of(const declension& d, const unsigned char* part, int32_t part_len,
                               bool hyphen_follows) {
   return detail::change_for_part(*d.walk, d.root, d.case_index, d.female, part, part_len,
-                                 hyphen_follows);
+                                 hyphen_follows, d.under);
 }
 
 // Every part of `name` declined at `out`, which receives the units of `units` (one per byte of
@@ -184,7 +184,7 @@ bool find_case(const walk_table& walk, int32_t root, const char* case_name, int3
                declension* out) {
   const int32_t ca = case_index(case_name);
   if (ca < 0 || ca >= walk.source->cases_num) return false;
-  *out = {&walk, root, ca, sex == 1};
+  *out = {&walk, root, ca, sex == 1, nullptr};
   return true;
 }
 

@@ -42,12 +42,14 @@ char* decline_patronymic(const char* name, int32_t name_len, const char* case_na
 // The lower-level steps of decline_words, for callers that bring their own buffer.
 
 // A request that is not refused: the language's walk, the root of the kind, the case column
-// and the sex.
+// and the sex. A declension with the mends (mended_walk_tables) has the overlay as its walk and
+// the table under it as `under`; flex's has no `under`.
 struct declension {
   const walk_table* walk;
   int32_t root;
   int32_t case_index;
   bool female;
+  const walk_table* under;
 };
 
 // Whether decline_words would decline with these keywords, sex and language rather than refuse

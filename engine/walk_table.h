@@ -57,6 +57,13 @@ inline const char16_t* ending_units_of(const walk_table& walk, int32_t entry) {
 extern const walk_table* const walk_tables[];
 extern const walk_table* const patronymic_walk_tables[];
 
+// The mends of each language's first names and surnames (rules/*_mends.txt), which the people API
+// declines with: an overlay on walk_tables[lang], with the same roots and ending letters, whose
+// endings matrix begins with all the rows of walk_tables[lang]. A part is declined by the deeper
+// of the nodes that the two walks choose, the overlay's where they are equally deep
+// (detail::change_for_part).
+extern const walk_table* const mended_walk_tables[];
+
 }  // namespace nolva_flex
 
 #endif  // NOLVA_FLEX_ENGINE_WALK_TABLE_H

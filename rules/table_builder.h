@@ -36,6 +36,19 @@ struct built_table {
 // (root) entry.
 built_table build_table(const std::vector<listing>& kinds);
 
+// The entries of `base` with those of `mends` applied: a mend replaces the entry of the same
+// suffix (anchor included) and is added where there is none. Throws listing_error for a mend that
+// gives what the entry it replaces gives, which mends nothing.
+listing mended_listing(const listing& base, const listing& mends);
+
+// The mends of a table alone, as an overlay on `under` (built from the listings they mend, in the
+// same order): one trie per listing of mends, rooted at node 0, 1, ... as in build_table, whose
+// roots carry no rule unless a mend is (root). Its rows begin with the rows of `under`, in their
+// order, so a row number of either table names the same endings in the overlay's matrix. A walk
+// that takes the deeper of the two tables' chosen nodes, the overlay's where they are equally
+// deep, declines as the table of the mended listings does.
+built_table build_overlay(const std::vector<listing>& mends, const built_table& under);
+
 }  // namespace nolva_flex::rules
 
 #endif  // NOLVA_FLEX_RULES_TABLE_BUILDER_H

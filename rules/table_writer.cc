@@ -91,6 +91,8 @@ void write_language(std::ostream& out, const language_tables& lang) {
   write_walk(out, lang.name, lang.ending_letters, lang.table);
   write_table(out, lang.name + "_patronymic", letters, lang.patronymics);
   write_walk(out, lang.name + "_patronymic", lang.ending_letters, lang.patronymics);
+  write_table(out, lang.name + "_mends", letters, lang.mends);
+  write_walk(out, lang.name + "_mends", lang.ending_letters, lang.mends);
 }
 
 void write_index(std::ostream& out, const char* type, const char* array,
@@ -118,6 +120,7 @@ void write_tables(std::ostream& out, const std::vector<language_tables>& languag
   write_index(out, "lang_table", "patronymic_langs", languages, "_patronymic_table");
   write_index(out, "walk_table", "walk_tables", languages, "_walk");
   write_index(out, "walk_table", "patronymic_walk_tables", languages, "_patronymic_walk");
+  write_index(out, "walk_table", "mended_walk_tables", languages, "_mends_walk");
   out << "\n}  // namespace nolva_flex\n";
 }
 

@@ -15,11 +15,12 @@ struct language_tables {
   std::string ending_letters;  // Windows-1251
   built_table table;           // first names and surnames
   built_table patronymics;
+  built_table mends;  // the overlay of the mends on `table` (build_overlay)
 };
 
 // Writes a translation unit that defines, for each language in the order of the language index,
-// <name>_table and <name>_patronymic_table, and the engine's lang_count, langs and
-// patronymic_langs over them. The output depends on nothing but its arguments; `sources` (file
+// <name>_table, <name>_patronymic_table and <name>_mends_table, and the engine's lang_count,
+// langs, patronymic_langs and the walk tables over them. The output depends on nothing but its arguments; `sources` (file
 // names without folders) go into its banner.
 void write_tables(std::ostream& out, const std::vector<language_tables>& languages,
                   const std::vector<std::string>& sources);

@@ -1,14 +1,12 @@
 'use strict';
 // Finds the name columns of a spreadsheet by their headers, and names the columns added for them.
 
+const { withEngineApostrophes } = require('../vocabulary.mjs');
 const { UsageError } = require('./errors.js');
 
 // Headers are compared in small letters, with the apostrophes of Ім'я written alike.
 function headerKey(text) {
-  return text
-    .trim()
-    .toLowerCase()
-    .replace(/[\u2019\u02bc]/g, "'");
+  return withEngineApostrophes(text.trim().toLowerCase());
 }
 
 // The fields of a person that each kind of column gives; `full` is a whole name in one cell.

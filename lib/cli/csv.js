@@ -5,10 +5,10 @@
 const { pipeline } = require('node:stream/promises');
 const { Readable, Transform } = require('node:stream');
 
-const Papa = require('papaparse');
 const iconv = require('iconv-lite');
 
-const { sniffFormat, readHead, utf8Decoder } = require('./csv-format.js');
+const { sniffFormat, readHead, utf8Decoder, NotText } = require('./csv-format.js');
+const { csvRowReader } = require('./csv-reader.js');
 const { csvWriter } = require('./csv-writer.js');
 const { InputError } = require('./errors.js');
 const { RowProblem } = require('./rows.js');
@@ -19,6 +19,9 @@ const UTF8_BOM_LENGTH = 3;
 // garbage sooner, which keeps the peak memory down (under 100 MiB on a million rows, against 105
 // to 130 with the 64 KiB that files and pipes are read in), at no cost in speed.
 const PIECE_BYTES = 16 * 1024;
+// The longest field read, in characters: far more than any spreadsheet cell holds (Excel's hold
+// 32,767), and little enough memory to hold.
+const DEFAULT_MAX_FIELD = 16 * 1024 * 1024;
 
 function decoder(encoding) {
   return encoding === 'utf-8' ? utf8Decoder() : iconv.decodeStream(ICONV_NAMES[encoding]);
@@ -28,32 +31,30 @@ function encoders(encoding) {
   return encoding === 'utf-8' ? [] : [iconv.encodeStream(ICONV_NAMES[encoding])];
 }
 
-// The number of lines a row spans: one, and one more for each line break inside its fields.
-function linesOf(row) {
-  let lines = 1;
-  for (const field of row) {
-    if (field.includes('\n') || field.includes('\r')) lines += field.match(/\r\n|\r|\n/g).length;
-  }
-  return lines;
-}
-
-// Gives each row its added cells, in the form `written(text)` gives: the header's from
-// `startHeader(header, written)`, which returns { added, declineRow }, every other row's from
-// declineRow, which gives them written and throws RowProblem for a row that cannot be declined.
-// Such a row gets empty cells, and `report(line, message)` is told.
+// Gives each row of csvRowReader its added cells, in the form `written(text)` gives: the
+// header's from `startHeader(header, written)`, which returns { added, declineRow }, every other
+// row's from declineRow, which gives them written and throws RowProblem for a row that cannot be
+// declined. Such a row, and one whose quotes are wrong, gets empty cells, and `report(line,
+// message)` is told.
 function rowCompleter(startHeader, report, written) {
   let declineRow = null;
   let empty = [];
   let reported = 0;
-  const addedCells = (row, line) => {
+  const addedCells = ({ fields, line, problem }) => {
+    if (problem) {
+      if (!declineRow) throw new InputError(`line ${problem.line}: ${problem.message}`);
+      ++reported;
+      report(problem.line, problem.message);
+      return empty;
+    }
     if (!declineRow) {
-      const started = startHeader(row, written);
+      const started = startHeader(fields, written);
       declineRow = started.declineRow;
       empty = Array(started.added.length).fill('');
       return started.added.map(written);
     }
     try {
-      return declineRow(row);
+      return declineRow(fields);
     } catch (error) {
       if (!(error instanceof RowProblem)) throw error;
       ++reported;
@@ -64,67 +65,57 @@ function rowCompleter(startHeader, report, written) {
   return { addedCells, reported: () => reported };
 }
 
-// Text in, text out: parses the rows of each piece of text, holding back the last one, which may
-// go on in the next piece, and writes each row with the cells `addedCells(row, line)` gives it,
-// written already, after its own.
-function csvTable({ separator, lineEnd, bom }, writer, addedCells, countRow) {
-  const parser = new Papa.Parser({ delimiter: separator, newline: lineEnd, quoteChar: '"' });
-  let pending = '';
-  let line = 1;
+// Text in, text out: reads the rows of each piece of text and writes each with the cells
+// `addedCells(row)` gives it, written already, after its own, and its own line end. A row whose
+// quotes are wrong is written as it was read. Input that cannot be read on (bytes that are not
+// text, a field over the limit) ends the table: the rows before it are written, and `stopped()`
+// gives the InputError.
+function csvTable({ separator, bom }, reader, writer, addedCells, countRow) {
   let head = bom ? '\ufeff' : '';
+  let stopped;
 
-  // `read` is the line the row was parsed from, if its text held no quote.
-  const writeRow = (row, read) => {
-    const cells = addedCells(row, line);
-    const own = writer.line(row, read);
-    // A line written as it was read holds no line break; quoting the fields keeps theirs.
-    line += own === read ? 1 : linesOf(row);
+  const writeRow = (row) => {
+    const cells = addedCells(row);
     countRow();
-    return cells.length ? own + separator + cells.join(separator) : own;
+    let own = row.text;
+    if (!row.problem) own = writer.line(row.fields, own.includes('"') ? undefined : own);
+    return (cells.length ? own + separator + cells.join(separator) : own) + row.lineEnd;
   };
 
-  const convert = (text, last) => {
-    const { data, errors, meta } = parser.parse(text, 0, !last);
-    // Text without quotes is rows split at the line ends.
-    const read = text.includes('"') ? [] : text.split(lineEnd);
-    const out = new Array(data.length + 1);
-    for (let i = 0; i < data.length; ++i) {
-      if (
-        errors.length &&
-        errors.some((error) => error.code === 'MissingQuotes' && error.row === i)
-      ) {
-        throw new InputError(`line ${line}: a quote opened in this row is never closed`);
-      }
-      out[i] = writeRow(data[i], read[i]);
-    }
-    pending = last ? '' : text.substring(meta.cursor);
-    out[data.length] = '';
-    const written = head + out.join(lineEnd);
+  const written = (rows) => {
+    let out = head;
     head = '';
-    return written;
+    for (const row of rows) out += writeRow(row);
+    stopped ??= reader.failure;
+    return out;
   };
 
-  const step = (text, last, callback) => {
+  const step = (read, callback) => {
     let out;
     try {
-      out = convert(text, last);
+      out = stopped ? '' : written(read());
     } catch (error) {
       return callback(error);
     }
     return callback(null, out);
   };
 
-  return new Transform({
+  const table = new Transform({
     writableObjectMode: true,
     readableObjectMode: true,
     readableHighWaterMark: 1,
-    transform(text, _encoding, callback) {
-      step(pending + text, false, callback);
+    transform(piece, _encoding, callback) {
+      if (!(piece instanceof NotText)) return step(() => reader.push(piece), callback);
+      // The rows before the bytes are written; the row that they are in is not.
+      step(() => reader.push(piece.before, true), callback);
+      stopped ??= new InputError(`line ${reader.line()} ${piece.message}`);
     },
     flush(callback) {
-      step(pending, true, callback);
+      step(() => reader.end(), callback);
     },
   });
+  table.stopped = () => stopped;
+  return table;
 }
 
 function* pieces(bytes) {
@@ -136,9 +127,20 @@ function* pieces(bytes) {
 // Copies `input` to `output` with added cells (see rowCompleter for `startHeader` and
 // `report`), in the input's encoding (`encoding`) and format. `progress(rows, bytes)` is told now
 // and then of the rows and the input bytes done. Resolves to the number of rows reported.
-async function declineCsv({ input, output, encoding, startHeader, report, progress = () => {} }) {
+async function declineCsv({
+  input,
+  output,
+  encoding,
+  startHeader,
+  report,
+  progress = () => {},
+  maxField = DEFAULT_MAX_FIELD,
+}) {
   const { head, chunks } = await readHead(input);
   const format = sniffFormat(head);
+  if (head.length === (format.bom ? UTF8_BOM_LENGTH : 0)) {
+    throw new InputError('the input is empty: a CSV file starts with its header line');
+  }
   const writer = csvWriter(format.separator);
   const { addedCells, reported } = rowCompleter(startHeader, report, writer.field);
   let bytesRead = 0;
@@ -156,15 +158,23 @@ async function declineCsv({ input, output, encoding, startHeader, report, progre
     }
   }
 
+  const table = csvTable(
+    format,
+    csvRowReader(format.separator, maxField),
+    writer,
+    addedCells,
+    countRow,
+  );
   await pipeline(
     Readable.from(source(), { objectMode: false }),
     decoder(encoding),
-    csvTable(format, writer, addedCells, countRow),
+    table,
     ...encoders(encoding),
     output,
   );
   progress(rows, bytesRead);
+  if (table.stopped()) throw table.stopped();
   return reported();
 }
 
-module.exports = { declineCsv };
+module.exports = { declineCsv, DEFAULT_MAX_FIELD };

@@ -1,29 +1,58 @@
 'use strict';
 // The text of --help.
 
+const {
+  caseAliases,
+  caseNames,
+  genderWordPairs,
+  genders,
+  languages,
+} = require('../vocabulary.mjs');
+
+const DESCRIPTION_COLUMN = 24;
+const WIDTH = 96;
+
+// `text` as the description of an option: in words, wrapped at WIDTH, each line after the first
+// indented to DESCRIPTION_COLUMN.
+function described(text) {
+  const lines = [''];
+  for (const word of text.split(' ')) {
+    const last = lines.length - 1;
+    if (lines[last] && DESCRIPTION_COLUMN + lines[last].length + 1 + word.length > WIDTH) {
+      lines.push(word);
+    } else lines[last] += lines[last] ? ` ${word}` : word;
+  }
+  return lines.join(`\n${' '.repeat(DESCRIPTION_COLUMN)}`);
+}
+
+const CASES = `${caseNames.join(', ')} (or ${Object.keys(caseAliases).join(', ')})`;
+const LANGUAGES = languages.join('|');
+const GENDER_WORDS = genderWordPairs.map((pair) => pair.join('/'));
+
 module.exports = `Usage:
   nolva-flex [options] [NAME...]       decline names (one per line from standard input if none)
   nolva-flex csv [options] [FILE]      add declined columns to a CSV file (standard input if none)
 
 Names:
-  -c, --case CASE       print only this case: genitive, dative, accusative, instrumental,
-                        prepositional (or locative)
-  -l, --lang ru|uk      language (default: ru)
-  -g, --gender male|female
+  -c, --case CASE       ${described(`print only this case: ${CASES}`)}
+  -l, --lang ${LANGUAGES}      language (default: ${languages[0]})
+  -g, --gender ${genders.join('|')}
                         gender, when the name does not tell it
 
 CSV files:
   -o, --output FILE     write to FILE instead of standard output
       --cases LIST      cases to add, separated by commas (default: all five)
-  -l, --lang ru|uk      language (default: ru)
+  -l, --lang ${LANGUAGES}      language (default: ${languages[0]})
   -e, --encoding NAME   utf-8 (default) or windows-1251; the output keeps it
+      --max-field N     stop at a field longer than N characters (default: 16777216)
       --last COLUMN     the surname column (found by itself if headed lastName, last_name,
                         surname, Фамилия or Прізвище)
       --first COLUMN    the first-name column (firstName, first_name, name, Имя, Ім'я)
       --middle COLUMN   the patronymic column (middleName, middle_name, patronymic, Отчество,
                         По батькові)
-      --gender COLUMN   the gender column (gender, sex, Пол, Стать), with male/female, m/f, м/ж,
-                        ч/ж or муж/жен; an empty cell is told from the name
+      --gender COLUMN   ${described(
+        `the gender column (gender, sex, Пол, Стать), with ${GENDER_WORDS.slice(0, -1).join(', ')} or ${GENDER_WORDS.at(-1)}; an empty cell is told from the name`,
+      )}
       --full COLUMN     a column with the whole name (ФИО, ПІБ, full_name, fullName)
 
   For each case and each name column an added column <column>_<case> follows the input's own,

@@ -3,21 +3,22 @@
 
 const { parseArgs } = require('node:util');
 
+const {
+  caseAliases,
+  caseNames,
+  engineCaseOf,
+  genderSpelledBy,
+  genders,
+  languages,
+} = require('../vocabulary.mjs');
 const { encodingNamed } = require('./csv-format.js');
 const { UsageError } = require('./errors.js');
-const { genderOf, RowProblem } = require('./rows.js');
-
-// The five cases, in the order they are shown and added; 'locative' is the Ukrainian name of the
-// last one.
-const CASES = ['genitive', 'dative', 'accusative', 'instrumental', 'prepositional'];
-const CASE_NAMES = [...CASES, 'locative'];
-const LANGUAGES = ['ru', 'uk'];
 
 const OPTIONS = {
   help: { type: 'boolean', short: 'h' },
   version: { type: 'boolean' },
   case: { type: 'string', short: 'c' },
-  lang: { type: 'string', short: 'l', default: 'ru' },
+  lang: { type: 'string', short: 'l', default: languages[0] },
   gender: { type: 'string', short: 'g' },
   output: { type: 'string', short: 'o' },
   cases: { type: 'string' },
@@ -26,39 +27,52 @@ const OPTIONS = {
   first: { type: 'string' },
   middle: { type: 'string' },
   full: { type: 'string' },
+  'max-field': { type: 'string' },
 };
 
 // Options that only one of the two modes takes.
-const CSV_ONLY = ['output', 'cases', 'encoding', 'last', 'first', 'middle', 'full'];
+const CSV_ONLY = ['output', 'cases', 'encoding', 'last', 'first', 'middle', 'full', 'max-field'];
 const NAMES_ONLY = ['case'];
 
+// The case names that the message for an unknown one lists: the full names and their aliases
+// (the engine's names are taken too).
+const CASES_LISTED = [...caseNames, ...Object.keys(caseAliases)];
+
 function caseNamed(name) {
-  if (!CASE_NAMES.includes(name)) {
-    throw new UsageError(`unknown case '${name}': use ${CASE_NAMES.join(', ')}`);
+  if (!Object.hasOwn(engineCaseOf, name)) {
+    throw new UsageError(`unknown case '${name}': use ${CASES_LISTED.join(', ')}`);
   }
   return name;
 }
 
+// The cases of --cases as named there; two names of one case (dative and Dat) are refused.
 function casesListed(list) {
   const cases = list.split(',').map((name) => caseNamed(name.trim()));
-  if (new Set(cases).size !== cases.length)
+  if (new Set(cases.map((name) => engineCaseOf[name])).size !== cases.length)
     throw new UsageError(`a case is listed twice in --cases ${list}`);
   return cases;
 }
 
 function languageNamed(lang) {
-  if (!LANGUAGES.includes(lang)) throw new UsageError(`unknown language '${lang}': use ru or uk`);
+  if (!languages.includes(lang)) {
+    throw new UsageError(`unknown language '${lang}': use ${languages.join(' or ')}`);
+  }
   return lang;
 }
 
 function genderNamed(value) {
-  try {
-    const gender = genderOf(value);
-    if (gender) return gender;
-  } catch (error) {
-    if (!(error instanceof RowProblem)) throw error;
+  const gender = genderSpelledBy(value);
+  if (!gender) throw new UsageError(`unknown gender '${value}': use ${genders.join(' or ')}`);
+  return gender;
+}
+
+function maxFieldOf(value) {
+  if (value === undefined) return undefined;
+  const characters = /^[1-9][0-9]*$/.test(value) ? Number(value) : Number.NaN;
+  if (!Number.isSafeInteger(characters)) {
+    throw new UsageError(`--max-field ${value} is not a number of characters`);
   }
-  throw new UsageError(`unknown gender '${value}': use male or female`);
+  return characters;
 }
 
 function refuseOptions(values, names, mode) {
@@ -75,9 +89,10 @@ function csvCommand(values, positionals) {
     mode: 'csv',
     file: positionals[0] === '-' ? undefined : positionals[0],
     output: values.output,
-    cases: values.cases === undefined ? CASES : casesListed(values.cases),
+    cases: values.cases === undefined ? caseNames : casesListed(values.cases),
     lang: languageNamed(values.lang),
     encoding: encodingNamed(values.encoding),
+    maxField: maxFieldOf(values['max-field']),
     // In a CSV file --gender names the gender column.
     named: {
       lastName: values.last,
@@ -115,4 +130,4 @@ function readCommand(args) {
   return namesCommand(values, positionals);
 }
 
-module.exports = { readCommand, CASES };
+module.exports = { readCommand };

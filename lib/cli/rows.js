@@ -1,23 +1,20 @@
 'use strict';
 // Declines the name cells of one spreadsheet row into the added cells.
 
+const { GenderUnknownError } = require('../people/errors.mjs');
+const { genderSpelledBy, genderWordPairs } = require('../vocabulary.mjs');
 const { declinedColumns } = require('./columns.js');
 
 // A row that cannot be declined: its added cells stay empty and the message is reported.
 class RowProblem extends Error {}
 
-const GENDER_VALUES = new Map([
-  ...['male', 'm', 'м', 'ч', 'муж'].map((value) => [value, 'male']),
-  ...['female', 'f', 'ж', 'жен'].map((value) => [value, 'female']),
-]);
+const GENDER_WORDS = genderWordPairs.map((pair) => pair.join('/')).join(', ');
 
 function genderOf(cell) {
   const text = cell.trim();
   if (text === '') return undefined;
-  const gender = GENDER_VALUES.get(text.toLowerCase());
-  if (!gender) {
-    throw new RowProblem(`gender '${text}' is none of male/female, m/f, м/ж, ч/ж, муж/жен`);
-  }
+  const gender = genderSpelledBy(text);
+  if (!gender) throw new RowProblem(`gender '${text}' is none of ${GENDER_WORDS}`);
   return gender;
 }
 
@@ -65,8 +62,7 @@ function rowDecliner(people, { header, columns, cases, lang, written = (text) =>
           const options = gender ? { lang, gender } : { lang };
           return cases.map((c) => written(people.declineFullName(text, c, options)));
         } catch (error) {
-          // A plain Error is the one for a gender that the name does not tell.
-          throw gender || error.constructor !== Error ? error : unknownGender(text);
+          throw error instanceof GenderUnknownError ? unknownGender(text) : error;
         }
       };
     }
@@ -88,7 +84,7 @@ function rowDecliner(people, { header, columns, cases, lang, written = (text) =>
     if (given || !parts.length) return given;
     const person = personOf(row);
     if (!Object.keys(person).length) return undefined;
-    const detected = people.detectGender(person);
+    const detected = people.detectGender(person, { lang });
     if (!detected) throw unknownGender(Object.values(person).join(' '));
     return detected;
   };
@@ -121,4 +117,4 @@ function rowDecliner(people, { header, columns, cases, lang, written = (text) =>
   };
 }
 
-module.exports = { rowDecliner, RowProblem, genderOf };
+module.exports = { rowDecliner, RowProblem };

@@ -9,10 +9,6 @@
 // valueOf may call flex again), writes the UTF-16 units that the native module would read into
 // the module's buffers, and makes its string from the units of the answer.
 
-const nameUnitsRead = 1025; // one unit more than the longest name declined, 1,024 bytes
-const keywordUnitsRead = 9; // one unit more than the longest case name or kind, "surnames"
-const unchangedCode = -2; // the change number of a name that no rule changes (binding/flex_call.h)
-
 // The module's only imports are the WASI calls through which the engine reports a broken table
 // invariant before it stops: the text written goes to console.error.
 function reportingImports(memory) {
@@ -90,11 +86,21 @@ export function createWasmEngine(module) {
   exports = instance.exports;
   exports._initialize();
 
+  const answerAddress = exports.nolva_flex_answer_units() >>> 1;
+  let units = new Uint16Array(exports.memory.buffer);
+
+  // The numbers of the coded call, as the native module's flexProtocol gives them.
+  const flexProtocol = {};
+  for (let index = 0; index < exports.nolva_flex_protocol_count(); ++index) {
+    const name = stringOf(units, answerAddress, exports.nolva_flex_protocol_name(index));
+    flexProtocol[name] = exports.nolva_flex_protocol_value(index);
+  }
+  Object.freeze(flexProtocol);
+  const { nameUnitsRead, keywordUnitsRead, unchangedCode } = flexProtocol;
+
   const nameAddress = exports.nolva_flex_name_units() >>> 1;
   const caseAddress = exports.nolva_flex_case_units() >>> 1;
   const kindAddress = exports.nolva_flex_kind_units() >>> 1;
-  const answerAddress = exports.nolva_flex_answer_units() >>> 1;
-  let units = new Uint16Array(exports.memory.buffer);
 
   // The engine's allocations can grow the memory, which detaches the old view.
   function currentUnits() {
@@ -176,5 +182,5 @@ export function createWasmEngine(module) {
     return endings;
   }
 
-  return { flex, flexPatronymic, flexCoded, flexEndings };
+  return { flex, flexPatronymic, flexCoded, flexEndings, flexProtocol };
 }

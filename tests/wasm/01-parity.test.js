@@ -167,10 +167,12 @@ test('100,000 generated calls of flexPatronymic', {
 // the name, then the language's numbered ending of flexEndings). The two backends may give the
 // same answer either way: the native module makes long ones as strings.
 function codedAnswer(engine, endings) {
+  const { changeEndingBits, languageShift } = engine.flexProtocol;
   return (name, code) => {
     const answer = engine.flexCoded(name, code);
     return typeof answer === 'number'
-      ? name.slice(0, answer >>> 10) + endings[(code >> 4) & 1][answer & 1023]
+      ? name.slice(0, answer >>> changeEndingBits) +
+          endings[code >> languageShift][answer & ((1 << changeEndingBits) - 1)]
       : answer;
   };
 }
@@ -179,11 +181,24 @@ test('flexCoded of both over every code, and numbers that are no code', () => {
   const random = randomSource(4242);
   const stems = benchmarkNames().map((entry) => entry.name);
   const rawWasm = wasmEngine();
-  const endingsOf = (engine) => [engine.flexEndings(0), engine.flexEndings(1)];
+  assert.deepEqual(rawWasm.flexProtocol, native.flexProtocol);
+  const { languageCount, languageShift } = native.flexProtocol;
+  const endingsOf = (engine) =>
+    Array.from({ length: languageCount }, (_, lang) => engine.flexEndings(lang));
   assert.deepEqual(endingsOf(rawWasm), endingsOf(native));
   const nativeAnswer = codedAnswer(native, endingsOf(native));
   const wasmAnswer = codedAnswer(rawWasm, endingsOf(rawWasm));
-  const codes = [...Array(64).keys(), 64, -1, 5, 2 ** 31 - 1, -(2 ** 31), 1.5, NaN, '3', undefined];
+  const beyond = languageCount << languageShift;
+  const codes = [
+    ...Array(beyond + 2).keys(),
+    -1,
+    2 ** 31 - 1,
+    -(2 ** 31),
+    1.5,
+    NaN,
+    '3',
+    undefined,
+  ];
   for (let i = 0; i < 20000; ++i) {
     const args = [generatedName(random, stems), random.pick(codes)];
     const expected = nativeAnswer(...args);
