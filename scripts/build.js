@@ -12,7 +12,7 @@
 // each a native module in prebuilds/<platform>-<arch>/ or the .wasm (target wasm). The module of
 // this machine comes from a build of its own (build-prebuild), which also makes the rule
 // generator that the cross builds (build-prebuild-<target>, cmake/*.cmake) then share while they
-// build side by side.
+// build side by side, the .wasm among them (build-prebuild-wasm).
 // scripts/test.js builds through this file and runs the tests.
 
 const { spawn, spawnSync } = require('node:child_process');
@@ -185,8 +185,10 @@ async function crossPrebuild(target, rulegen, defines) {
   copyInto(path.join(prebuildsDir, target), path.join(buildDir, 'nolva_flex.node'));
 }
 
+// In a folder apart from build-wasm, whose own generator keeps up with the sources without a
+// prebuild's.
 async function wasmPrebuild(rulegen, defines) {
-  const buildDir = path.join(root, 'build-wasm');
+  const buildDir = path.join(root, 'build-prebuild-wasm');
   await runConcurrently(
     'cmake',
     wasmConfigureArguments(buildDir, [`-DNOLVA_FLEX_HOST_RULEGEN=${rulegen}`, ...defines]),

@@ -1,6 +1,6 @@
 'use strict';
 // The packed package as a user gets it: `npm pack` (whose prepack script builds the prebuilt
-// native module and the .wasm), then a consumer project that installs the tarball with
+// native modules of linux-x64, linux-arm64 and win32-x64 and the .wasm), then a consumer project that installs the tarball with
 // --ignore-scripts on a PATH that holds node and nothing else (no compiler, no cmake, no make).
 // There require() and import work, with the native module and with NOLVA_FLEX_BACKEND=wasm,
 // under this Node.js and under Node.js 26 (scripts/runtimes.js installs it); a
