@@ -101,7 +101,9 @@ test_linux_arm64() {
   # qemu-aarch64 takes the arm64 C library from the sysroot of Debian's cross packages.
   export QEMU_LD_PREFIX=/usr/aarch64-linux-gnu
   echo "== the JavaScript tests under Node.js $("$node_arm64" -p 'process.version + " on " + process.arch') (qemu-aarch64)"
-  NOLVA_FLEX_BINDING="$root/$module" NO_COLOR=1 "$node_arm64" --test --test-reporter=spec "${test_files[@]}" ||
+  # The emulated runs wait on the processor alone: one test file a core, not node's cores less one.
+  NOLVA_FLEX_BINDING="$root/$module" NO_COLOR=1 "$node_arm64" --test --test-reporter=spec \
+    --test-concurrency="$(nproc)" "${test_files[@]}" ||
     fail "the JavaScript tests under Node.js for linux-arm64"
 }
 
