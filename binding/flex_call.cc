@@ -84,7 +84,7 @@ int32_t change_code(const declension& d, text_units text) {
   if (name.length == 0 || name.length > max_name_len || name.length != text.count) {
     return no_change_code;
   }
-  const name_change change = change_of_part(d, name.bytes, name.length);
+  const part_change change = part_change_of(d, name.bytes, name.length);
   if (change.ending < 0) return unchanged_code;
   return change.ending < change_endings ? change.keep * change_endings + change.ending
                                         : no_change_code;
@@ -94,10 +94,10 @@ int32_t change_units_count(const declension& d, int32_t change) {
   return change / change_endings + d.walk->ending_lengths[change % change_endings];
 }
 
-void put_change(const declension& d, text_units name, int32_t change, flex_answer* answer) {
+void put_coded_change(const declension& d, text_units name, int32_t change, flex_answer* answer) {
   // A kept part of at most max_name_len units and an ending fit the answer's own storage.
-  answer->count_ = change_into_utf16(
-      d, name.units, {change / change_endings, change % change_endings}, answer->stack_units_);
+  answer->count_ = put_change(d, name.units, {change / change_endings, change % change_endings},
+                              answer->stack_units_);
 }
 
 // The overlay's endings begin with those of flex's table, by the same numbers, so its list
@@ -122,12 +122,8 @@ bool declension_of_code(int32_t code, declension* out) {
   const walk_table* walk = walk_tables[lang];
   const bool surnames = (code & code_surnames) != 0;
   const int32_t root = surnames ? walk->source->surnames_root : walk->source->names_root;
-  const bool female = (code & code_female) != 0;
-  if ((code & code_mended) != 0) {
-    *out = {mended_walk_tables[lang], root, ca, female, walk};
-  } else {
-    *out = {walk, root, ca, female, nullptr};
-  }
+  const declension flex{walk, root, ca, (code & code_female) != 0, nullptr};
+  *out = (code & code_mended) != 0 ? with_mends(flex, static_cast<int32_t>(lang)) : flex;
   return true;
 }
 
@@ -150,6 +146,11 @@ protocol_constants_list protocol_constants() {
 bool find_patronymic_as_words(const char* case_name, int32_t sex, const char* /*kind*/,
                               int32_t lang, declension* out) {
   return find_patronymic_declension(case_name, sex, lang, out);
+}
+
+bool find_vocative_as_words(const char* /*case_name*/, int32_t sex, const char* kind, int32_t lang,
+                            declension* out) {
+  return find_vocative_declension(sex, kind, lang, out);
 }
 
 int32_t int32_from_number(double number) {

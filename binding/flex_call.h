@@ -23,8 +23,9 @@ namespace nolva_flex {
 // Units read of a name: one more than max_name_len bytes.
 constexpr std::size_t name_units_read = std::size_t{max_name_len} + 1;
 
-// Units read of a case name or a word kind: one more than the longest one, "surnames".
-constexpr std::size_t keyword_units_read = sizeof "surnames";
+// Units read of a case name or a word kind: one more than the longest one, flexVocative's
+// "patronymics".
+constexpr std::size_t keyword_units_read = sizeof "patronymics";
 
 // The first units of a text argument as the host read them: at most the count above for its
 // position. U+0000 ends the text; a unit that Windows-1251 lacks, or a lone surrogate, makes it
@@ -57,6 +58,11 @@ using find_function = bool (*)(const char* case_name, int32_t sex, const char* k
 bool find_patronymic_as_words(const char* case_name, int32_t sex, const char* kind, int32_t lang,
                               declension* out);
 
+// find_vocative_declension in find_declension's shape, for flexVocative: the case name is not
+// read, so a host passes no units for it.
+bool find_vocative_as_words(const char* case_name, int32_t sex, const char* kind, int32_t lang,
+                            declension* out);
+
 // What a call gives back.
 enum class flex_outcome {
   declined,   // the answer's units hold the declined name
@@ -76,7 +82,7 @@ class flex_answer {
 
  private:
   friend flex_outcome decline_name(const declension&, text_units, flex_answer*);
-  friend void put_change(const declension&, text_units, int32_t, flex_answer*);
+  friend void put_coded_change(const declension&, text_units, int32_t, flex_answer*);
 
   // Room for the answer of any name of up to 454 bytes (declined_capacity); a longer one takes
   // its units from the heap.
@@ -115,7 +121,7 @@ int32_t change_code(const declension& d, text_units name);
 // The answer that a change number of `name` (change_code, 0 or more) stands for: how many units
 // it has, and the answer itself put into `answer`, for a host that makes the string after all.
 int32_t change_units_count(const declension& d, int32_t change);
-void put_change(const declension& d, text_units name, int32_t change, flex_answer* answer);
+void put_coded_change(const declension& d, text_units name, int32_t change, flex_answer* answer);
 
 // The endings of a language's first names and surnames, by the number that change_code gives them,
 // as UTF-16, the same numbers for flex's tables and for the mended ones (mended_code_bit): the

@@ -7,6 +7,7 @@ const {
   caseAliases,
   caseNames,
   engineCaseOf,
+  personCaseNames,
   genderSpelledBy,
   genders,
   languages,
@@ -14,6 +15,7 @@ const {
 const { encodingNamed } = require('./csv-format.js');
 const { UsageError } = require('./errors.js');
 
+/** @type {import('node:util').ParseArgsConfig['options']} */
 const OPTIONS = {
   help: { type: 'boolean', short: 'h' },
   version: { type: 'boolean' },
@@ -36,7 +38,7 @@ const NAMES_ONLY = ['case'];
 
 // The case names that the message for an unknown one lists: the full names and their aliases
 // (the engine's names are taken too).
-const CASES_LISTED = [...caseNames, ...Object.keys(caseAliases)];
+const CASES_LISTED = [...personCaseNames, ...Object.keys(caseAliases)];
 
 function caseNamed(name) {
   if (!Object.hasOwn(engineCaseOf, name)) {

@@ -1,8 +1,9 @@
 // First names whose ending misleads about the gender, in small letters. The first-name rules
 // tell a man's name in a consonant (no female rule declines it); these lists catch the rest: men's
-// names in а and я, women's names in ь or a consonant, and names that either may bear.
+// names in а and я, women's names in ь or a consonant, and names that either may bear. Each name
+// stands once: one that Russian and Ukrainian spell alike (Кузьма, Лука, Адель) under Russian.
 
-export const maleFirstNames = new Set([
+export const maleFirstNames = Object.freeze([
   // Russian
   'никита',
   'илья',
@@ -68,13 +69,9 @@ export const maleFirstNames = new Set([
   'ілля',
   'хома',
   'сава',
-  'кузьма',
-  'лука',
-  'мина',
-  'фома',
 ]);
 
-export const femaleFirstNames = new Set([
+export const femaleFirstNames = Object.freeze([
   // Russian
   'любовь',
   'нинель',
@@ -111,11 +108,10 @@ export const femaleFirstNames = new Set([
   // Ukrainian
   'любов',
   'нінель',
-  'адель',
   'ніколь',
 ]);
 
-export const unisexFirstNames = new Set([
+export const unisexFirstNames = Object.freeze([
   'саша',
   'женя',
   'валя',

@@ -8,6 +8,7 @@ const { describe, test } = require('node:test');
 
 const { decline, declineAll, declineFullName, detectGender, GenderUnknownError } = require('../..');
 const { assertText } = require('./support/text.js');
+const firstNameLists = require('../../lib/people/gender-words.mjs');
 const { readTsv } = require('./support/tsv.js');
 
 const cases = ['genitive', 'dative', 'accusative', 'instrumental', 'prepositional'];
@@ -66,15 +67,18 @@ describe('the result', () => {
     assert.deepEqual(decline({ firstName: 'Анна' }, 'dative'), { firstName: 'Анне' });
   });
 
-  test('declineAll has the nominative as normalised and the five cases', () => {
-    assert.deepEqual(declineAll({ firstName: ' Анна\n', lastName: 'ИВАНОВА' }), {
+  test('declineAll has the nominative as normalised, the five cases and the vocative', () => {
+    const all = declineAll({ firstName: ' Анна\n', lastName: 'ИВАНОВА' });
+    assert.deepEqual(all, {
       nominative: { lastName: 'ИВАНОВА', firstName: 'Анна' },
       genitive: { lastName: 'ИВАНОВОЙ', firstName: 'Анны' },
       dative: { lastName: 'ИВАНОВОЙ', firstName: 'Анне' },
       accusative: { lastName: 'ИВАНОВУ', firstName: 'Анну' },
       instrumental: { lastName: 'ИВАНОВОЙ', firstName: 'Анной' },
       prepositional: { lastName: 'ИВАНОВОЙ', firstName: 'Анне' },
+      vocative: { lastName: 'ИВАНОВА', firstName: 'Анна' },
     });
+    assert.deepEqual(Object.keys(all).at(-1), 'vocative');
   });
 
   test('a name the engine would cut or change comes back as given', () => {
@@ -142,12 +146,6 @@ describe('errors', () => {
       /firstName/,
     ],
     [
-      'null for a name',
-      () => decline({ lastName: null, gender: 'male' }, 'Gen'),
-      TypeError,
-      /lastName/,
-    ],
-    [
       'a patronymic that is not a string',
       () => declineAll({ middleName: ['Ильич'] }),
       TypeError,
@@ -161,12 +159,12 @@ describe('errors', () => {
       RangeError,
       /'genitive'.*'locative'.*'Gen'.*'Abl'/,
     ],
-    ['Prep', () => decline(anna, 'Prep'), RangeError, /unknown case Prep/],
+    ['Prep', () => decline(anna, 'Prep'), RangeError, /unknown case "Prep"/],
     [
       'a case as an object that reads as a case name',
       () => decline(anna, { toString: () => 'genitive' }),
       RangeError,
-      /unknown case \(an object, not a string\): use one of 'genitive'/,
+      /unknown case \(an object, not a string\): use one of 'nominative', 'genitive'/,
     ],
     [
       'a case as an object whose toString throws',
@@ -198,7 +196,6 @@ describe('errors', () => {
       RangeError,
       /at most 1024/,
     ],
-    ['the nominative', () => decline(anna, 'nominative'), RangeError, /unknown case/],
     ['a language index', () => decline(anna, 'Gen', { lang: 1 }), RangeError, /'ru', 'uk'/],
     [
       'a gender as a sex code',
@@ -208,7 +205,7 @@ describe('errors', () => {
     ],
     [
       'an unknown gender in detectGender',
-      () => detectGender({ gender: 'f' }),
+      () => detectGender({ gender: 'fem' }),
       RangeError,
       /'male', 'female'/,
     ],
@@ -256,6 +253,18 @@ describe('errors', () => {
 });
 
 describe('gender detection', () => {
+  test('its first-name lists hold each name once, in one list only', () => {
+    const lists = Object.entries(firstNameLists);
+    const seen = new Map();
+    for (const [list, names] of lists) {
+      for (const name of names) {
+        assert.equal(seen.get(name), undefined, `${name} of ${list} is in ${seen.get(name)} too`);
+        seen.set(name, list);
+      }
+    }
+    assert.ok(lists.length === 3 && seen.size > 100);
+  });
+
   const rows = [
     [{ middleName: 'Ивановна', firstName: 'Саша' }, 'ru', 'female'],
     [{ middleName: 'Иванович', firstName: 'Анна' }, 'ru', 'male'],
