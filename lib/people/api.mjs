@@ -14,7 +14,6 @@
 // they cannot read it (flexVocative a name of a language without vocative tables, too).
 
 import { genderOf, genderOrEither, requiredGender } from './gender.mjs';
-import { languageOfLetters } from './language.mjs';
 import { orderOfWords, wordsOf } from './order.mjs';
 import { declineText } from './text.mjs';
 import { shownValue } from './errors.mjs';
@@ -27,6 +26,7 @@ import {
   genderSpelledBy,
   genderWordPairs,
   genders,
+  languageOfLetters,
   languages,
   personCaseNames,
 } from '../vocabulary.mjs';
@@ -41,9 +41,6 @@ const sexCodes = Object.fromEntries(genders.map((gender, code) => [gender, code]
 const fieldNames = ['lastName', 'firstName', 'middleName'];
 const personKeys = [...fieldNames, 'gender'];
 const fieldKinds = { lastName: 'surnames', firstName: 'names', middleName: 'patronymics' };
-// The engine declines no name longer than this many characters (engine/nolva_flex.h); a longer
-// field is refused before any work that grows with it.
-const longestName = 1024;
 
 function listed(values) {
   return values.map((value) => `'${value}'`).join(', ');
@@ -61,7 +58,7 @@ function accepted(what, key, table) {
 // option would otherwise be left out without a word.
 function refuseUnknownKeys(object, keys, what) {
   for (const key in object) {
-    if (Object.hasOwn(object, key) && !keys.includes(key)) {
+    if (!keys.includes(key) && Object.hasOwn(object, key)) {
       throw new TypeError(`unknown key ${shownValue(key)} in the ${what}: use ${keys.join(', ')}`);
     }
   }
@@ -114,6 +111,7 @@ function languageOf(settings, fields) {
 // or 'female'; undefined when not given.
 function readGender(gender) {
   if (!given(gender)) return undefined;
+  if (Object.hasOwn(sexCodes, gender)) return gender;
   const spelled = typeof gender === 'string' ? genderSpelledBy(gender) : undefined;
   if (spelled) return spelled;
   throw new RangeError(
@@ -121,7 +119,9 @@ function readGender(gender) {
   );
 }
 
-function boundedName(field, name) {
+// The name of `field`, or a RangeError for one longer than `longestName` characters, which the
+// engine does not decline: such a field is refused before any work that grows with it.
+function boundedName(field, name, longestName) {
   if (name.length <= longestName) return name;
   throw new RangeError(
     `${field} is ${name.length} characters long: a name has at most ${longestName}`,
@@ -129,7 +129,7 @@ function boundedName(field, name) {
 }
 
 // The fields given, trimmed. A field that is absent, undefined or null is not given.
-function readPerson(person) {
+function readPerson(person, longestName) {
   if (person === null || typeof person !== 'object') {
     throw new TypeError('person must be an object');
   }
@@ -141,13 +141,14 @@ function readPerson(person) {
     if (typeof value !== 'string') {
       throw new TypeError(`${field} must be a string, not ${typeof value}`);
     }
-    fields[field] = boundedName(field, value.trim());
+    fields[field] = boundedName(field, value.trim(), longestName);
   }
   return { fields, gender: readGender(person.gender) };
 }
 
 export function createPeople(engine) {
   const { flex, flexMended, flexPatronymic, flexVocative } = engine;
+  const { longestName } = engine.flexProtocol;
 
   // A field of any kind declined with `words` for first names and surnames; the vocative has
   // tables of its own for all three.
@@ -183,7 +184,7 @@ export function createPeople(engine) {
   function decline(person, caseName, options) {
     const ca = engineCase(caseName);
     const read = readOptions(options);
-    const { fields, gender } = readPerson(person);
+    const { fields, gender } = readPerson(person, longestName);
     const settings = languageOf(read, fields);
     const out = declineFields(fields, sexFor(ca, fields, gender, settings), ca, settings);
     if (gender !== undefined) out.gender = gender;
@@ -192,7 +193,7 @@ export function createPeople(engine) {
 
   function declineAll(person, options) {
     const read = readOptions(options);
-    const { fields, gender } = readPerson(person);
+    const { fields, gender } = readPerson(person, longestName);
     const settings = languageOf(read, fields);
     const sex = sexCodes[requiredGender(fields, gender, settings.lang, flex)];
     const withGender = (declined) => (gender === undefined ? declined : { ...declined, gender });
@@ -205,7 +206,7 @@ export function createPeople(engine) {
 
   function detectGender(person, options) {
     const read = readOptions(options, detectOptions);
-    const { fields, gender } = readPerson(person);
+    const { fields, gender } = readPerson(person, longestName);
     const { lang, either } = languageOf(read, fields);
     return gender ?? (either ? genderOrEither : genderOf)(fields, lang, flex);
   }
@@ -217,16 +218,20 @@ export function createPeople(engine) {
     const ca = engineCase(caseName);
     const read = readOptions(options, fullNameOptions);
     const gender = readGender(read.gender);
-    const [, leading, body, trailing] = fullName.match(/^(\s*)([\s\S]*?)(\s*)$/);
-    const words = body === '' ? [] : wordsOf(body);
-    const order = orderOfWords(words.filter((_, i) => i % 2 === 0));
+    const body = fullName.trim();
+    const start = fullName.length - fullName.trimStart().length;
+    const leading = fullName.slice(0, start);
+    const trailing = fullName.slice(start + body.length);
+    const { pieces, count } = wordsOf(body);
+    const words = pieces.filter((_, i) => i % 2 === 0);
+    const settings = languageOf(read, words);
+    const order = orderOfWords(words, count, settings.lang, body);
     const fields = {};
     order.forEach((field, w) => {
-      fields[field] = boundedName(field, words[2 * w]);
+      fields[field] = boundedName(field, words[w], longestName);
     });
-    const settings = languageOf(read, fields);
     const declined = declineFields(fields, sexFor(ca, fields, gender, settings), ca, settings);
-    const text = words.map((piece, i) => (i % 2 === 0 ? declined[order[i / 2]] : piece)).join('');
+    const text = pieces.map((piece, i) => (i % 2 === 0 ? declined[order[i / 2]] : piece)).join('');
     return leading + text + trailing;
   }
 

@@ -23,6 +23,7 @@ const callsAndClasses = [
   'declineFullName',
   'detectGender',
   'GenderUnknownError',
+  'NameOrderUnknownError',
 ];
 
 describe('loading the package', () => {

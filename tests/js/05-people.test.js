@@ -8,7 +8,8 @@ const { describe, test } = require('node:test');
 
 const { decline, declineAll, declineFullName, detectGender, GenderUnknownError } = require('../..');
 const { assertText } = require('./support/text.js');
-const firstNameLists = require('../../lib/people/gender-words.mjs');
+const { firstNameLists } = require('../../lib/people/first-name-lists.mjs');
+const { nameKey } = require('../../lib/people/first-names.mjs');
 const { readTsv } = require('./support/tsv.js');
 
 const cases = ['genitive', 'dative', 'accusative', 'instrumental', 'prepositional'];
@@ -254,15 +255,18 @@ describe('errors', () => {
 
 describe('gender detection', () => {
   test('its first-name lists hold each name once, in one list only', () => {
-    const lists = Object.entries(firstNameLists);
-    const seen = new Map();
-    for (const [list, names] of lists) {
-      for (const name of names) {
-        assert.equal(seen.get(name), undefined, `${name} of ${list} is in ${seen.get(name)} too`);
-        seen.set(name, list);
+    for (const [lang, lists] of Object.entries(firstNameLists)) {
+      const seen = new Map();
+      for (const [list, names] of Object.entries(lists)) {
+        for (const name of names.trim().split(/\s+/)) {
+          const where = seen.get(nameKey(name));
+          assert.equal(where, undefined, `${lang} ${name} of ${list} is in ${where} too`);
+          seen.set(nameKey(name), `${list} as ${name}`);
+        }
       }
+      assert.deepEqual(Object.keys(lists), ['male', 'female', 'either']);
+      assert.ok(seen.size > 900, `${lang}: ${seen.size} names`);
     }
-    assert.ok(lists.length === 3 && seen.size > 100);
   });
 
   const rows = [
@@ -294,6 +298,21 @@ describe('gender detection', () => {
     [{ firstName: 'John' }, 'ru', undefined],
     [{}, 'ru', undefined],
     [{ firstName: 'Иван', gender: 'female' }, 'ru', 'female'],
+    // Men's names in а and я, which the rules decline as women's: the lists tell.
+    ...['Зосима', 'Фома', 'Кузьма', 'Илья', 'Никита', 'Лука', 'Савва', 'Славута'].map((name) => [
+      { firstName: name },
+      'ru',
+      'male',
+    ]),
+    ...['Хома', 'Ілля', 'Микита', 'Сава'].map((name) => [{ firstName: name }, 'uk', 'male']),
+    [{ firstName: 'Зосима', lastName: 'Щукина' }, 'ru', 'male'],
+    // A surname of a certain sex outweighs a first name's guess, not a listed first name.
+    [{ lastName: 'Ширяев', firstName: 'Зосима' }, 'ru', 'male'],
+    [{ lastName: 'Щукина', firstName: 'Диарон' }, 'ru', 'female'],
+    [{ lastName: 'Щукин', firstName: 'Диарона' }, 'ru', 'male'],
+    [{ lastName: 'Толстая', firstName: 'Диарон' }, 'ru', 'male'],
+    [{ lastName: 'Щукина', firstName: 'Диарон', gender: 'male' }, 'ru', 'male'],
+    [{ lastName: 'Коваленко', firstName: 'Женя' }, 'uk', undefined],
   ];
   for (const [person, lang, expected] of rows) {
     test(`${JSON.stringify(person)} in ${lang} is ${expected}`, () => {
