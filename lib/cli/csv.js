@@ -11,7 +11,8 @@ const iconv = require('iconv-lite');
 const { sniffFormat, readHead, utf8Decoder } = require('./csv-format.js');
 const { csvWriter } = require('./csv-writer.js');
 const { InputError } = require('./errors.js');
-const { RowProblem } = require('./rows.js');
+const { rowCompleter } = require('./rows.js');
+const { rowTally } = require('./summary.js');
 
 const ICONV_NAMES = { 'windows-1251': 'win1251' };
 const UTF8_BOM_LENGTH = 3;
@@ -19,6 +20,7 @@ const UTF8_BOM_LENGTH = 3;
 // garbage sooner, which keeps the peak memory down (under 100 MiB on a million rows, against 105
 // to 130 with the 64 KiB that files and pipes are read in), at no cost in speed.
 const PIECE_BYTES = 16 * 1024;
+const LINE_BREAK = /[\r\n]/;
 
 function decoder(encoding) {
   return encoding === 'utf-8' ? utf8Decoder() : iconv.decodeStream(ICONV_NAMES[encoding]);
@@ -37,37 +39,9 @@ function linesOf(row) {
   return lines;
 }
 
-// Gives each row its added cells, in the form `written(text)` gives: the header's from
-// `startHeader(header, written)`, which returns { added, declineRow }, every other row's from
-// declineRow, which gives them written and throws RowProblem for a row that cannot be declined.
-// Such a row gets empty cells, and `report(line, message)` is told.
-function rowCompleter(startHeader, report, written) {
-  let declineRow = null;
-  let empty = [];
-  let reported = 0;
-  const addedCells = (row, line) => {
-    if (!declineRow) {
-      const started = startHeader(row, written);
-      declineRow = started.declineRow;
-      empty = Array(started.added.length).fill('');
-      return started.added.map(written);
-    }
-    try {
-      return declineRow(row);
-    } catch (error) {
-      if (!(error instanceof RowProblem)) throw error;
-      ++reported;
-      report(line, error.message);
-      return empty;
-    }
-  };
-  return { addedCells, reported: () => reported };
-}
-
 // Text in, text out: parses the rows of each piece of text, holding back the last one, which may
-// go on in the next piece, and writes each row with the cells `addedCells(row, line)` gives it,
-// written already, after its own.
-function csvTable({ separator, lineEnd, bom }, writer, addedCells, countRow) {
+// go on in the next piece, and writes each row as `completeRow(row, read, line)` gives it.
+function csvTable({ separator, lineEnd, bom }, completeRow, countRow) {
   const parser = new Papa.Parser({ delimiter: separator, newline: lineEnd, quoteChar: '"' });
   let pending = '';
   let line = 1;
@@ -75,12 +49,12 @@ function csvTable({ separator, lineEnd, bom }, writer, addedCells, countRow) {
 
   // `read` is the line the row was parsed from, if its text held no quote.
   const writeRow = (row, read) => {
-    const cells = addedCells(row, line);
-    const own = writer.line(row, read);
-    // A line written as it was read holds no line break; quoting the fields keeps theirs.
-    line += own === read ? 1 : linesOf(row);
+    const written = completeRow(row, read, line);
+    // A line read without quotes holds no line break but for a lone \r or \n; quoting the
+    // fields keeps theirs.
+    line += read === undefined || LINE_BREAK.test(read) ? linesOf(row) : 1;
     countRow();
-    return cells.length ? own + separator + cells.join(separator) : own;
+    return written;
   };
 
   const convert = (text, last) => {
@@ -133,14 +107,21 @@ function* pieces(bytes) {
   }
 }
 
-// Copies `input` to `output` with added cells (see rowCompleter for `startHeader` and
-// `report`), in the input's encoding (`encoding`) and format. `progress(rows, bytes)` is told now
-// and then of the rows and the input bytes done. Resolves to the number of rows reported.
+// Copies `input` to `output` with added cells (see rowCompleter in rows.js for `startHeader`
+// and `report`), in the input's encoding (`encoding`) and format. `progress(rows, bytes)` is
+// told now and then of the rows and the input bytes done. Resolves to the rows' tally
+// (summary.js).
 async function declineCsv({ input, output, encoding, startHeader, report, progress = () => {} }) {
   const { head, chunks } = await readHead(input);
   const format = sniffFormat(head);
-  const writer = csvWriter(format.separator);
-  const { addedCells, reported } = rowCompleter(startHeader, report, writer.field);
+  const tally = rowTally();
+  const completeRow = rowCompleter({
+    startHeader,
+    report,
+    writer: csvWriter(format.separator),
+    separator: format.separator,
+    tally,
+  });
   let bytesRead = 0;
   let rows = 0;
   const countRow = () => {
@@ -159,12 +140,12 @@ async function declineCsv({ input, output, encoding, startHeader, report, progre
   await pipeline(
     Readable.from(source(), { objectMode: false }),
     decoder(encoding),
-    csvTable(format, writer, addedCells, countRow),
+    csvTable(format, completeRow, countRow),
     ...encoders(encoding),
     output,
   );
   progress(rows, bytesRead);
-  return reported();
+  return tally;
 }
 
 module.exports = { declineCsv };

@@ -1,5 +1,44 @@
 'use strict';
-// The text of --help.
+// The text of --help. The header words and gender words it lists are the ones the command reads.
+
+const { HEADERS } = require('./columns.js');
+const { GENDER_WORDS } = require('./rows.js');
+
+const WIDTH = 96;
+const DESCRIPTION_INDENT = ' '.repeat(24);
+
+// `text` after `prefix`, broken into lines of at most WIDTH characters that start with `indent`.
+function wrapped(prefix, text, indent) {
+  const lines = [];
+  let line = prefix;
+  for (const word of text.split(' ')) {
+    const fresh = line.endsWith(' ');
+    if (!fresh && line.length + 1 + word.length > WIDTH) {
+      lines.push(line);
+      line = indent + word;
+    } else {
+      line += fresh ? word : ` ${word}`;
+    }
+  }
+  lines.push(line);
+  return lines.join('\n');
+}
+
+// An option and what it does, the description in its column (below the option if it is long).
+function option(flags, text) {
+  const prefix = `  ${flags}`;
+  return prefix.length < DESCRIPTION_INDENT.length
+    ? wrapped(prefix.padEnd(DESCRIPTION_INDENT.length), text, DESCRIPTION_INDENT)
+    : `${prefix}\n${wrapped(DESCRIPTION_INDENT, text, DESCRIPTION_INDENT)}`;
+}
+
+function listed(words) {
+  return `${words.slice(0, -1).join(', ')} or ${words.at(-1)}`;
+}
+
+function genderWords(gender) {
+  return [...GENDER_WORDS].filter(([, value]) => value === gender).map(([word]) => word);
+}
 
 module.exports = `Usage:
   nolva-flex [options] [NAME...]       decline names (one per line from standard input if none)
@@ -13,36 +52,60 @@ Names:
                         gender, when the name does not tell it
 
 CSV files:
-  -o, --output FILE     write to FILE instead of standard output
-      --cases LIST      cases to add, separated by commas (default: all five)
-  -l, --lang ru|uk      language (default: ru)
-  -e, --encoding NAME   utf-8 (default) or windows-1251; the output keeps it
-      --last COLUMN     the surname column (found by itself if headed lastName, last_name,
-                        surname, Фамилия or Прізвище)
-      --first COLUMN    the first-name column (firstName, first_name, name, Имя, Ім'я)
-      --middle COLUMN   the patronymic column (middleName, middle_name, patronymic, Отчество,
-                        По батькові)
-      --gender COLUMN   the gender column (gender, sex, Пол, Стать), with male/female, m/f, м/ж,
-                        ч/ж or муж/жен; an empty cell is told from the name
-      --full COLUMN     a column with the whole name (ФИО, ПІБ, full_name, fullName)
+${[
+  option('-o, --output FILE', 'write to FILE instead of standard output'),
+  option('    --cases LIST', 'cases to add, separated by commas (default: all five)'),
+  option('-l, --lang ru|uk', 'language (default: ru)'),
+  option('-e, --encoding NAME', 'utf-8 (default) or windows-1251; the output keeps it'),
+  option(
+    '    --last COLUMN',
+    `the surname column (found by itself if headed ${listed(HEADERS.lastName)})`,
+  ),
+  option('    --first COLUMN', `the first-name column (${listed(HEADERS.firstName)})`),
+  option('    --middle COLUMN', `the patronymic column (${listed(HEADERS.middleName)})`),
+  option(
+    '    --gender COLUMN',
+    `the gender column (${listed(HEADERS.gender)}), with ${listed(genderWords('male'))} for ` +
+      `men and ${listed(genderWords('female'))} for women, in any letter case and with a dot ` +
+      'or not; an empty cell is told from the name',
+  ),
+  option('    --full COLUMN', `a column with the whole name (${listed(HEADERS.full)})`),
+  option(
+    '    --full-name[=NAME]',
+    'add a column of the whole name, joined from the surname, first-name and patronymic ' +
+      'columns in their order, headed NAME_<case> (default ФИО_<case>, ПІБ_<case> or ' +
+      'full_name_<case>, in the language of their headers)',
+  ),
+  option('-q, --quiet', 'report no rows, only the summary at the end'),
+].join('\n')}
 
-  For each case and each name column an added column <column>_<case> follows the input's own,
-  such as Фамилия_genitive. The separator (',' or ';'), line ends and byte-order mark of the
-  input are kept. A row that cannot be declined keeps its added cells empty and is reported on
-  standard error with its line.
+${wrapped(
+  '  ',
+  'Headers are read in any letter case, their spaces, dots, commas, underscores and hyphens ' +
+    'aside: Ф.И.О. is ФИО, lastName is last_name. ' +
+    'For each case and each name column an added column <column>_<case> follows the ' +
+    "input's own, such as Фамилия_genitive. The separator (',' or ';'), line ends and " +
+    'byte-order mark of the input are kept, and so is every row: a blank line as it is, a ' +
+    'row shorter than the header with empty cells up to the added ones, a row longer than it ' +
+    'with its fields beyond the header after the added cells. A row that cannot be declined ' +
+    'keeps its added cells empty. Standard error names the line of each row reported, and ' +
+    'the run ends with a summary of the rows and the reports by reason.',
+  '  ',
+)}
 
   -h, --help            show this help
       --version         show the version
 
-Exit status: 0 done, 1 some input could not be declined, 2 usage error.
+Exit status: 0 done, 1 some row could not be declined, 2 usage error.
 
 Examples:
   nolva-flex "Иванов Иван Иванович"
   nolva-flex -c dative "Иванов Иван Иванович" "Петрова Анна Сергеевна"
   nolva-flex -l uk -c genitive "Шевченко Тарас Григорович"
   nolva-flex -g female -c dative "Ким Саша"
-  printf 'Иванов Иван\nПетрова Анна\n' | nolva-flex -c genitive
+  printf 'Иванов Иван\\nПетрова Анна\\n' | nolva-flex -c genitive
   nolva-flex csv staff.csv -o staff-declined.csv
   nolva-flex csv --cases genitive,dative --encoding windows-1251 export.csv > letters.csv
   nolva-flex csv --full "Сотрудник" --lang uk < people.csv
+  nolva-flex csv --full-name --cases dative --quiet staff.csv -o letters.csv
 `;

@@ -38,6 +38,17 @@ async function openOutput(file, stdout, inputStat) {
   }
 }
 
+// The header of the full name joined from the name parts, if --full-name asks for one.
+function joinedHeader(command, header, declined) {
+  if (command.fullName === undefined) return undefined;
+  if (!declined.some(({ field }) => field !== 'full')) {
+    throw new UsageError(
+      '--full-name joins the surname, first-name and patronymic columns, and this file has none',
+    );
+  }
+  return command.fullName || require('./columns.js').fullNameHeader(header, declined);
+}
+
 async function declineCsvFile(people, command, { stdin, stdout, stderr }) {
   const { declineCsv } = require('./csv.js');
   const { findNameColumns, declinedColumns, addedHeaders } = require('./columns.js');
@@ -49,21 +60,33 @@ async function declineCsvFile(people, command, { stdin, stdout, stderr }) {
   const progress = progressOn(stderr, size);
   const startHeader = (header, written) => {
     const columns = findNameColumns(header, command.named);
+    const declined = declinedColumns(columns);
+    const fullName = joinedHeader(command, header, declined);
     return {
-      added: addedHeaders(header, declinedColumns(columns), cases),
-      declineRow: rowDecliner(people, { header, columns, cases, lang, written }),
+      added: addedHeaders(header, declined, cases, fullName),
+      declineRow: rowDecliner(people, {
+        columns,
+        cases,
+        lang,
+        fullName: fullName !== undefined,
+        written,
+      }),
     };
   };
+  const report = command.quiet
+    ? () => {}
+    : (line, problem) => progress.message(`${PROGRAM}: line ${line}: ${problem.message}`);
   try {
-    const reported = await declineCsv({
+    const tally = await declineCsv({
       input,
       output,
       encoding: command.encoding,
       startHeader,
-      report: (line, message) => progress.message(`${PROGRAM}: line ${line}: ${message}`),
+      report,
       progress: progress.update,
     });
-    return reported ? 1 : 0;
+    if (tally.reported()) progress.message(`${PROGRAM}: ${tally.text()}`);
+    return tally.failed() ? 1 : 0;
   } finally {
     progress.stop();
   }

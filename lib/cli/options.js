@@ -5,7 +5,7 @@ const { parseArgs } = require('node:util');
 
 const { encodingNamed } = require('./csv-format.js');
 const { UsageError } = require('./errors.js');
-const { genderOf, RowProblem } = require('./rows.js');
+const { genderWord } = require('./rows.js');
 
 // The five cases, in the order they are shown and added; 'locative' is the Ukrainian name of the
 // last one.
@@ -26,10 +26,26 @@ const OPTIONS = {
   first: { type: 'string' },
   middle: { type: 'string' },
   full: { type: 'string' },
+  'full-name': { type: 'string' },
+  quiet: { type: 'boolean', short: 'q' },
 };
 
+// --full-name takes its header as --full-name=NAME, or goes without one: the bare option is
+// read as an empty header, which asks for the usual one.
+const BARE_FULL_NAME = '--full-name';
+
 // Options that only one of the two modes takes.
-const CSV_ONLY = ['output', 'cases', 'encoding', 'last', 'first', 'middle', 'full'];
+const CSV_ONLY = [
+  'output',
+  'cases',
+  'encoding',
+  'last',
+  'first',
+  'middle',
+  'full',
+  'full-name',
+  'quiet',
+];
 const NAMES_ONLY = ['case'];
 
 function caseNamed(name) {
@@ -52,13 +68,9 @@ function languageNamed(lang) {
 }
 
 function genderNamed(value) {
-  try {
-    const gender = genderOf(value);
-    if (gender) return gender;
-  } catch (error) {
-    if (!(error instanceof RowProblem)) throw error;
-  }
-  throw new UsageError(`unknown gender '${value}': use male or female`);
+  const gender = genderWord(value);
+  if (!gender) throw new UsageError(`unknown gender '${value}': use male or female`);
+  return gender;
 }
 
 function refuseOptions(values, names, mode) {
@@ -78,6 +90,8 @@ function csvCommand(values, positionals) {
     cases: values.cases === undefined ? CASES : casesListed(values.cases),
     lang: languageNamed(values.lang),
     encoding: encodingNamed(values.encoding),
+    fullName: values['full-name'],
+    quiet: Boolean(values.quiet),
     // In a CSV file --gender names the gender column.
     named: {
       lastName: values.last,
@@ -100,14 +114,43 @@ function namesCommand(values, positionals) {
   };
 }
 
-// The command that `args` ask for: { mode: 'help' | 'version' | 'names' | 'csv', ... }.
-function readCommand(args) {
-  let parsed;
+// The arguments as parseArgs reads them, the bare --full-name before a `--` given its empty
+// header.
+function withOptionalValues(args) {
+  const end = args.indexOf('--');
+  return args.map((arg, i) =>
+    arg === BARE_FULL_NAME && (end === -1 || i < end) ? `${BARE_FULL_NAME}=` : arg,
+  );
+}
+
+// The first option of `args` that the command does not have, as written.
+function unknownOption(args) {
+  const { tokens } = parseArgs({
+    args,
+    options: OPTIONS,
+    allowPositionals: true,
+    strict: false,
+    tokens: true,
+  });
+  return tokens.find((token) => token.kind === 'option' && !Object.hasOwn(OPTIONS, token.name))
+    ?.rawName;
+}
+
+function parsedArgs(args) {
   try {
-    parsed = parseArgs({ args, options: OPTIONS, allowPositionals: true, strict: true });
+    return parseArgs({ args, options: OPTIONS, allowPositionals: true, strict: true });
   } catch (error) {
+    // Node's own message for an unknown option suggests quoting it, with quotes of its own.
+    if (error.code === 'ERR_PARSE_ARGS_UNKNOWN_OPTION') {
+      throw new UsageError(`unknown option '${unknownOption(args)}'`);
+    }
     throw new UsageError(error.message);
   }
+}
+
+// The command that `args` ask for: { mode: 'help' | 'version' | 'names' | 'csv', ... }.
+function readCommand(args) {
+  const parsed = parsedArgs(withOptionalValues(args));
   const { values, positionals } = parsed;
   if (values.help) return { mode: 'help' };
   if (values.version) return { mode: 'version' };
@@ -115,4 +158,4 @@ function readCommand(args) {
   return namesCommand(values, positionals);
 }
 
-module.exports = { readCommand, CASES };
+module.exports = { readCommand, CASES, OPTIONS };

@@ -1,79 +1,121 @@
 'use strict';
-// Declines the name cells of one spreadsheet row into the added cells.
+// Declines the name cells of the rows of a spreadsheet and puts the added cells in place, as
+// people keep their sheets: rows shorter or longer than the header, blank lines, gender cells
+// in any spelling.
 
 const { declinedColumns } = require('./columns.js');
 
-// A row that cannot be declined: its added cells stay empty and the message is reported.
-class RowProblem extends Error {}
+// What a report is about: the words the closing summary counts it under, in its order.
+const REASONS = {
+  genderUnknown: 'gender not told',
+  genderWord: 'gender cell not understood',
+  genderContradicted: 'gender cell against the patronymic',
+  longRow: 'more fields than the header',
+  name: 'name not declined',
+};
 
-const GENDER_VALUES = new Map([
+// A report on a row, of a reason of REASONS. A row that cannot be declined throws one and keeps
+// its added cells empty; a row declined all the same is warned of one.
+class RowProblem extends Error {
+  constructor(reason, message) {
+    super(message);
+    this.reason = reason;
+  }
+}
+
+const GENDER_WORDS = new Map([
   ...['male', 'm', 'м', 'ч', 'муж'].map((value) => [value, 'male']),
   ...['female', 'f', 'ж', 'жен'].map((value) => [value, 'female']),
 ]);
 
-function genderOf(cell) {
-  const text = cell.trim();
+// The gender a gender cell holds: 'male' or 'female', undefined for an empty cell, null for a
+// word that is not a gender. Letter case, spaces around and a dot at the end do not count.
+function genderWord(cell) {
+  const text = cell.trim().toLowerCase().replace(/\.$/, '');
   if (text === '') return undefined;
-  const gender = GENDER_VALUES.get(text.toLowerCase());
-  if (!gender) {
-    throw new RowProblem(`gender '${text}' is none of male/female, m/f, м/ж, ч/ж, муж/жен`);
-  }
-  return gender;
+  return GENDER_WORDS.get(text) ?? null;
 }
 
-// How many names each column keeps the cases of: enough for the first names and patronymics of
-// a whole country, and a few megabytes at most.
+// How many names a memory keeps: enough for the first names and patronymics of a whole
+// country, and a few megabytes at most.
 const REMEMBERED_NAMES = 20000;
 
 // Names repeat down a spreadsheet, first names and patronymics most of all, and a name part
-// declines the same whatever the other parts are: so each part column keeps the cases of the
-// names it has declined lately. The memory is emptied when full, so that it stays small.
-function remembered(decline) {
-  let known = { male: new Map(), female: new Map() };
-  return (name, gender) => {
-    let cases = known[gender].get(name);
-    if (cases === undefined) {
-      cases = decline(name, gender);
-      if (known[gender].size === REMEMBERED_NAMES) known = { ...known, [gender]: new Map() };
-      known[gender].set(name, cases);
+// declines the same whatever the other parts are: so each part column remembers what it found
+// for the names it met lately. The memory is emptied when full, so that it stays small.
+function remembered(find) {
+  let known = new Map();
+  return (name) => {
+    let found = known.get(name);
+    if (found === undefined) {
+      found = find(name);
+      if (known.size === REMEMBERED_NAMES) known = new Map();
+      known.set(name, found);
     }
-    return cases;
+    return found;
   };
 }
 
+function quoted(text) {
+  return `'${text.trim()}'`;
+}
+
 // `people` gives decline, declineFullName and detectGender; `columns` comes from
-// findNameColumns. Returns a function from a row (an array of cells) to its added cells, which
-// throws RowProblem for a row that cannot be declined. The cells are given as `written` gives
-// them (the output's quoting, say), and the names remembered keep that form, so that a name is
-// written out once for all the rows that hold it.
-function rowDecliner(people, { header, columns, cases, lang, written = (text) => text }) {
+// findNameColumns; `fullName` asks for the parts' cells joined into one more cell per case.
+// Returns declineRow(row, warn), a function from a row (an array of cells, at least as many as
+// the header's) to its added cells, or null for a row without a name, which throws RowProblem for a row that cannot be declined
+// and calls warn(problem) for each problem of a row that it declines all the same. The cells
+// are given as `written` gives them (the output's quoting, say), and the names remembered keep
+// that form, so that a name is written out once for all the rows that hold it.
+function rowDecliner(people, { columns, cases, lang, fullName = false, written = (text) => text }) {
   const declined = declinedColumns(columns);
   const parts = declined.filter(({ field }) => field !== 'full');
-  const empty = Array(cases.length * declined.length).fill('');
+  const joined = fullName && parts.length > 0;
+  const perCase = declined.length + (joined ? 1 : 0);
+  const empty = Array(cases.length * perCase).fill('');
   const genderRemedy =
     columns.gender === undefined
       ? 'add a gender column (gender, sex, Пол or Стать)'
       : 'fill in its gender cell';
-  const unknownGender = (names) =>
-    new RowProblem(`cannot tell whether ${names} is male or female: ${genderRemedy}`);
+  const unknownGender = (names, cell) =>
+    cell.trim() === ''
+      ? new RowProblem(
+          'genderUnknown',
+          `cannot tell whether ${names} is male or female: ${genderRemedy}`,
+        )
+      : new RowProblem(
+          'genderWord',
+          `gender ${quoted(cell)} is not a gender word, and ${names} does not tell it: ` +
+            'write м or ж',
+        );
+  const wordWarning = (cell, how) =>
+    new RowProblem(
+      'genderWord',
+      `gender ${quoted(cell)} is not a gender word: declined ${how}, as the name tells`,
+    );
 
-  // For each declined column, a function from its cell and the gender to the cell's cases.
+  // For each declined column, a function from its cell and the gender to the cell's cases,
+  // { plain, written }.
   const casesOf = declined.map(({ field }) => {
+    const found = (plain) => ({ plain, written: plain.map(written) });
     if (field === 'full') {
       return (text, gender) => {
-        try {
-          const options = gender ? { lang, gender } : { lang };
-          return cases.map((c) => written(people.declineFullName(text, c, options)));
-        } catch (error) {
-          // A plain Error is the one for a gender that the name does not tell.
-          throw gender || error.constructor !== Error ? error : unknownGender(text);
-        }
+        const options = gender ? { lang, gender } : { lang };
+        return found(cases.map((c) => people.declineFullName(text, c, options)));
       };
     }
     const declinePart = (name, gender, c) =>
       people.decline({ [field]: name, gender }, c, { lang })[field];
-    return remembered((name, gender) => cases.map((c) => written(declinePart(name, gender, c))));
+    const byGender = (gender) =>
+      remembered((name) => found(cases.map((c) => declinePart(name, gender, c))));
+    const known = { male: byGender('male'), female: byGender('female') };
+    return (name, gender) => known[gender](name);
   });
+
+  const patronymicGender =
+    columns.middleName === undefined
+      ? () => undefined
+      : remembered((name) => people.detectGender({ middleName: name }));
 
   const personOf = (row) => {
     const person = {};
@@ -83,42 +125,155 @@ function rowDecliner(people, { header, columns, cases, lang, written = (text) =>
     return person;
   };
 
-  // The gender of the row's name parts: the gender column's, else told from the names.
-  const partsGender = (row, given) => {
-    if (given || !parts.length) return given;
+  // The gender that the row's name parts are declined in: the gender cell's, else told from
+  // the names; a full name tells its own when the cell does not.
+  const partsGender = (row, cell, warn) => {
+    const given = genderWord(cell);
+    if (given) {
+      const patronymic = columns.middleName === undefined ? '' : row[columns.middleName];
+      const told = patronymic.trim() === '' ? undefined : patronymicGender(patronymic);
+      if (told && told !== given) {
+        warn(
+          new RowProblem(
+            'genderContradicted',
+            `gender ${quoted(cell)} is against the patronymic ${quoted(patronymic)}: ` +
+              `declined as ${given}, as the gender cell says`,
+          ),
+        );
+      }
+      return given;
+    }
+    if (!parts.length) return undefined;
     const person = personOf(row);
     if (!Object.keys(person).length) return undefined;
     const detected = people.detectGender(person);
-    if (!detected) throw unknownGender(Object.values(person).join(' '));
+    if (!detected) throw unknownGender(Object.values(person).join(' '), cell);
+    if (given === null) warn(wordWarning(cell, `as ${detected}`));
     return detected;
   };
 
-  return function declineRow(row) {
-    if (row.length !== header.length) {
-      const fields = row.length === 1 ? 'field' : 'fields';
-      throw new RowProblem(`has ${row.length} ${fields} where the header has ${header.length}`);
-    }
-    const given = columns.gender === undefined ? undefined : genderOf(row[columns.gender]);
-    if (declined.every(({ index }) => row[index].trim() === '')) return empty;
-    const gender = partsGender(row, given);
-    let declinedCells;
+  // A full name declined without a gender tells its own, or throws a plain Error.
+  const fullNameCases = (row, index, cell, given, warn) => {
     try {
-      declinedCells = declined.map(({ field, index }, i) => {
-        if (row[index].trim() === '') return null;
-        return casesOf[i](row[index], field === 'full' ? given : gender);
-      });
+      const found = casesOf[index](row[declined[index].index], given);
+      if (given === undefined && cell.trim() !== '' && !parts.length) {
+        warn(wordWarning(cell, 'in the gender'));
+      }
+      return found;
+    } catch (error) {
+      if (given || error.constructor !== Error) throw error;
+      throw unknownGender(row[declined[index].index].trim(), cell);
+    }
+  };
+
+  const joinedCases = (declinedCells, c) => {
+    const words = [];
+    for (let i = 0; i < declined.length; ++i) {
+      if (declinedCells[i] && declined[i].field !== 'full') words.push(declinedCells[i].plain[c]);
+    }
+    return written(words.join(' '));
+  };
+
+  const cellsOf = (row, cell, warn) => {
+    const gender = partsGender(row, cell, warn);
+    const given = genderWord(cell) || undefined;
+    const declinedCells = declined.map(({ field, index }, i) => {
+      if (row[index].trim() === '') return null;
+      if (field === 'full') return fullNameCases(row, i, cell, given, warn);
+      return casesOf[i](row[index], gender);
+    });
+    const cells = new Array(empty.length);
+    for (let c = 0, at = 0; c < cases.length; ++c) {
+      for (const found of declinedCells) cells[at++] = found ? found.written[c] : '';
+      if (joined) cells[at++] = joinedCases(declinedCells, c);
+    }
+    return cells;
+  };
+
+  return function declineRow(row, warn) {
+    if (declined.every(({ index }) => row[index].trim() === '')) return null;
+    const cell = columns.gender === undefined ? '' : row[columns.gender];
+    try {
+      return cellsOf(row, cell, warn);
     } catch (error) {
       // The case, language and gender were checked before the first row, so what fails here is
       // the row's text, such as a full name of one word; a TypeError is a fault of this code.
       if (error instanceof TypeError || error instanceof RowProblem) throw error;
-      throw new RowProblem(error.message);
+      throw new RowProblem('name', error.message);
     }
-    const cells = new Array(empty.length);
-    for (let c = 0, cell = 0; c < cases.length; ++c) {
-      for (const columnCases of declinedCells) cells[cell++] = columnCases ? columnCases[c] : '';
-    }
-    return cells;
   };
 }
 
-module.exports = { rowDecliner, RowProblem, genderOf };
+function fieldsCount(count) {
+  return `${count} ${count === 1 ? 'field' : 'fields'}`;
+}
+
+// A line with no field, or only an empty one.
+function isBlank(row) {
+  return row.length === 1 && row[0] === '';
+}
+
+// Completes each row of a sheet with its added cells and writes it with `writer` (csvWriter's).
+// `startHeader(header, written)` gives { added, declineRow } for the header row (declineRow as
+// rowDecliner makes it); `report(line, problem)` is told of each RowProblem and `tally`
+// (summary.js) counts them. Returns completeRow(row, read, line), which gives the row's text,
+// without a line end, given `read`, the line it was parsed from if its text held no quote:
+// - a blank line is written as it is;
+// - a row shorter than the header is declined as if it had empty cells at its end, and written
+//   with them, so that each added cell stays under its header;
+// - a row longer than the header is declined and reported, its added cells written after the
+//   header's columns and its fields beyond them after the added cells.
+function rowCompleter({ startHeader, report, writer, separator, tally }) {
+  let width = 0;
+  let declineRow = null;
+  let empty = [];
+  const withCells = (own, cells) => (cells.length ? own + separator + cells.join(separator) : own);
+  const startWith = (header, read) => {
+    const started = startHeader(header, writer.field);
+    declineRow = started.declineRow;
+    width = header.length;
+    empty = Array(started.added.length).fill('');
+    return withCells(writer.line(header, read), started.added.map(writer.field));
+  };
+  const cellsOf = (row, warn) => {
+    try {
+      const cells = declineRow(row, warn);
+      tally.row(cells ? 'declined' : 'nameless');
+      return cells ?? empty;
+    } catch (error) {
+      if (!(error instanceof RowProblem)) throw error;
+      warn(error);
+      tally.row('failed');
+      return empty;
+    }
+  };
+  return function completeRow(row, read, line) {
+    if (!declineRow) return startWith(row, read);
+    if (isBlank(row)) return writer.line(row, read);
+    const warn = (problem) => {
+      tally.problem(problem.reason, line);
+      report(line, problem);
+    };
+    const length = row.length;
+    if (length > width) {
+      const beyond = length - width;
+      warn(
+        new RowProblem(
+          'longRow',
+          `has ${fieldsCount(length)} where the header has ${width}: the added cells follow ` +
+            `the header's columns, and the ${fieldsCount(beyond)} beyond them follow the added cells`,
+        ),
+      );
+      const cells = cellsOf(row, warn);
+      const own = writer.fields(row.slice(0, width));
+      return `${withCells(own, cells)}${separator}${writer.fields(row.slice(width))}`;
+    }
+    for (let i = length; i < width; ++i) row.push('');
+    const cells = cellsOf(row, warn);
+    const padded =
+      read === undefined || length === width ? read : read + separator.repeat(width - length);
+    return withCells(writer.line(row, padded), cells);
+  };
+}
+
+module.exports = { rowDecliner, rowCompleter, RowProblem, REASONS, GENDER_WORDS, genderWord };

@@ -49,7 +49,7 @@ async function run(
   for (let i = 0; i < bytes.length; i += chunkSize) chunks.push(bytes.subarray(i, i + chunkSize));
   const output = collector();
   const reports = [];
-  const reported = await declineCsv({
+  const tally = await declineCsv({
     input: Readable.from(chunks),
     output: output.stream,
     encoding,
@@ -57,13 +57,13 @@ async function run(
       const columns = findNameColumns(header, named);
       return {
         added: addedHeaders(header, declinedColumns(columns), cases),
-        declineRow: rowDecliner(marker, { header, columns, cases, lang: 'ru', written }),
+        declineRow: rowDecliner(marker, { columns, cases, lang: 'ru', written }),
       };
     },
-    report: (line, message) => reports.push([line, message]),
+    report: (line, problem) => reports.push([line, problem.message]),
   });
-  assert.equal(reported, reports.length);
-  return { output: output.bytes(), text: output.bytes().toString(), reports };
+  assert.equal(tally.reported(), new Set(reports.map(([line]) => line)).size);
+  return { output: output.bytes(), text: output.bytes().toString(), reports, tally };
 }
 
 describe('format of the header line', () => {
@@ -266,8 +266,8 @@ describe('rows', () => {
         'Фамилия,Имя,Пол,Note,Фамилия_genitive,Имя_genitive',
         'Иванов,Иван,,"a\r\nb",Иванов|genitive,Иван|genitive',
         'Ким,Саша,,c,,',
-        'Короткая,,',
-        'Петров,Пётр,x,d,,',
+        'Короткая,,,,Короткая|genitive,',
+        'Петров,Пётр,x,d,Петров|genitive,Пётр|genitive',
         ',,,e,,',
         'Ли,Саша,ж,"f\ng\nh",Ли|genitive,Саша|genitive',
         'Ом,Ян,,i,Ом|genitive,Ян|genitive',
@@ -276,8 +276,7 @@ describe('rows', () => {
     );
     assert.deepEqual(reports, [
       [4, 'cannot tell whether Ким Саша is male or female: fill in its gender cell'],
-      [5, 'has 1 field where the header has 4'],
-      [6, "gender 'x' is none of male/female, m/f, м/ж, ч/ж, муж/жен"],
+      [6, "gender 'x' is not a gender word: declined as male, as the name tells"],
     ]);
   });
 
@@ -286,14 +285,15 @@ describe('rows', () => {
   const unquoted = [
     [
       'line feeds',
-      'Фамилия,Note\n Иванов,a\rb\nКороткая\nКим ,\ufeffx\nПетров,a  b\n',
-      'Фамилия,Note,Фамилия_genitive\n" Иванов","a\rb"," Иванов|genitive"\nКороткая,\n' +
+      'Фамилия,Note\n Иванов,a\rb\nДлинная,a,b\nКим ,\ufeffx\nПетров,a  b\n',
+      'Фамилия,Note,Фамилия_genitive\n" Иванов","a\rb"," Иванов|genitive"\n' +
+        'Длинная,a,Длинная|genitive,b\n' +
         '"Ким ","\ufeffx",Ким |genitive\nПетров,a  b,Петров|genitive\n',
     ],
     [
       'CRLF',
-      'Фамилия;Note\r\nИванов;a\nb\r\nКороткая\r\nОм ;c\r\n',
-      'Фамилия;Note;Фамилия_genitive\r\nИванов;"a\nb";Иванов|genitive\r\nКороткая;\r\n' +
+      'Фамилия;Note\r\nИванов;a\nb\r\nДлинная;a;b\r\nОм ;c\r\n',
+      'Фамилия;Note;Фамилия_genitive\r\nИванов;"a\nb";Иванов|genitive\r\nДлинная;a;Длинная|genitive;b\r\n' +
         '"Ом ";c;Ом |genitive\r\n',
     ],
   ];
@@ -302,7 +302,10 @@ describe('rows', () => {
       for (const chunkSize of [7, input.length]) {
         const { text, reports } = await run(input, { cases: ['genitive'], chunkSize });
         assert.equal(text, expected);
-        assert.deepEqual(reports, [[4, 'has 1 field where the header has 2']]);
+        assert.deepEqual(
+          reports.map(([line]) => line),
+          [4],
+        );
       }
     });
   }
