@@ -48,7 +48,7 @@ export type AllCases<P extends Person> = {
  * `apostrophe`) for the reference &#39;.
  *
  * @throws TypeError when a name is not a string; RangeError for an unknown case, language or
- *   gender; Error when no gender is given and the names do not tell it.
+ *   gender; GenderUnknownError when no gender is given and the names do not tell it.
  */
 export function decline<P extends Person>(
   person: P,
@@ -65,8 +65,8 @@ export function declineAll<P extends Person>(person: P, options?: DeclineOptions
  * stands and, for two words without one, by a surname's ending on the first (Петрова Анна). The
  * whitespace around and between the words is kept.
  *
- * @throws RangeError when the text does not have two or three words (a Turkic оглы or кызы counts
- *   with the word before it).
+ * @throws GenderUnknownError as decline does; RangeError when the text does not have two or three
+ *   words (a Turkic оглы or кызы counts with the word before it).
  */
 export function declineFullName(
   fullName: string,
@@ -82,6 +82,20 @@ export function detectGender(
   person: Person,
   options?: Pick<DeclineOptions, 'lang'>,
 ): Gender | undefined;
+
+/**
+ * Thrown by decline, declineAll and declineFullName when no gender is given and the names do not
+ * tell it (Саша Ким): pass `gender`.
+ */
+export class GenderUnknownError extends Error {
+  constructor(fields: NameField[]);
+  readonly name: 'GenderUnknownError';
+  /** The name fields that were given. */
+  readonly fields: NameField[];
+}
+
+/** The fields of a person that hold a name. */
+export type NameField = Exclude<keyof Person, 'gender'>;
 
 /** Which engine serves the calls: the native module or the WebAssembly build. */
 export const backend: 'native' | 'wasm';

@@ -4,6 +4,7 @@
 
 const { selectBackend } = require('./engine/load.js');
 const { createPeople } = require('./people/api.mjs');
+const { GenderUnknownError } = require('./people/errors.mjs');
 
 // 'native' or 'wasm': the engine that serves every call of this process.
 const { backend, engine } = selectBackend();
@@ -11,4 +12,12 @@ const { flex } = engine;
 const { decline, declineAll, declineFullName, detectGender } = createPeople(engine);
 
 // Written as names only, so that import() of this CommonJS file finds each of them by name.
-module.exports = { flex, decline, declineAll, declineFullName, detectGender, backend };
+module.exports = {
+  flex,
+  decline,
+  declineAll,
+  declineFullName,
+  detectGender,
+  GenderUnknownError,
+  backend,
+};

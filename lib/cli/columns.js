@@ -1,16 +1,14 @@
 'use strict';
 // Finds the name columns of a spreadsheet by their headers, and names the columns added for them.
 
+const { withEngineApostrophes } = require('../vocabulary.mjs');
 const { UsageError } = require('./errors.js');
 
 // Headers are compared in small letters, with the apostrophes of Ім'я written alike, and without
 // the spaces, dots, commas, underscores and hyphens that people write them with in so many ways
 // (Ф.И.О., Прізвище, ім'я, по батькові; last_name, Last Name).
 function headerKey(text) {
-  return text
-    .toLowerCase()
-    .replace(/[\u2019\u02bc]/g, "'")
-    .replace(/[\s.,_-]/g, '');
+  return withEngineApostrophes(text.toLowerCase()).replace(/[\s.,_-]/g, '');
 }
 
 // The fields of a person that each kind of column gives, with the headers they are found by, one

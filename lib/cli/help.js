@@ -1,8 +1,15 @@
 'use strict';
-// The text of --help. The header words and gender words it lists are the ones the command reads.
+// The text of --help. The case names, languages, header words and gender words it lists are the
+// ones the command reads.
 
+const {
+  caseAliases,
+  caseNames,
+  genderWordPairs,
+  genders,
+  languages,
+} = require('../vocabulary.mjs');
 const { HEADERS } = require('./columns.js');
-const { GENDER_WORDS } = require('./rows.js');
 
 const WIDTH = 96;
 const DESCRIPTION_INDENT = ' '.repeat(24);
@@ -32,52 +39,56 @@ function option(flags, text) {
     : `${prefix}\n${wrapped(DESCRIPTION_INDENT, text, DESCRIPTION_INDENT)}`;
 }
 
+function options(...lines) {
+  return lines.map((line) => option(...line)).join('\n');
+}
+
 function listed(words) {
   return `${words.slice(0, -1).join(', ')} or ${words.at(-1)}`;
 }
 
-function genderWords(gender) {
-  return [...GENDER_WORDS].filter(([, value]) => value === gender).map(([word]) => word);
-}
+const CASES = `${caseNames.join(', ')} (or ${Object.keys(caseAliases).join(', ')})`;
+const LANGUAGES = languages.join('|');
+const LANGUAGE = `language (default: ${languages[0]})`;
+const GENDER_WORDS = listed(genderWordPairs.map((pair) => pair.join('/')));
 
 module.exports = `Usage:
   nolva-flex [options] [NAME...]       decline names (one per line from standard input if none)
   nolva-flex csv [options] [FILE]      add declined columns to a CSV file (standard input if none)
 
 Names:
-  -c, --case CASE       print only this case: genitive, dative, accusative, instrumental,
-                        prepositional (or locative)
-  -l, --lang ru|uk      language (default: ru)
-  -g, --gender male|female
-                        gender, when the name does not tell it
+${options(
+  ['-c, --case CASE', `print only this case: ${CASES}`],
+  [`-l, --lang ${LANGUAGES}`, LANGUAGE],
+  [`-g, --gender ${genders.join('|')}`, 'gender, when the name does not tell it'],
+)}
 
 CSV files:
-${[
-  option('-o, --output FILE', 'write to FILE instead of standard output'),
-  option('    --cases LIST', 'cases to add, separated by commas (default: all five)'),
-  option('-l, --lang ru|uk', 'language (default: ru)'),
-  option('-e, --encoding NAME', 'utf-8 (default) or windows-1251; the output keeps it'),
-  option(
+${options(
+  ['-o, --output FILE', 'write to FILE instead of standard output'],
+  ['    --cases LIST', 'cases to add, separated by commas (default: all five)'],
+  [`-l, --lang ${LANGUAGES}`, LANGUAGE],
+  ['-e, --encoding NAME', 'utf-8 (default) or windows-1251; the output keeps it'],
+  [
     '    --last COLUMN',
     `the surname column (found by itself if headed ${listed(HEADERS.lastName)})`,
-  ),
-  option('    --first COLUMN', `the first-name column (${listed(HEADERS.firstName)})`),
-  option('    --middle COLUMN', `the patronymic column (${listed(HEADERS.middleName)})`),
-  option(
+  ],
+  ['    --first COLUMN', `the first-name column (${listed(HEADERS.firstName)})`],
+  ['    --middle COLUMN', `the patronymic column (${listed(HEADERS.middleName)})`],
+  [
     '    --gender COLUMN',
-    `the gender column (${listed(HEADERS.gender)}), with ${listed(genderWords('male'))} for ` +
-      `men and ${listed(genderWords('female'))} for women, in any letter case and with a dot ` +
-      'or not; an empty cell is told from the name',
-  ),
-  option('    --full COLUMN', `a column with the whole name (${listed(HEADERS.full)})`),
-  option(
+    `the gender column (${listed(HEADERS.gender)}), with ${GENDER_WORDS}, in any letter case ` +
+      'and with a dot or not; an empty cell is told from the name',
+  ],
+  ['    --full COLUMN', `a column with the whole name (${listed(HEADERS.full)})`],
+  [
     '    --full-name[=NAME]',
     'add a column of the whole name, joined from the surname, first-name and patronymic ' +
-      'columns in their order, headed NAME_<case> (default ФИО_<case>, ПІБ_<case> or ' +
+      'columns in their order, headed NAME_<case> (by default ФИО_<case>, ПІБ_<case> or ' +
       'full_name_<case>, in the language of their headers)',
-  ),
-  option('-q, --quiet', 'report no rows, only the summary at the end'),
-].join('\n')}
+  ],
+  ['-q, --quiet', 'report no rows, only the summary at the end'],
+)}
 
 ${wrapped(
   '  ',
@@ -93,8 +104,7 @@ ${wrapped(
   '  ',
 )}
 
-  -h, --help            show this help
-      --version         show the version
+${options(['-h, --help', 'show this help'], ['    --version', 'show the version'])}
 
 Exit status: 0 done, 1 some row could not be declined, 2 usage error.
 

@@ -4,12 +4,13 @@
 
 const readline = require('node:readline');
 
-const { CASES } = require('./options.js');
+const { GenderUnknownError } = require('../people/errors.mjs');
+const { caseNames } = require('../vocabulary.mjs');
 
-const LABEL_WIDTH = Math.max(...CASES.map((name) => name.length)) + 2;
+const LABEL_WIDTH = Math.max(...caseNames.map((name) => name.length)) + 2;
 
 function caseTable(name, declined) {
-  const rows = [['nominative', name], ...CASES.map((caseName, i) => [caseName, declined[i]])];
+  const rows = [['nominative', name], ...caseNames.map((caseName, i) => [caseName, declined[i]])];
   return rows.map(([label, text]) => `${label.padEnd(LABEL_WIDTH)}${text}\n`).join('');
 }
 
@@ -27,7 +28,7 @@ function nameWriter(people, { case: caseName, lang, gender }, stdout, stderr) {
       else if (name !== '') {
         const table = caseTable(
           name,
-          CASES.map((c) => decline(name, c)),
+          caseNames.map((c) => decline(name, c)),
         );
         stdout.write(tables++ ? `\n${table}` : table);
       }
@@ -36,11 +37,10 @@ function nameWriter(people, { case: caseName, lang, gender }, stdout, stderr) {
       // TypeError is a fault of this code.
       if (error instanceof TypeError) throw error;
       failed = true;
-      // A plain Error is the one for a gender that the name does not tell.
-      const unknownGender = error.constructor === Error && !gender;
-      const message = unknownGender
-        ? 'cannot tell whether the name is male or female: give -g male or -g female'
-        : error.message;
+      const message =
+        error instanceof GenderUnknownError
+          ? 'cannot tell whether the name is male or female: give -g male or -g female'
+          : error.message;
       stderr.write(`nolva-flex: ${name}: ${message}\n`);
       // One line of output for each line of input, so that the answers stay beside their names.
       if (caseName) stdout.write('\n');

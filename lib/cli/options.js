@@ -3,21 +3,22 @@
 
 const { parseArgs } = require('node:util');
 
+const {
+  caseAliases,
+  caseNames,
+  engineCaseOf,
+  genderSpelledBy,
+  genders,
+  languages,
+} = require('../vocabulary.mjs');
 const { encodingNamed } = require('./csv-format.js');
 const { UsageError } = require('./errors.js');
-const { genderWord } = require('./rows.js');
-
-// The five cases, in the order they are shown and added; 'locative' is the Ukrainian name of the
-// last one.
-const CASES = ['genitive', 'dative', 'accusative', 'instrumental', 'prepositional'];
-const CASE_NAMES = [...CASES, 'locative'];
-const LANGUAGES = ['ru', 'uk'];
 
 const OPTIONS = {
   help: { type: 'boolean', short: 'h' },
   version: { type: 'boolean' },
   case: { type: 'string', short: 'c' },
-  lang: { type: 'string', short: 'l', default: 'ru' },
+  lang: { type: 'string', short: 'l', default: languages[0] },
   gender: { type: 'string', short: 'g' },
   output: { type: 'string', short: 'o' },
   cases: { type: 'string' },
@@ -48,28 +49,35 @@ const CSV_ONLY = [
 ];
 const NAMES_ONLY = ['case'];
 
+// The case names that the message for an unknown one lists: the full names and their aliases
+// (the engine's names are taken too).
+const CASES_LISTED = [...caseNames, ...Object.keys(caseAliases)];
+
 function caseNamed(name) {
-  if (!CASE_NAMES.includes(name)) {
-    throw new UsageError(`unknown case '${name}': use ${CASE_NAMES.join(', ')}`);
+  if (!Object.hasOwn(engineCaseOf, name)) {
+    throw new UsageError(`unknown case '${name}': use ${CASES_LISTED.join(', ')}`);
   }
   return name;
 }
 
+// The cases of --cases as named there; two names of one case (dative and Dat) are refused.
 function casesListed(list) {
   const cases = list.split(',').map((name) => caseNamed(name.trim()));
-  if (new Set(cases).size !== cases.length)
+  if (new Set(cases.map((name) => engineCaseOf[name])).size !== cases.length)
     throw new UsageError(`a case is listed twice in --cases ${list}`);
   return cases;
 }
 
 function languageNamed(lang) {
-  if (!LANGUAGES.includes(lang)) throw new UsageError(`unknown language '${lang}': use ru or uk`);
+  if (!languages.includes(lang)) {
+    throw new UsageError(`unknown language '${lang}': use ${languages.join(' or ')}`);
+  }
   return lang;
 }
 
 function genderNamed(value) {
-  const gender = genderWord(value);
-  if (!gender) throw new UsageError(`unknown gender '${value}': use male or female`);
+  const gender = genderSpelledBy(value);
+  if (!gender) throw new UsageError(`unknown gender '${value}': use ${genders.join(' or ')}`);
   return gender;
 }
 
@@ -87,7 +95,7 @@ function csvCommand(values, positionals) {
     mode: 'csv',
     file: positionals[0] === '-' ? undefined : positionals[0],
     output: values.output,
-    cases: values.cases === undefined ? CASES : casesListed(values.cases),
+    cases: values.cases === undefined ? caseNames : casesListed(values.cases),
     lang: languageNamed(values.lang),
     encoding: encodingNamed(values.encoding),
     fullName: values['full-name'],
@@ -158,4 +166,4 @@ function readCommand(args) {
   return namesCommand(values, positionals);
 }
 
-module.exports = { readCommand, CASES, OPTIONS };
+module.exports = { readCommand, OPTIONS };

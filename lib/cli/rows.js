@@ -3,6 +3,8 @@
 // people keep their sheets: rows shorter or longer than the header, blank lines, gender cells
 // in any spelling.
 
+const { GenderUnknownError } = require('../people/errors.mjs');
+const { genderSpelledBy, genderWordPairs } = require('../vocabulary.mjs');
 const { declinedColumns } = require('./columns.js');
 
 // What a report is about: the words the closing summary counts it under, in its order.
@@ -23,17 +25,13 @@ class RowProblem extends Error {
   }
 }
 
-const GENDER_WORDS = new Map([
-  ...['male', 'm', 'м', 'ч', 'муж'].map((value) => [value, 'male']),
-  ...['female', 'f', 'ж', 'жен'].map((value) => [value, 'female']),
-]);
+const GENDER_WORDS = genderWordPairs.map((pair) => pair.join('/')).join(', ');
 
 // The gender a gender cell holds: 'male' or 'female', undefined for an empty cell, null for a
-// word that is not a gender. Letter case, spaces around and a dot at the end do not count.
+// word that is not a gender (genderSpelledBy tells the words of the vocabulary).
 function genderWord(cell) {
-  const text = cell.trim().toLowerCase().replace(/\.$/, '');
-  if (text === '') return undefined;
-  return GENDER_WORDS.get(text) ?? null;
+  if (cell.trim() === '') return undefined;
+  return genderSpelledBy(cell) ?? null;
 }
 
 // How many names a memory keeps: enough for the first names and patronymics of a whole
@@ -85,13 +83,13 @@ function rowDecliner(people, { columns, cases, lang, fullName = false, written =
         )
       : new RowProblem(
           'genderWord',
-          `gender ${quoted(cell)} is not a gender word, and ${names} does not tell it: ` +
-            'write м or ж',
+          `gender ${quoted(cell)} is none of ${GENDER_WORDS}, and ${names} does not tell it: ` +
+            'correct its gender cell',
         );
   const wordWarning = (cell, how) =>
     new RowProblem(
       'genderWord',
-      `gender ${quoted(cell)} is not a gender word: declined ${how}, as the name tells`,
+      `gender ${quoted(cell)} is none of ${GENDER_WORDS}: declined ${how}, as the name tells`,
     );
 
   // For each declined column, a function from its cell and the gender to the cell's cases,
@@ -115,7 +113,7 @@ function rowDecliner(people, { columns, cases, lang, fullName = false, written =
   const patronymicGender =
     columns.middleName === undefined
       ? () => undefined
-      : remembered((name) => people.detectGender({ middleName: name }));
+      : remembered((name) => people.detectGender({ middleName: name }, { lang }));
 
   const personOf = (row) => {
     const person = {};
@@ -146,13 +144,13 @@ function rowDecliner(people, { columns, cases, lang, fullName = false, written =
     if (!parts.length) return undefined;
     const person = personOf(row);
     if (!Object.keys(person).length) return undefined;
-    const detected = people.detectGender(person);
+    const detected = people.detectGender(person, { lang });
     if (!detected) throw unknownGender(Object.values(person).join(' '), cell);
     if (given === null) warn(wordWarning(cell, `as ${detected}`));
     return detected;
   };
 
-  // A full name declined without a gender tells its own, or throws a plain Error.
+  // A full name declined without a gender tells its own, or throws GenderUnknownError.
   const fullNameCases = (row, index, cell, given, warn) => {
     try {
       const found = casesOf[index](row[declined[index].index], given);
@@ -161,7 +159,7 @@ function rowDecliner(people, { columns, cases, lang, fullName = false, written =
       }
       return found;
     } catch (error) {
-      if (given || error.constructor !== Error) throw error;
+      if (given || !(error instanceof GenderUnknownError)) throw error;
       throw unknownGender(row[declined[index].index].trim(), cell);
     }
   };
@@ -276,4 +274,4 @@ function rowCompleter({ startHeader, report, writer, separator, tally }) {
   };
 }
 
-module.exports = { rowDecliner, rowCompleter, RowProblem, REASONS, GENDER_WORDS, genderWord };
+module.exports = { rowDecliner, rowCompleter, RowProblem, REASONS, genderWord };

@@ -9,23 +9,12 @@
 // The number (binding/flex_call.h, declension_of_code): bits 0-2 the case column, bit 3 the
 // surnames, bit 4 Ukrainian, bit 5 the female rules.
 
+import { engineCaseNames, languages } from '../vocabulary.mjs';
+
 // flex truncates a number toward zero to 32 bits, so sex 1 is every number from 1 to below 2,
 // and the languages 0 and 1 every number above -1 and below 2.
 function caseColumn(caseName) {
-  switch (caseName) {
-    case 'Gen':
-      return 0;
-    case 'Dat':
-      return 1;
-    case 'Acc':
-      return 2;
-    case 'Ins':
-      return 3;
-    case 'Abl':
-      return 4;
-    default:
-      return -1;
-  }
+  return engineCaseNames.indexOf(caseName);
 }
 
 function kindBit(kind) {
@@ -54,7 +43,7 @@ export function withKeywordCodes(binding) {
   const { flex: readingFlex, flexCoded, flexEndings } = binding;
   if (typeof flexCoded !== 'function') return binding;
   const endingsByLanguage =
-    typeof flexEndings === 'function' ? [flexEndings(0), flexEndings(1)] : [[], []];
+    typeof flexEndings === 'function' ? languages.map((_, lang) => flexEndings(lang)) : [[], []];
   function flex(name, sex, caseName, kind, lang) {
     // A change is made from the name's own string; a name of any other type is read by the
     // module's flex, which takes its ToString.

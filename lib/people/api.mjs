@@ -12,38 +12,45 @@
 import { genderOf, requiredGender } from './gender.mjs';
 import { orderOfWords, wordsOf } from './order.mjs';
 import { declineText } from './text.mjs';
+import {
+  caseNames,
+  defaultApostrophe,
+  engineCaseNames,
+  engineCaseOf,
+  genders,
+  languages,
+} from '../vocabulary.mjs';
 
-const caseNames = {
-  genitive: 'Gen',
-  dative: 'Dat',
-  accusative: 'Acc',
-  instrumental: 'Ins',
-  prepositional: 'Abl',
-  locative: 'Abl',
-  Gen: 'Gen',
-  Dat: 'Dat',
-  Acc: 'Acc',
-  Ins: 'Ins',
-  Abl: 'Abl',
-};
-const caseOrder = ['genitive', 'dative', 'accusative', 'instrumental', 'prepositional'];
-const languages = { ru: 0, uk: 1 };
-const sexCodes = { male: 0, female: 1 };
+const languageIndex = Object.fromEntries(languages.map((lang, index) => [lang, index]));
+const sexCodes = Object.fromEntries(genders.map((gender, code) => [gender, code]));
 const fieldNames = ['lastName', 'firstName', 'middleName'];
 const fieldKinds = { lastName: 'surnames', firstName: 'names', middleName: 'patronymics' };
+// The engine declines no name longer than this many characters (engine/nolva_flex.h); a longer
+// field is refused before any work that grows with it.
+const longestName = 1024;
 
 function listed(values) {
   return values.map((value) => `'${value}'`).join(', ');
 }
 
+// A value that is not a string as a message names it: a primitive by its value, anything else
+// by its type alone, since its toString may say anything (or throw).
+function notAString(value) {
+  const type = value === null ? 'null' : typeof value;
+  const kind = `${/^[aeiou]/.test(type) ? 'an' : 'a'} ${type}, not a string`;
+  const shown = type === 'number' || type === 'boolean' || type === 'bigint';
+  return shown ? `${String(value)} (${kind})` : `(${kind})`;
+}
+
 // What `table` gives for `key`, or a RangeError that lists the keys it takes.
 function accepted(what, key, table) {
   if (typeof key === 'string' && Object.hasOwn(table, key)) return table[key];
-  throw new RangeError(`unknown ${what} ${String(key)}: use one of ${listed(Object.keys(table))}`);
+  const given = typeof key === 'string' ? key : notAString(key);
+  throw new RangeError(`unknown ${what} ${given}: use one of ${listed(Object.keys(table))}`);
 }
 
 function engineCase(caseName) {
-  return accepted('case', caseName, caseNames);
+  return accepted('case', caseName, engineCaseOf);
 }
 
 function readOptions(options) {
@@ -51,8 +58,12 @@ function readOptions(options) {
   if (options === null || typeof options !== 'object') {
     throw new TypeError('options must be an object');
   }
-  const lang = accepted('lang', options.lang === undefined ? 'ru' : options.lang, languages);
-  const apostrophe = options.apostrophe === undefined ? '\u2019' : options.apostrophe;
+  const lang = accepted(
+    'lang',
+    options.lang === undefined ? languages[0] : options.lang,
+    languageIndex,
+  );
+  const apostrophe = options.apostrophe === undefined ? defaultApostrophe : options.apostrophe;
   if (typeof apostrophe !== 'string') throw new TypeError('options.apostrophe must be a string');
   return { lang, apostrophe, raw: Boolean(options.raw), gender: options.gender };
 }
@@ -60,6 +71,13 @@ function readOptions(options) {
 function readGender(gender) {
   if (gender !== undefined) accepted('gender', gender, sexCodes);
   return gender;
+}
+
+function boundedName(field, name) {
+  if (name.length <= longestName) return name;
+  throw new RangeError(
+    `${field} is ${name.length} characters long: a name has at most ${longestName}`,
+  );
 }
 
 // The fields given, trimmed. A field that is absent or undefined is not given.
@@ -74,7 +92,7 @@ function readPerson(person) {
     if (typeof value !== 'string') {
       throw new TypeError(`${field} must be a string, not ${typeof value}`);
     }
-    fields[field] = value.trim();
+    fields[field] = boundedName(field, value.trim());
   }
   return { fields, gender: readGender(person.gender) };
 }
@@ -114,9 +132,9 @@ export function createPeople(engine) {
     const sex = sexCodes[requiredGender(fields, gender, settings.lang, flex)];
     const withGender = (declined) => (gender === undefined ? declined : { ...declined, gender });
     const out = { nominative: withGender({ ...fields }) };
-    for (const name of caseOrder) {
-      out[name] = withGender(declineFields(fields, sex, caseNames[name], settings));
-    }
+    caseNames.forEach((name, column) => {
+      out[name] = withGender(declineFields(fields, sex, engineCaseNames[column], settings));
+    });
     return out;
   }
 
@@ -138,7 +156,7 @@ export function createPeople(engine) {
     const order = orderOfWords(words.filter((_, i) => i % 2 === 0));
     const fields = {};
     order.forEach((field, w) => {
-      fields[field] = words[2 * w];
+      fields[field] = boundedName(field, words[2 * w]);
     });
     const sex = sexCodes[requiredGender(fields, gender, settings.lang, flex)];
     const declined = declineFields(fields, sex, ca, settings);

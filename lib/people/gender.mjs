@@ -1,16 +1,31 @@
 // The gender of a person, told from the patronymic, the first name and the surname.
 
-import { capitalised, joiner, apostrophes } from './text.mjs';
+import {
+  joiners,
+  patronymicEndings,
+  surnameGenderEndings,
+  turkicParticles,
+  withEngineApostrophes,
+} from '../vocabulary.mjs';
+import { GenderUnknownError } from './errors.mjs';
 import { femaleFirstNames, maleFirstNames, unisexFirstNames } from './gender-words.mjs';
+import { capitalised, joiner } from './text.mjs';
 
-const surnameGenders = [
-  [/(ова|ева|ёва|єва|ина|ына|іна|їна|ая|яя|ская|цкая|ська|цька)$/, 'female'],
-  [/(ов|ев|ёв|єв|ин|ын|ін|їн|ий|ый|ой|ський|цький)$/, 'male'],
-];
-export const patronymicGenders = [
-  [/(вна|чна)$|(^|[\s\-\u2010\u2011\u2013])(кызы|гызы|кизи)$/, 'female'],
-  [/ич$|(^|[\s\-\u2010\u2011\u2013])(оглы|огли|улы|уулу)$/, 'male'],
-];
+// A word ending in one of `endings`.
+const endingIn = (endings) => `(${endings.join('|')})$`;
+// A Turkic particle standing as a word of its own or after a joiner.
+const particleIn = (particles) =>
+  `(^|[\\s${joiners.join('').replace('-', '\\-')}])${endingIn(particles)}`;
+
+// [pattern, gender] pairs, read in order: the female endings first (-ина before -ин).
+const surnameGenders = Object.keys(surnameGenderEndings).map((gender) => [
+  new RegExp(endingIn(surnameGenderEndings[gender])),
+  gender,
+]);
+export const patronymicGenders = Object.keys(patronymicEndings).map((gender) => [
+  new RegExp(`${endingIn(patronymicEndings[gender])}|${particleIn(turkicParticles[gender])}`),
+  gender,
+]);
 
 export function genderBySuffix(text, table) {
   const word = text.toLowerCase();
@@ -22,7 +37,7 @@ export function genderBySuffix(text, table) {
 // first-name rules decline it for one sex only (a name in a consonant has no female rule); else
 // by its ending: а or я female, a consonant, й or ь male.
 function genderOfFirstName(text, lang, flex) {
-  const name = capitalised(text.split(joiner)[0].replace(apostrophes, "'"));
+  const name = capitalised(withEngineApostrophes(text.split(joiner)[0]));
   const key = name.toLowerCase();
   if (unisexFirstNames.has(key)) return undefined;
   if (femaleFirstNames.has(key)) return 'female';
@@ -52,9 +67,5 @@ export function genderOf(fields, lang, flex) {
 export function requiredGender(fields, gender, lang, flex) {
   const known = gender ?? genderOf(fields, lang, flex);
   if (known !== undefined) return known;
-  const given = Object.keys(fields);
-  throw new Error(
-    `cannot tell the gender from ${given.length ? given.join(', ') : 'no name'}: ` +
-      "pass gender: 'male' or 'female'",
-  );
+  throw new GenderUnknownError(Object.keys(fields));
 }

@@ -1,9 +1,10 @@
 // The order of the words of a full name: which is the surname, the first name and the patronymic.
 
 import { genderBySuffix, patronymicGenders } from './gender.mjs';
+import { surnameOnlyEndingMinLength, surnameOnlyEndings, turkicParticles } from '../vocabulary.mjs';
 import { joiner } from './text.mjs';
 
-const turkicParticle = /^(оглы|огли|кызы|гызы|кизи|улы|уулу)$/i;
+const turkicParticle = new RegExp(`^(${Object.values(turkicParticles).flat().join('|')})$`, 'i');
 
 // Words at even positions, the whitespace between them at odd ones. The Turkic оглы, кызы, улы
 // and уулу belong to the word before them: together they are the patronymic (Гейдар оглы).
@@ -22,15 +23,12 @@ function isPatronymic(word) {
   return genderBySuffix(word.trim(), patronymicGenders) !== undefined;
 }
 
-// Endings that surnames have and first names do not, in a part of five letters or more (Лев and
-// Ева are first names): Петров, Петрова, Достоевский, Шевченко, Ковальчук.
-const surnameEnding =
-  /(ов|ев|ёв|єв|ова|ева|ёва|єва|ский|цкий|ская|цкая|ський|цький|ська|цька|енко|ук|юк)$/;
+const surnameEnding = new RegExp(`(${surnameOnlyEndings.join('|')})$`);
 
 function looksLikeSurname(word) {
   return word.split(joiner).some((part) => {
     const lower = part.toLowerCase();
-    return lower.length >= 5 && surnameEnding.test(lower);
+    return lower.length >= surnameOnlyEndingMinLength && surnameEnding.test(lower);
   });
 }
 

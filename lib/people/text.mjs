@@ -1,13 +1,16 @@
 // Text as callers type it: joiners, apostrophes and letter case kept from the name as typed, and
 // only the characters that an ending added made plain and put into the name's letter case.
 
-// Joiners between the parts of a name: hyphen-minus, U+2010, U+2011, and an en dash with no space
-// on either side. The engine splits at the hyphen-minus only, so every joiner reaches it as one.
-export const joiner = /(-|\u2010|\u2011|(?<=\S)\u2013(?=\S))/;
-export const apostrophes = /[\u2019\u02BC]/g;
-const anyApostrophe = /['\u2019\u02BC]/;
+import { apostrophes, joiners, unspacedJoiners, withEngineApostrophes } from '../vocabulary.mjs';
+
+// The joiners between the parts of a name, captured. The engine splits at the hyphen-minus only,
+// so every joiner reaches it as one.
+export const joiner = new RegExp(
+  `(${joiners.map((c) => (unspacedJoiners.includes(c) ? `(?<=\\S)${c}(?=\\S)` : c)).join('|')})`,
+);
+const anyApostrophe = new RegExp(`[${apostrophes.join('')}]`);
 // What the engine cannot take as typed, and the stored forms that plain text replaces.
-const typedForms = /[\u2010\u2011\u2013\u2019\u02BC]/;
+const typedForms = new RegExp(`[${[...joiners.slice(1), ...apostrophes.slice(1)].join('')}]`);
 const storedForms = /[iI&]/;
 const letter = /\p{L}/u;
 
@@ -67,6 +70,12 @@ function recased(added, mode) {
   return added;
 }
 
+// The engine reads a name up to its first U+0000 and puts U+FFFD for a lone surrogate, so such a
+// name would come back cut or changed: it is no name, and is given back as it came.
+function unreadable(text) {
+  return text.includes('\0') || !text.isWellFormed();
+}
+
 // True when the engine can take the text as typed: no joiner but the hyphen-minus, no apostrophe
 // but U+0027, and every part written as it should be declined.
 function takenAsTyped(text) {
@@ -82,7 +91,7 @@ function takenAsTyped(text) {
 // part the characters that the engine kept come from the part as typed; only the characters after
 // them, which an ending added, are made plain and put into the part's letter case.
 export function declineText(text, kind, sex, ca, settings, engine) {
-  if (text === '') return text;
+  if (text === '' || unreadable(text)) return text;
   const asTyped = takenAsTyped(text);
   const typedAnswer = asTyped ? engine(text, kind, sex, ca, settings.lang) : undefined;
   if (asTyped && (settings.raw || !storedForms.test(typedAnswer))) return typedAnswer;
@@ -94,7 +103,7 @@ export function declineText(text, kind, sex, ca, settings, engine) {
     const mode = letterCase(part);
     modes.push(mode);
     const cased = mode === 'kept' ? part : capitalised(part);
-    normalised.push(cased.replace(apostrophes, "'"));
+    normalised.push(withEngineApostrophes(cased));
   }
   // A text taken as typed is its own normalised form.
   const answer = asTyped ? typedAnswer : engine(normalised.join('-'), kind, sex, ca, settings.lang);

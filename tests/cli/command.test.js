@@ -73,6 +73,10 @@ describe('names', () => {
     [['--lang', 'uk', '-c', 'dative', 'Олена Ковальова'], lines('Олені Ковальовій')],
     [['-g', 'female', '-c', 'dative', 'Саша Ким'], lines('Саше Ким')],
     [['--gender', 'male', '-c', 'genitive', 'Саша Ким'], lines('Саши Кима')],
+    [['-c', 'Gen', 'Иван Иванов'], lines('Ивана Иванова')],
+    [['-c', 'locative', '-l', 'uk', 'Олена Ковальова'], lines('Олені Ковальовій')],
+    [['-g', 'Женский', '-c', 'Dat', 'Саша Ким'], lines('Саше Ким')],
+    [['-g', 'чол.', '-c', 'genitive', 'Саша Ким'], lines('Саши Кима')],
   ];
   for (const [args, expected] of oneCase) {
     test(`nolva-flex ${args.join(' ')}`, () => {
@@ -197,7 +201,7 @@ describe('CSV files', () => {
     assert.equal(status, 0);
   });
 
-  test('Ukrainian, with the Ukrainian headers; an empty gender told from the patronymic', () => {
+  test('Ukrainian headers; an empty gender told from the patronymic, or by the Ukrainian rules', () => {
     const { status, stdout } = nolvaFlex([
       'csv',
       '-l',
@@ -213,6 +217,7 @@ describe('CSV files', () => {
           'Прізвище_dative,Ім’я_dative,По батькові_dative',
         'Шевченко,Тарас,Григорович,ч,Шевченка,Тараса,Григоровича,Шевченкові,Тарасу,Григоровичу',
         'Ковальова,Олена,Петрівна,,Ковальової,Олени,Петрівни,Ковальовій,Олені,Петрівні',
+        'Шевченко,Петро,,,Шевченка,Петра,,Шевченкові,Петру,',
       ),
     );
     assert.equal(status, 0);
@@ -258,7 +263,8 @@ describe('CSV files', () => {
       stderr,
       lines(
         'nolva-flex: line 3: cannot tell whether Ким Саша is male or female: fill in its gender cell',
-        "nolva-flex: line 5: gender 'x' is not a gender word: declined as male, as the name tells",
+        "nolva-flex: line 5: gender 'x' is none of male/female, m/f, м/ж, ч/ж, муж/жен, мужской/женский, " +
+          'чол/жін: declined as male, as the name tells',
         'nolva-flex: 6 rows: 4 declined, 1 not declined, 1 without a name; 2 reported: ' +
           '1 gender not told, 1 gender cell not understood',
       ),
@@ -319,6 +325,8 @@ describe('usage', () => {
     [['csv', '-c', 'dative', 'quoted.csv'], /--case is not an option of nolva-flex csv/],
     [['csv', '--cases', 'genitive,nominative', 'quoted.csv'], /unknown case 'nominative'/],
     [['csv', '--cases', 'dative,dative', 'quoted.csv'], /a case is listed twice/],
+    [['csv', '--cases', 'dative,Dat', 'quoted.csv'], /a case is listed twice/],
+    [['csv', '--cases', 'prepositional,locative', 'quoted.csv'], /a case is listed twice/],
     [
       ['csv', '--encoding', 'koi8-r', 'quoted.csv'],
       /unknown encoding 'koi8-r': use utf-8 \(the default\) or windows-1251/,

@@ -276,7 +276,11 @@ describe('rows', () => {
     );
     assert.deepEqual(reports, [
       [4, 'cannot tell whether Ким Саша is male or female: fill in its gender cell'],
-      [6, "gender 'x' is not a gender word: declined as male, as the name tells"],
+      [
+        6,
+        "gender 'x' is none of male/female, m/f, м/ж, ч/ж, муж/жен, мужской/женский, чол/жін: " +
+          'declined as male, as the name tells',
+      ],
     ]);
   });
 

@@ -9,17 +9,20 @@ const { describe, test } = require('node:test');
 
 const { loadBinding, nativeBindingPath } = require('../../lib/engine/load.js');
 
+// What the package exports besides `backend`, in order.
+const callsAndClasses = [
+  'flex',
+  'decline',
+  'declineAll',
+  'declineFullName',
+  'detectGender',
+  'GenderUnknownError',
+];
+
 describe('loading the package', () => {
   test('require of the package folder gives flex beside the people API, and the backend behind them', () => {
     const nolva = require('../..');
-    assert.deepEqual(Object.keys(nolva), [
-      'flex',
-      'decline',
-      'declineAll',
-      'declineFullName',
-      'detectGender',
-      'backend',
-    ]);
+    assert.deepEqual(Object.keys(nolva), [...callsAndClasses, 'backend']);
     // A clone with its native build takes it unless told otherwise.
     assert.equal(nolva.backend, process.env.NOLVA_FLEX_BACKEND || 'native');
     assert.equal(typeof nolva.flex, 'function');
@@ -30,7 +33,7 @@ describe('loading the package', () => {
   test('import of the package gives the same functions by name', async () => {
     const imported = await import('nolva_flex');
     const nolva = require('../..');
-    for (const name of ['flex', 'decline', 'declineAll', 'declineFullName', 'detectGender']) {
+    for (const name of callsAndClasses) {
       assert.equal(imported[name], nolva[name], name);
     }
   });

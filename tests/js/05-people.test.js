@@ -5,7 +5,7 @@
 const assert = require('node:assert/strict');
 const { describe, test } = require('node:test');
 
-const { decline, declineAll, declineFullName, detectGender } = require('../..');
+const { decline, declineAll, declineFullName, detectGender, GenderUnknownError } = require('../..');
 const { assertText } = require('./support/text.js');
 const { readTsv } = require('./support/tsv.js');
 
@@ -76,6 +76,25 @@ describe('the result', () => {
     });
   });
 
+  test('a name the engine would cut or change comes back as given', () => {
+    // The engine reads up to a U+0000 and puts U+FFFD for a lone surrogate.
+    for (const name of ['Иванов\0Петров', '\0Иванов', 'Иванов\0', 'Иванов\uD800', '\uDC00Иванов']) {
+      assert.equal(decline({ lastName: name, gender: 'male' }, 'genitive').lastName, name);
+      assert.equal(
+        declineFullName(`${name} Иван`, 'genitive', { gender: 'male' }),
+        `${name} Ивана`,
+      );
+    }
+  });
+
+  test('a name of the longest length the engine declines is declined', () => {
+    const name = `${'Иванов-'.repeat(146)}Иванов`;
+    assert.equal(name.length, 1028);
+    const longest = name.slice(4);
+    assert.equal(longest.length, 1024);
+    assert.match(decline({ lastName: longest, gender: 'male' }, 'genitive').lastName, /-Иванова$/);
+  });
+
   test('an empty field stays empty', () => {
     assert.deepEqual(decline({ lastName: '', firstName: 'Иван' }, 'Gen'), {
       lastName: '',
@@ -142,6 +161,42 @@ describe('errors', () => {
       /'genitive'.*'locative'.*'Gen'.*'Abl'/,
     ],
     ['Prep', () => decline(anna, 'Prep'), RangeError, /unknown case Prep/],
+    [
+      'a case as an object that reads as a case name',
+      () => decline(anna, { toString: () => 'genitive' }),
+      RangeError,
+      /unknown case \(an object, not a string\): use one of 'genitive'/,
+    ],
+    [
+      'a case as an object whose toString throws',
+      () =>
+        decline(anna, {
+          toString: () => {
+            throw new Error('read');
+          },
+        }),
+      RangeError,
+      /an object, not a string/,
+    ],
+    ['a case as a number', () => decline(anna, 2), RangeError, /unknown case 2 \(a number/],
+    [
+      'a field longer than the engine declines',
+      () => decline({ lastName: 'И–'.repeat(513), gender: 'male' }, 'Gen'),
+      RangeError,
+      /lastName is 1026 characters long: a name has at most 1024/,
+    ],
+    [
+      'a name of 100 million characters, refused before any work that grows with it',
+      () => detectGender({ firstName: 'И–'.repeat(5e7) }),
+      RangeError,
+      /firstName is 100000000 characters long/,
+    ],
+    [
+      'a word of a full name longer than the engine declines',
+      () => declineFullName(`Иван ${'Петров'.repeat(200)}`, 'Gen', { gender: 'male' }),
+      RangeError,
+      /at most 1024/,
+    ],
     ['the nominative', () => decline(anna, 'nominative'), RangeError, /unknown case/],
     ['a language index', () => decline(anna, 'Gen', { lang: 1 }), RangeError, /'ru', 'uk'/],
     [
@@ -165,8 +220,14 @@ describe('errors', () => {
     [
       'a gender nothing tells',
       () => decline({ firstName: 'Саша', lastName: 'Шевченко' }, 'Gen'),
-      Error,
+      GenderUnknownError,
       /lastName, firstName.*gender/,
+    ],
+    [
+      'a full name whose gender nothing tells',
+      () => declineFullName('Саша Ким', 'Gen'),
+      GenderUnknownError,
+      /firstName, lastName.*gender/,
     ],
     [
       'one word for a full name',

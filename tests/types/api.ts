@@ -1,7 +1,14 @@
 // Compiled by `tsc -p tests/types` in npm test: what index.d.ts accepts, and below each
 // expect-error directive a call that it must refuse.
-import { decline, declineAll, declineFullName, detectGender, flex } from '../..';
-import type { Gender } from '../..';
+import {
+  decline,
+  declineAll,
+  declineFullName,
+  detectGender,
+  flex,
+  GenderUnknownError,
+} from '../..';
+import type { Gender, NameField } from '../..';
 
 const dative: { lastName: string; firstName: string; gender: 'male' } = decline(
   { lastName: 'Иванов', firstName: 'Иван', gender: 'male' },
@@ -19,6 +26,12 @@ const full: string = declineFullName('Иванов Иван Иванович', '
 });
 const gender: Gender | undefined = detectGender({ firstName: 'Анна' }, { lang: 'ru' });
 const name: string = flex('Иван', 0, 'Gen', 'names', 1);
+let unknownFields: NameField[] = [];
+try {
+  declineFullName('Саша Ким', 'dative');
+} catch (error) {
+  if (error instanceof GenderUnknownError) unknownFields = error.fields;
+}
 
 // @ts-expect-error the lower-case engine case name is no case
 flex('Иван', 0, 'gen', 'names', 0);
@@ -44,7 +57,9 @@ decline({ firstName: 'Анна', gender: 'f' }, 'dative');
 decline({ firstName: 42 }, 'dative');
 // @ts-expect-error a field not given is not in the result
 decline({ firstName: 'Анна' }, 'dative').lastName;
+// @ts-expect-error gender is no name field
+const genderField: NameField = 'gender';
 // @ts-expect-error the full name is a string
 declineFullName(['Иванов', 'Иван'], 'dative');
 
-export { dative, olena, engineCase, all, full, gender, name };
+export { dative, olena, engineCase, all, full, gender, name, unknownFields, genderField };

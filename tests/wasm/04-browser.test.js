@@ -38,6 +38,7 @@ const expectedProbe = {
   backend: 'wasm',
   flex: 'Салтыковым-Щедриным',
   person: { lastName: 'Шевченко', firstName: 'Олені', gender: 'female' },
+  genderUnknown: true,
 };
 
 let server;

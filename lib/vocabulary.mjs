@@ -1,0 +1,129 @@
+// The words of the library and the command, each written here once: the cases, the languages,
+// the genders and their spellings, and the characters and word endings that the people API reads
+// names by. It imports nothing, so it runs in Node.js and in the browser alike.
+
+// The cases in the order they are shown and declined, by their full names, with the engine's
+// names in the same order (the engine's case column is the index).
+export const caseNames = ['genitive', 'dative', 'accusative', 'instrumental', 'prepositional'];
+export const engineCaseNames = ['Gen', 'Dat', 'Acc', 'Ins', 'Abl'];
+// Other full names of a case: 'locative' is the Ukrainian name of the prepositional.
+export const caseAliases = { locative: 'prepositional' };
+
+// Every case name that callers may give (the full names, their aliases and the engine's names),
+// with the engine's name of its case.
+export const engineCaseOf = Object.freeze({
+  ...Object.fromEntries(caseNames.map((name, column) => [name, engineCaseNames[column]])),
+  ...Object.fromEntries(
+    Object.entries(caseAliases).map(([alias, name]) => [
+      alias,
+      engineCaseNames[caseNames.indexOf(name)],
+    ]),
+  ),
+  ...Object.fromEntries(engineCaseNames.map((name) => [name, name])),
+});
+
+// The languages in the order of the engine's language index (rules/languages.txt).
+export const languages = ['ru', 'uk'];
+
+// The genders in the order of the engine's sex code: 0 the male rules, 1 the female rules.
+export const genders = ['male', 'female'];
+
+// The words for a gender that people write in a gender column, as pairs of the male and the
+// female word in small letters: English, Russian and Ukrainian, whole or cut short. They are read
+// in any letter case, with or without a trailing dot (муж., жін.).
+export const genderWordPairs = [
+  ['male', 'female'],
+  ['m', 'f'],
+  ['м', 'ж'],
+  ['ч', 'ж'],
+  ['муж', 'жен'],
+  ['мужской', 'женский'],
+  ['чол', 'жін'],
+];
+
+const genderBySpelling = new Map(
+  genderWordPairs.flatMap((pair) => pair.map((word, code) => [word, genders[code]])),
+);
+
+// The gender that `word` spells ('male' or 'female'), or undefined for any other text.
+export function genderSpelledBy(word) {
+  const key = word.trim().toLowerCase();
+  return genderBySpelling.get(key.endsWith('.') ? key.slice(0, -1) : key);
+}
+
+// The characters that join the parts of a name (Салтыков-Щедрин), the engine's own first: the
+// hyphen-minus, U+2010, U+2011, and the en dash, which joins only with no space on either side.
+export const joiners = ['-', '\u2010', '\u2011', '\u2013'];
+export const unspacedJoiners = ['\u2013'];
+// The apostrophes that names are written with (Мар'яна), the engine's own first.
+export const apostrophes = ["'", '\u2019', '\u02BC'];
+const otherApostrophes = new RegExp(`[${apostrophes.slice(1).join('')}]`, 'g');
+
+// `text` with each apostrophe written as the engine's own.
+export function withEngineApostrophes(text) {
+  return text.replace(otherApostrophes, apostrophes[0]);
+}
+
+// The apostrophe that an ending puts in when the name is written without one.
+export const defaultApostrophe = '\u2019';
+
+// The Turkic words that make a patronymic of the word before them (Гейдар оглы, Лейла кызы), in
+// the spellings met in Russian and Ukrainian documents.
+export const turkicParticles = {
+  male: ['оглы', 'огли', 'улы', 'уулу'],
+  female: ['кызы', 'гызы', 'кизи'],
+};
+
+// The endings that tell a patronymic and its gender: Ивановна, Ильинична; Иванович, Ильич.
+export const patronymicEndings = {
+  female: ['вна', 'чна'],
+  male: ['ич'],
+};
+
+// The surname endings that tell the gender (Петрова, Петров; Шевченко tells nothing), female
+// first: -ина is read before -ин.
+export const surnameGenderEndings = {
+  female: [
+    'ова',
+    'ева',
+    'ёва',
+    'єва',
+    'ина',
+    'ына',
+    'іна',
+    'їна',
+    'ая',
+    'яя',
+    'ская',
+    'цкая',
+    'ська',
+    'цька',
+  ],
+  male: ['ов', 'ев', 'ёв', 'єв', 'ин', 'ын', 'ін', 'їн', 'ий', 'ый', 'ой', 'ський', 'цький'],
+};
+
+// Endings that surnames have and first names do not, in a part of at least
+// `surnameOnlyEndingMinLength` letters (Лев and Ева are first names): Петров, Петрова,
+// Достоевский, Шевченко, Ковальчук.
+export const surnameOnlyEndings = [
+  'ов',
+  'ев',
+  'ёв',
+  'єв',
+  'ова',
+  'ева',
+  'ёва',
+  'єва',
+  'ский',
+  'цкий',
+  'ская',
+  'цкая',
+  'ський',
+  'цький',
+  'ська',
+  'цька',
+  'енко',
+  'ук',
+  'юк',
+];
+export const surnameOnlyEndingMinLength = 5;
