@@ -58,62 +58,98 @@ function quoted(text) {
   return `'${text.trim()}'`;
 }
 
+// The reports on a row's gender, with the remedy that fits the sheet.
+function genderReports(hasGenderColumn) {
+  const remedy = hasGenderColumn
+    ? 'fill in its gender cell'
+    : 'add a gender column (gender, sex, Пол or Стать)';
+  return {
+    // The names do not tell the gender, and the cell (`cell`) is empty or no gender word.
+    notTold: (names, cell) =>
+      cell.trim() === ''
+        ? new RowProblem(
+            'genderUnknown',
+            `cannot tell whether ${names} is male or female: ${remedy}`,
+          )
+        : new RowProblem(
+            'genderWord',
+            `gender ${quoted(cell)} is none of ${GENDER_WORDS}, and ${names} does not tell it: ` +
+              'correct its gender cell',
+          ),
+    wordOverruled: (cell, how) =>
+      new RowProblem(
+        'genderWord',
+        `gender ${quoted(cell)} is none of ${GENDER_WORDS}: declined ${how}, as the name tells`,
+      ),
+    contradicted: (cell, patronymic, given) =>
+      new RowProblem(
+        'genderContradicted',
+        `gender ${quoted(cell)} is against the patronymic ${quoted(patronymic)}: ` +
+          `declined as ${given}, as the gender cell says`,
+      ),
+  };
+}
+
+// What a declined cell gives: its text in each case, as is and written, and the gender that the
+// name tells by itself, for a patronymic.
+function casesFound(plain, written, told) {
+  return { plain, written: plain.map(written), told };
+}
+
+// A function from a name part and its gender to its casesFound, each found once for each name
+// and gender while the memory keeps it.
+function partDecliner(people, field, { cases, lang, written }) {
+  const options = { lang };
+  const tellsGender = field === 'middleName';
+  const declinedAs = (gender) =>
+    remembered((name) =>
+      casesFound(
+        cases.map((c) => people.decline({ [field]: name, gender }, c, options)[field]),
+        written,
+        tellsGender ? people.detectGender({ middleName: name }, options) : undefined,
+      ),
+    );
+  const known = { male: declinedAs('male'), female: declinedAs('female') };
+  return (name, gender) => known[gender](name);
+}
+
+// A function from a full name and its gender (or undefined, for the one the name tells) to its
+// casesFound; it throws GenderUnknownError for a name that does not tell its gender.
+function fullNameDecliner(people, { cases, lang, written }) {
+  return (text, gender) => {
+    const options = gender ? { lang, gender } : { lang };
+    return casesFound(
+      cases.map((c) => people.declineFullName(text, c, options)),
+      written,
+      undefined,
+    );
+  };
+}
+
 // `people` gives decline, declineFullName and detectGender; `columns` comes from
 // findNameColumns; `fullName` asks for the parts' cells joined into one more cell per case.
 // Returns declineRow(row, warn), a function from a row (an array of cells, at least as many as
-// the header's) to its added cells, or null for a row without a name, which throws RowProblem for a row that cannot be declined
-// and calls warn(problem) for each problem of a row that it declines all the same. The cells
-// are given as `written` gives them (the output's quoting, say), and the names remembered keep
-// that form, so that a name is written out once for all the rows that hold it.
+// the header's) to its added cells, or null for a row without a name. It throws RowProblem for a
+// row that cannot be declined, and calls warn(problem) for each problem of a row that it
+// declines all the same. The cells are given as `written` gives them (the output's quoting,
+// say), and the names remembered keep that form, so that a name is written out once for all the
+// rows that hold it.
 function rowDecliner(people, { columns, cases, lang, fullName = false, written = (text) => text }) {
   const declined = declinedColumns(columns);
   const parts = declined.filter(({ field }) => field !== 'full');
   const joined = fullName && parts.length > 0;
-  const perCase = declined.length + (joined ? 1 : 0);
-  const empty = Array(cases.length * perCase).fill('');
-  const genderRemedy =
-    columns.gender === undefined
-      ? 'add a gender column (gender, sex, Пол or Стать)'
-      : 'fill in its gender cell';
-  const unknownGender = (names, cell) =>
-    cell.trim() === ''
-      ? new RowProblem(
-          'genderUnknown',
-          `cannot tell whether ${names} is male or female: ${genderRemedy}`,
-        )
-      : new RowProblem(
-          'genderWord',
-          `gender ${quoted(cell)} is none of ${GENDER_WORDS}, and ${names} does not tell it: ` +
-            'correct its gender cell',
-        );
-  const wordWarning = (cell, how) =>
-    new RowProblem(
-      'genderWord',
-      `gender ${quoted(cell)} is none of ${GENDER_WORDS}: declined ${how}, as the name tells`,
-    );
-
-  // For each declined column, a function from its cell and the gender to the cell's cases,
-  // { plain, written }.
-  const casesOf = declined.map(({ field }) => {
-    const found = (plain) => ({ plain, written: plain.map(written) });
-    if (field === 'full') {
-      return (text, gender) => {
-        const options = gender ? { lang, gender } : { lang };
-        return found(cases.map((c) => people.declineFullName(text, c, options)));
-      };
-    }
-    const declinePart = (name, gender, c) =>
-      people.decline({ [field]: name, gender }, c, { lang })[field];
-    const byGender = (gender) =>
-      remembered((name) => found(cases.map((c) => declinePart(name, gender, c))));
-    const known = { male: byGender('male'), female: byGender('female') };
-    return (name, gender) => known[gender](name);
-  });
-
-  const patronymicGender =
-    columns.middleName === undefined
-      ? () => undefined
-      : remembered((name) => people.detectGender({ middleName: name }, { lang }));
+  const middle = declined.findIndex(({ field }) => field === 'middleName');
+  const full = declined.findIndex(({ field }) => field === 'full');
+  const empty = Array(cases.length * (declined.length + (joined ? 1 : 0))).fill('');
+  const reports = genderReports(columns.gender !== undefined);
+  const settings = { cases, lang, written };
+  const decliners = declined.map(({ field }) =>
+    field === 'full' ? fullNameDecliner(people, settings) : partDecliner(people, field, settings),
+  );
+  const detectOptions = { lang };
+  // Gender cells hold a few words, each many times over, or nothing.
+  const rememberedGender = remembered(genderWord);
+  const genderOfCell = (cell) => (cell === '' ? undefined : rememberedGender(cell));
 
   const personOf = (row) => {
     const person = {};
@@ -123,73 +159,83 @@ function rowDecliner(people, { columns, cases, lang, fullName = false, written =
     return person;
   };
 
-  // The gender that the row's name parts are declined in: the gender cell's, else told from
-  // the names; a full name tells its own when the cell does not.
-  const partsGender = (row, cell, warn) => {
-    const given = genderWord(cell);
-    if (given) {
-      const patronymic = columns.middleName === undefined ? '' : row[columns.middleName];
-      const told = patronymic.trim() === '' ? undefined : patronymicGender(patronymic);
-      if (told && told !== given) {
-        warn(
-          new RowProblem(
-            'genderContradicted',
-            `gender ${quoted(cell)} is against the patronymic ${quoted(patronymic)}: ` +
-              `declined as ${given}, as the gender cell says`,
-          ),
-        );
-      }
-      return given;
-    }
-    if (!parts.length) return undefined;
+  // The gender that the row's name parts are declined in: the gender cell's (`given`), else
+  // told from the names.
+  const partsGender = (row, cell, given, warn) => {
+    if (given || !parts.length) return given;
     const person = personOf(row);
     if (!Object.keys(person).length) return undefined;
-    const detected = people.detectGender(person, { lang });
-    if (!detected) throw unknownGender(Object.values(person).join(' '), cell);
-    if (given === null) warn(wordWarning(cell, `as ${detected}`));
+    const detected = people.detectGender(person, detectOptions);
+    if (!detected) throw reports.notTold(Object.values(person).join(' '), cell);
+    if (given === null) warn(reports.wordOverruled(cell, `as ${detected}`));
     return detected;
   };
 
-  // A full name declined without a gender tells its own, or throws GenderUnknownError.
-  const fullNameCases = (row, index, cell, given, warn) => {
+  // A full name is declined in the gender of the cell, else in the one it tells.
+  const fullNameCases = (text, cell, given, warn) => {
     try {
-      const found = casesOf[index](row[declined[index].index], given);
+      const found = decliners[full](text, given);
       if (given === undefined && cell.trim() !== '' && !parts.length) {
-        warn(wordWarning(cell, 'in the gender'));
+        warn(reports.wordOverruled(cell, 'in the gender'));
       }
       return found;
     } catch (error) {
       if (given || !(error instanceof GenderUnknownError)) throw error;
-      throw unknownGender(row[declined[index].index].trim(), cell);
+      throw reports.notTold(text.trim(), cell);
     }
   };
 
-  const joinedCases = (declinedCells, c) => {
+  // The cases found for each declined column of the row at hand, null for an empty cell.
+  const declinedCells = new Array(declined.length);
+
+  const joinedCell = (c) => {
     const words = [];
     for (let i = 0; i < declined.length; ++i) {
-      if (declinedCells[i] && declined[i].field !== 'full') words.push(declinedCells[i].plain[c]);
+      if (declinedCells[i] !== null && declined[i].field !== 'full') {
+        words.push(declinedCells[i].plain[c]);
+      }
     }
     return written(words.join(' '));
   };
 
+  // Whether the row has a name in any declined column; marks the empty cells in declinedCells.
+  const hasName = (row) => {
+    let names = 0;
+    for (let i = 0; i < declined.length; ++i) {
+      const empty = row[declined[i].index].trim() === '';
+      declinedCells[i] = empty ? null : undefined;
+      if (!empty) ++names;
+    }
+    return names > 0;
+  };
+
   const cellsOf = (row, cell, warn) => {
-    const gender = partsGender(row, cell, warn);
-    const given = genderWord(cell) || undefined;
-    const declinedCells = declined.map(({ field, index }, i) => {
-      if (row[index].trim() === '') return null;
-      if (field === 'full') return fullNameCases(row, i, cell, given, warn);
-      return casesOf[i](row[index], gender);
-    });
+    const given = genderOfCell(cell);
+    const gender = partsGender(row, cell, given, warn);
+    for (let i = 0; i < declined.length; ++i) {
+      if (declinedCells[i] === null) continue;
+      const { field, index } = declined[i];
+      declinedCells[i] =
+        field === 'full'
+          ? fullNameCases(row[index], cell, given || undefined, warn)
+          : decliners[i](row[index], gender);
+    }
+    const told = middle === -1 ? undefined : declinedCells[middle]?.told;
+    if (given && told && told !== given) {
+      warn(reports.contradicted(cell, row[columns.middleName], given));
+    }
     const cells = new Array(empty.length);
     for (let c = 0, at = 0; c < cases.length; ++c) {
-      for (const found of declinedCells) cells[at++] = found ? found.written[c] : '';
-      if (joined) cells[at++] = joinedCases(declinedCells, c);
+      for (let i = 0; i < declined.length; ++i) {
+        cells[at++] = declinedCells[i] === null ? '' : declinedCells[i].written[c];
+      }
+      if (joined) cells[at++] = joinedCell(c);
     }
     return cells;
   };
 
   return function declineRow(row, warn) {
-    if (declined.every(({ index }) => row[index].trim() === '')) return null;
+    if (!hasName(row)) return null;
     const cell = columns.gender === undefined ? '' : row[columns.gender];
     try {
       return cellsOf(row, cell, warn);
@@ -225,6 +271,11 @@ function rowCompleter({ startHeader, report, writer, separator, tally }) {
   let width = 0;
   let declineRow = null;
   let empty = [];
+  let rowLine = 0;
+  const warn = (problem) => {
+    tally.problem(problem.reason, rowLine);
+    report(rowLine, problem);
+  };
   const withCells = (own, cells) => (cells.length ? own + separator + cells.join(separator) : own);
   const startWith = (header, read) => {
     const started = startHeader(header, writer.field);
@@ -233,7 +284,7 @@ function rowCompleter({ startHeader, report, writer, separator, tally }) {
     empty = Array(started.added.length).fill('');
     return withCells(writer.line(header, read), started.added.map(writer.field));
   };
-  const cellsOf = (row, warn) => {
+  const addedCells = (row, warn) => {
     try {
       const cells = declineRow(row, warn);
       tally.row(cells ? 'declined' : 'nameless');
@@ -248,10 +299,7 @@ function rowCompleter({ startHeader, report, writer, separator, tally }) {
   return function completeRow(row, read, line) {
     if (!declineRow) return startWith(row, read);
     if (isBlank(row)) return writer.line(row, read);
-    const warn = (problem) => {
-      tally.problem(problem.reason, line);
-      report(line, problem);
-    };
+    rowLine = line;
     const length = row.length;
     if (length > width) {
       const beyond = length - width;
@@ -262,12 +310,12 @@ function rowCompleter({ startHeader, report, writer, separator, tally }) {
             `the header's columns, and the ${fieldsCount(beyond)} beyond them follow the added cells`,
         ),
       );
-      const cells = cellsOf(row, warn);
+      const cells = addedCells(row, warn);
       const own = writer.fields(row.slice(0, width));
       return `${withCells(own, cells)}${separator}${writer.fields(row.slice(width))}`;
     }
     for (let i = length; i < width; ++i) row.push('');
-    const cells = cellsOf(row, warn);
+    const cells = addedCells(row, warn);
     const padded =
       read === undefined || length === width ? read : read + separator.repeat(width - length);
     return withCells(writer.line(row, padded), cells);
