@@ -4,12 +4,10 @@
 
 const { main } = require('../lib/cli/main.js');
 
-// A reader that went away (`nolva-flex ... | head`) wants no more output, and no message. Any
-// other error here is one that the CSV pipeline passed on to standard output as it stopped,
-// and reports itself.
-process.stdout.on('error', (error) => {
-  if (error.code === 'EPIPE') process.exit(0);
-});
+// A failed write to standard output (a reader that went away, a full disk) reaches the command
+// through the write's callback or its pipeline, which tell it in the exit status; the event
+// would otherwise end the process with a stack trace.
+process.stdout.on('error', () => {});
 
 main(process.argv.slice(2), process).then((status) => {
   process.exitCode = status;

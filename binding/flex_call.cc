@@ -84,7 +84,7 @@ int32_t change_code(const declension& d, text_units text) {
   if (name.length == 0 || name.length > max_name_len || name.length != text.count) {
     return no_change_code;
   }
-  const name_change change = change_of_part(d, name.bytes, name.length);
+  const part_change change = part_change_of(d, name.bytes, name.length);
   if (change.ending < 0) return unchanged_code;
   return change.ending < change_endings ? change.keep * change_endings + change.ending
                                         : no_change_code;
@@ -94,38 +94,67 @@ int32_t change_units_count(const declension& d, int32_t change) {
   return change / change_endings + d.walk->ending_lengths[change % change_endings];
 }
 
-void put_change(const declension& d, text_units name, int32_t change, flex_answer* answer) {
+void put_coded_change(const declension& d, text_units name, int32_t change, flex_answer* answer) {
   // A kept part of at most max_name_len units and an ending fit the answer's own storage.
-  answer->count_ = change_into_utf16(
-      d, name.units, {change / change_endings, change % change_endings}, answer->stack_units_);
+  answer->count_ = put_change(d, name.units, {change / change_endings, change % change_endings},
+                              answer->stack_units_);
 }
 
+// The overlay's endings begin with those of flex's table, by the same numbers, so its list
+// serves the changes of both.
 int32_t change_endings_count(int32_t lang) {
   if (lang < 0 || static_cast<uint32_t>(lang) >= lang_count) return 0;
-  const lang_table& source = *walk_tables[lang]->source;
+  const lang_table& source = *mended_walk_tables[lang]->source;
   return source.endings_rows * source.cases_num;
 }
 
 text_units change_ending(int32_t lang, int32_t ending) {
   if (ending < 0 || ending >= change_endings_count(lang)) return no_units;
-  const walk_table& walk = *walk_tables[lang];
+  const walk_table& walk = *mended_walk_tables[lang];
   return {ending_units_of(walk, ending), walk.ending_lengths[ending]};
 }
 
 bool declension_of_code(int32_t code, declension* out) {
-  const int32_t ca = code & 7;
-  const auto lang = static_cast<uint32_t>(code >> 4 & 1);
-  if ((code & ~63) != 0 || ca >= case_count || lang >= lang_count) return false;
+  if (code < 0) return false;
+  const int32_t ca = code & code_case_mask;
+  const auto lang = static_cast<uint32_t>(code >> code_language_shift);
+  if (ca >= case_count || lang >= lang_count) return false;
   const walk_table* walk = walk_tables[lang];
-  const bool surnames = (code & 8) != 0;
-  *out = {walk, surnames ? walk->source->surnames_root : walk->source->names_root, ca,
-          (code & 32) != 0};
+  const bool surnames = (code & code_surnames) != 0;
+  const int32_t root = surnames ? walk->source->surnames_root : walk->source->names_root;
+  const bool female = (code & code_female) != 0;
+  if ((code & code_mended) != 0) {
+    *out = {mended_walk_tables[lang], root, ca, female, walk};
+  } else {
+    *out = {walk, root, ca, female, nullptr};
+  }
   return true;
+}
+
+protocol_constants_list protocol_constants() {
+  return {{
+      {"nameUnitsRead", static_cast<int32_t>(name_units_read)},
+      {"keywordUnitsRead", static_cast<int32_t>(keyword_units_read)},
+      {"caseCount", case_count},
+      {"languageCount", static_cast<int32_t>(lang_count)},
+      {"surnamesCode", code_surnames},
+      {"femaleCode", code_female},
+      {"mendedCode", code_mended},
+      {"languageShift", code_language_shift},
+      {"changeEndingBits", change_ending_bits},
+      {"unchangedCode", unchanged_code},
+      {"noChangeCode", no_change_code},
+  }};
 }
 
 bool find_patronymic_as_words(const char* case_name, int32_t sex, const char* /*kind*/,
                               int32_t lang, declension* out) {
   return find_patronymic_declension(case_name, sex, lang, out);
+}
+
+bool find_vocative_as_words(const char* /*case_name*/, int32_t sex, const char* kind, int32_t lang,
+                            declension* out) {
+  return find_vocative_declension(sex, kind, lang, out);
 }
 
 int32_t int32_from_number(double number) {

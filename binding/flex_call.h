@@ -11,6 +11,7 @@
 #ifndef NOLVA_FLEX_BINDING_FLEX_CALL_H
 #define NOLVA_FLEX_BINDING_FLEX_CALL_H
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -22,8 +23,9 @@ namespace nolva_flex {
 // Units read of a name: one more than max_name_len bytes.
 constexpr std::size_t name_units_read = std::size_t{max_name_len} + 1;
 
-// Units read of a case name or a word kind: one more than the longest one, "surnames".
-constexpr std::size_t keyword_units_read = sizeof "surnames";
+// Units read of a case name or a word kind: one more than the longest one, flexVocative's
+// "patronymics".
+constexpr std::size_t keyword_units_read = sizeof "patronymics";
 
 // The first units of a text argument as the host read them: at most the count above for its
 // position. U+0000 ends the text; a unit that Windows-1251 lacks, or a lone surrogate, makes it
@@ -56,6 +58,11 @@ using find_function = bool (*)(const char* case_name, int32_t sex, const char* k
 bool find_patronymic_as_words(const char* case_name, int32_t sex, const char* kind, int32_t lang,
                               declension* out);
 
+// find_vocative_declension in find_declension's shape, for flexVocative: the case name is not
+// read, so a host passes no units for it.
+bool find_vocative_as_words(const char* case_name, int32_t sex, const char* kind, int32_t lang,
+                            declension* out);
+
 // What a call gives back.
 enum class flex_outcome {
   declined,   // the answer's units hold the declined name
@@ -75,9 +82,9 @@ class flex_answer {
 
  private:
   friend flex_outcome decline_name(const declension&, text_units, flex_answer*);
-  friend void put_change(const declension&, text_units, int32_t, flex_answer*);
+  friend void put_coded_change(const declension&, text_units, int32_t, flex_answer*);
 
-  // Room for the answer of any name of up to 455 bytes (declined_capacity); a longer one takes
+  // Room for the answer of any name of up to 454 bytes (declined_capacity); a longer one takes
   // its units from the heap.
   static constexpr std::size_t stack_capacity = 2 * std::size_t{max_name_len};
 
@@ -105,7 +112,8 @@ flex_outcome decline_name(const declension& d, text_units name, flex_answer* ans
 //   no_change_code: a name that the host declines with decline_name instead: one with a hyphen,
 //   a U+0000, a unit that Windows-1251 lacks or a lone surrogate, the empty name, a name longer
 //   than max_name_len bytes.
-constexpr int32_t change_endings = 1024;
+constexpr int32_t change_ending_bits = 10;
+constexpr int32_t change_endings = 1 << change_ending_bits;
 constexpr int32_t no_change_code = -1;
 constexpr int32_t unchanged_code = -2;
 int32_t change_code(const declension& d, text_units name);
@@ -113,21 +121,39 @@ int32_t change_code(const declension& d, text_units name);
 // The answer that a change number of `name` (change_code, 0 or more) stands for: how many units
 // it has, and the answer itself put into `answer`, for a host that makes the string after all.
 int32_t change_units_count(const declension& d, int32_t change);
-void put_change(const declension& d, text_units name, int32_t change, flex_answer* answer);
+void put_coded_change(const declension& d, text_units name, int32_t change, flex_answer* answer);
 
 // The endings of a language's first names and surnames, by the number that change_code gives them,
-// as UTF-16: the units of ending number `ending`, for 0 <= ending < change_endings_count(lang);
-// the empty text for any other number, which no change names.
+// as UTF-16, the same numbers for flex's tables and for the mended ones (mended_code_bit): the
+// units of ending number `ending`, for 0 <= ending < change_endings_count(lang); the empty text
+// for any other number, which no change names.
 int32_t change_endings_count(int32_t lang);
 text_units change_ending(int32_t lang, int32_t ending);
 
 // A request of flex whose keywords and numbers a host has already told apart, in one small
 // number (the native module's flexCoded, which lib/engine/keyword-codes.mjs calls):
-//   bits 0-2 the case column (0 Gen .. 4 Abl), bit 3 the surnames (else the first names),
-//   bit 4 the language (0 Russian, 1 Ukrainian), bit 5 the female rules (sex code 1).
-// Fills *out with the declension that find_declension finds for that request; false for a
-// number that is no such request.
+//   bits 0-2 the case column (0 Gen .. case_count - 1 Abl), bit 3 the surnames (else the first
+//   names), bit 4 the female rules (sex code 1), bit 5 the rule data with its mends (the overlay
+//   of mended_walk_tables, which the people API declines with), and from bit 6 on the language
+//   index, which takes as many bits as rules/languages.txt has languages.
+// Fills *out with the declension that find_declension finds for that request, over the mended
+// tables with code_mended; false for a number that is no such request.
+constexpr int32_t code_case_mask = 7;
+constexpr int32_t code_surnames = 8;
+constexpr int32_t code_female = 16;
+constexpr int32_t code_mended = 32;
+constexpr int32_t code_language_shift = 6;
 bool declension_of_code(int32_t code, declension* out);
+
+// The numbers of the coded call that a host's JavaScript reads instead of writing them again, by
+// the names it reads them by (flexProtocol of both modules).
+struct protocol_constant {
+  const char* name;
+  int32_t value;
+};
+constexpr std::size_t protocol_constants_count = 11;
+using protocol_constants_list = std::array<protocol_constant, protocol_constants_count>;
+protocol_constants_list protocol_constants();
 
 // A number argument's value (the host's ToNumber) truncated toward zero to 32 bits; NaN, the
 // infinities and values outside the 32-bit range give the lowest 32-bit value.

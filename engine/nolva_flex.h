@@ -42,12 +42,14 @@ char* decline_patronymic(const char* name, int32_t name_len, const char* case_na
 // The lower-level steps of decline_words, for callers that bring their own buffer.
 
 // A request that is not refused: the language's walk, the root of the kind, the case column
-// and the sex.
+// and the sex. A declension with the mends (mended_walk_tables) has the overlay as its walk and
+// the table under it as `under`; flex's has no `under`.
 struct declension {
   const walk_table* walk;
   int32_t root;
   int32_t case_index;
   bool female;
+  const walk_table* under;
 };
 
 // Whether decline_words would decline with these keywords, sex and language rather than refuse
@@ -57,6 +59,11 @@ bool find_declension(const char* case_name, int32_t sex, const char* kind, int32
 
 // The same for decline_patronymic.
 bool find_patronymic_declension(const char* case_name, int32_t sex, int32_t lang, declension* out);
+
+// The vocative of a first name or surname (`kind` "names" or "surnames") or of a patronymic
+// ("patronymics") in the language `lang`, from the vocative tables; false for a language without
+// them or another kind. decline_into then gives the vocative as decline_words gives a case.
+bool find_vocative_declension(int32_t sex, const char* kind, int32_t lang, declension* out);
 
 // Bytes that decline_into may write for a name of name_len bytes, the terminator included.
 constexpr int32_t declined_capacity(int32_t name_len) {
@@ -76,25 +83,16 @@ int32_t decline_into(const declension& d, const char* name, int32_t name_len, ch
 int32_t decline_into_utf16(const declension& d, const char* name, const char16_t* name_units,
                            int32_t name_len, char16_t* out);
 
-// The change that decline_into makes to a name of one part: its first `keep` bytes, then, unless
-// `ending` is -1, ending `ending` of the declension's walk table (walk->ending_lengths[ending]
-// bytes of walk->source->endings[ending]; as UTF-16, the units at
-// walk->ending_units + ending * max_ending_len).
-struct name_change {
-  int32_t keep;
-  int32_t ending;
-};
-
-// The change by which decline_into declines `name` (name_len bytes, 0 to max_name_len, with no
+// The change by which decline_into declines `part` (part_len bytes, 0 to max_name_len, with no
 // hyphen and no NUL among them), a name of a single part. A host that holds the name can so make
 // the answer from the name itself.
-name_change change_of_part(const declension& d, const char* name, int32_t name_len);
+part_change part_change_of(const declension& d, const char* part, int32_t part_len);
 
-// Writes the UTF-16 answer of `change` (change_of_part) into `out`, which holds change.keep +
-// max_ending_len units: the first change.keep units of `name_units`, then the ending. Returns
+// Writes the UTF-16 answer of `change` (part_change_of) into `out`, which holds change.keep +
+// max_ending_len units: the first change.keep units of `part_units`, then the ending. Returns
 // the count of units written; no terminator.
-int32_t change_into_utf16(const declension& d, const char16_t* name_units,
-                          const name_change& change, char16_t* out);
+int32_t put_change(const declension& d, const char16_t* part_units, const part_change& change,
+                   char16_t* out);
 
 }  // namespace nolva_flex
 

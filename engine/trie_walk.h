@@ -32,16 +32,22 @@ inline int32_t find_child(const walk_table& walk, int32_t node, uint32_t symbol)
 }
 
 // The deepest applicable terminal node on the walk of the part's bytes from the last to the
-// first and then the start symbol 0, or -1. A hyphen-only node applies only when a hyphen
-// follows the part. The walk goes on past terminal nodes; only a missing child or the start
-// symbol ends it, so a deeper blocker overrides a shallower rule.
-inline int32_t choose_node(const walk_table& walk, int32_t root, const unsigned char* part,
-                           int32_t part_len, bool hyphen_follows) {
+// first and then the start symbol 0, and the count of symbols read to reach it; node -1 and depth
+// -1 when there is none. A hyphen-only node applies only when a hyphen follows the part. The walk
+// goes on past terminal nodes; only a missing child or the start symbol ends it, so a deeper
+// blocker overrides a shallower rule.
+struct chosen_node {
+  int32_t node;
+  int32_t depth;
+};
+
+inline chosen_node choose_deepest(const walk_table& walk, int32_t root, const unsigned char* part,
+                                  int32_t part_len, bool hyphen_follows) {
   const uint8_t wanted = hyphen_follows ? applies_always | applies_before_hyphen : applies_always;
-  int32_t chosen = -1;
+  chosen_node chosen{-1, -1};
   int32_t tt = root;
   for (int32_t k = part_len;; --k) {
-    if ((walk.nodes[tt].applies & wanted) != 0) chosen = tt;
+    if ((walk.nodes[tt].applies & wanted) != 0) chosen = {tt, part_len - k};
     if (k < 0) break;  // the start symbol has been read
     tt = find_child(walk, tt, k > 0 ? part[k - 1] : 0);
     if (tt < 0) break;
@@ -49,35 +55,45 @@ inline int32_t choose_node(const walk_table& walk, int32_t root, const unsigned 
   return chosen;
 }
 
-// What one part turns into: the bytes of the part to keep and the ending to append (of
-// ending_len bytes, entry `ending_entry` of the endings matrix), or a null ending to leave the
-// part unchanged.
-struct part_change {
-  int32_t keep;
-  const char* ending;
-  int32_t ending_len;
-  int32_t ending_entry;
-};
+// The node alone of choose_deepest, or -1.
+inline int32_t choose_node(const walk_table& walk, int32_t root, const unsigned char* part,
+                           int32_t part_len, bool hyphen_follows) {
+  return choose_deepest(walk, root, part, part_len, hyphen_follows).node;
+}
 
-// The change for the part: none when it is empty, ends in a byte outside the language's
+// The terminal node whose rule declines the part, or null: the node that choose_deepest finds in
+// `walk`, or, with an `under` table that `walk` overlays, the one it finds there when that is
+// deeper. Both tables number their roots alike.
+inline const trie_node* rule_node(const walk_table& walk, const walk_table* under, int32_t root,
+                                  const unsigned char* part, int32_t part_len,
+                                  bool hyphen_follows) {
+  const chosen_node over = choose_deepest(walk, root, part, part_len, hyphen_follows);
+  if (under != nullptr) {
+    const chosen_node below = choose_deepest(*under, root, part, part_len, hyphen_follows);
+    if (below.depth > over.depth) return &under->source->nodes[below.node];
+  }
+  return over.node < 0 ? nullptr : &walk.source->nodes[over.node];
+}
+
+// The change of the part: none when it is empty, ends in a byte outside the language's
 // ending_letters, reaches no applicable node, or its rule for the sex is -1 or has a null ending
-// in case ca; otherwise keep max(0, part_len - strip_len) bytes and append the ending.
-inline part_change change_for_part(const walk_table& walk, int32_t root, int32_t ca, bool female,
-                                   const unsigned char* part, int32_t part_len,
-                                   bool hyphen_follows) {
-  const part_change unchanged{part_len, nullptr, 0, -1};
+// in case ca; otherwise keep max(0, part_len - strip_len) bytes and append the ending. With
+// `under`, `walk` is an overlay on it (rule_node), whose endings matrix holds every row of
+// `under` by the same number.
+inline part_change part_change_of(const walk_table& walk, int32_t root, int32_t ca, bool female,
+                                  const unsigned char* part, int32_t part_len,
+                                  bool hyphen_follows, const walk_table* under = nullptr) {
+  const part_change unchanged{part_len, -1};
   if (part_len == 0 || walk.ending_letter[part[part_len - 1]] == 0) return unchanged;
-  const int32_t chosen = choose_node(walk, root, part, part_len, hyphen_follows);
-  if (chosen < 0) return unchanged;
+  const trie_node* chosen = rule_node(walk, under, root, part, part_len, hyphen_follows);
+  if (chosen == nullptr) return unchanged;
   const lang_table& lang = *walk.source;
-  const trie_node& node = lang.nodes[chosen];
+  const trie_node& node = *chosen;
   const int32_t rule = female ? node.female_rule : node.male_rule;
   if (rule < 0) return unchanged;
   const int32_t entry = rule * lang.cases_num + ca;
-  const char* ending = lang.endings[entry];
-  if (ending == nullptr) return unchanged;
-  return {part_len > node.strip_len ? part_len - node.strip_len : 0, ending,
-          walk.ending_lengths[entry], entry};
+  if (lang.endings[entry] == nullptr) return unchanged;
+  return {part_len > node.strip_len ? part_len - node.strip_len : 0, entry};
 }
 
 }  // namespace nolva_flex::detail

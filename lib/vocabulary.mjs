@@ -9,10 +9,23 @@ export const engineCaseNames = ['Gen', 'Dat', 'Acc', 'Ins', 'Abl'];
 // Other full names of a case: 'locative' is the Ukrainian name of the prepositional.
 export const caseAliases = { locative: 'prepositional' };
 
+// Two cases of the people API beside the engine's five: the nominative, the person as given
+// (each field trimmed), and the vocative (кличний відмінок) of a salutation, which the engine
+// declines with tables of its own for the languages that have them: Ukrainian; Russian addresses
+// people in the nominative, and so its vocative is the nominative. All the people API's cases in
+// the order declineAll gives them, and the names the API hands them on by.
+export const nominativeCase = 'nominative';
+export const vocativeCase = 'vocative';
+export const personCaseNames = [nominativeCase, ...caseNames, vocativeCase];
+export const engineNominative = 'Nom';
+export const engineVocative = 'Voc';
+
 // Every case name that callers may give (the full names, their aliases and the engine's names),
-// with the engine's name of its case.
+// with the engine's name of its case, 'Nom' and 'Voc' for the people API's own two.
 export const engineCaseOf = Object.freeze({
+  [nominativeCase]: engineNominative,
   ...Object.fromEntries(caseNames.map((name, column) => [name, engineCaseNames[column]])),
+  [vocativeCase]: engineVocative,
   ...Object.fromEntries(
     Object.entries(caseAliases).map(([alias, name]) => [
       alias,
@@ -25,8 +38,20 @@ export const engineCaseOf = Object.freeze({
 // The languages in the order of the engine's language index (rules/languages.txt).
 export const languages = ['ru', 'uk'];
 
+// The language option that tells the language from each person's letters (lettersOfLanguages),
+// else takes the fallback language, by default the first.
+export const autoLanguage = 'auto';
+// The letters that only one of the languages writes, in small letters: Ukrainian і, ї, є and ґ,
+// Russian ы, э, ъ and ё.
+export const lettersOfLanguages = { uk: 'іїєґ', ru: 'ыэъё' };
+
 // The genders in the order of the engine's sex code: 0 the male rules, 1 the female rules.
 export const genders = ['male', 'female'];
+
+// What detectGender tells, asked to, of names that both sexes bear (Саша, Шевченко).
+export const eitherGender = 'either';
+// The endings of surnames that both sexes bear unchanged: Шевченко, Ковальчук, Полищук, Черных.
+export const bothGendersSurnameEndings = ['ко', 'ук', 'юк', 'их', 'ых'];
 
 // The words for a gender that people write in a gender column, as pairs of the male and the
 // female word in small letters: English, Russian and Ukrainian, whole or cut short. They are read

@@ -1,6 +1,6 @@
 #include "rules/table_builder.h"
 
-#include <deque>
+#include <algorithm>
 #include <map>
 
 #include "encoding/cp1251.h"
@@ -29,7 +29,12 @@ std::string shown_suffix(const rule_entry& entry) {
   return (entry.anchored ? "^" : "") + cp1251_to_utf8(entry.suffix);
 }
 
-void add_listing(std::vector<draft_node>& drafts, size_t root, const listing& source) {
+// A root without an entry is an internal node: an overlay's roots leave the part to the table
+// under them.
+enum class root_entry { required, optional };
+
+void add_listing(std::vector<draft_node>& drafts, size_t root, const listing& source,
+                 root_entry root_rule) {
   for (const rule_entry& entry : source.entries) {
     size_t at = root;
     for (uint32_t symbol : path_of(entry)) {
@@ -43,7 +48,7 @@ void add_listing(std::vector<draft_node>& drafts, size_t root, const listing& so
     }
     drafts[at].entry = &entry;
   }
-  if (drafts[root].entry == nullptr) {
+  if (root_rule == root_entry::required && drafts[root].entry == nullptr) {
     throw listing_error(source.file + ": no (root) entry, which every word part needs");
   }
 }
@@ -56,19 +61,26 @@ int32_t row_for(const std::optional<endings_row>& endings, std::map<endings_row,
   return it->second;
 }
 
-}  // namespace
-
-built_table build_table(const std::vector<listing>& kinds) {
+// The tables of build_table and build_overlay, with rows numbered after `seed_rows`.
+built_table build(const std::vector<listing>& kinds, root_entry root_rule,
+                  const std::vector<endings_row>& seed_rows, const listing_cases& cases) {
   std::vector<draft_node> drafts(kinds.size());
-  for (size_t root = 0; root < kinds.size(); ++root) add_listing(drafts, root, kinds[root]);
+  for (size_t root = 0; root < kinds.size(); ++root) {
+    add_listing(drafts, root, kinds[root], root_rule);
+  }
 
   // Breadth-first numbering from the roots.
   built_table table;
   table.roots = static_cast<int32_t>(kinds.size());
+  table.cases_num = static_cast<int32_t>(cases.count);
   std::vector<size_t> order(kinds.size());
   for (size_t root = 0; root < kinds.size(); ++root) order[root] = root;
   table.nodes.resize(drafts.size());
+  table.rows = seed_rows;
   std::map<endings_row, int32_t> row_index;
+  for (size_t row = 0; row < seed_rows.size(); ++row) {
+    row_index.emplace(seed_rows[row], static_cast<int32_t>(row));
+  }
   for (size_t at = 0; at < order.size(); ++at) {
     const draft_node& draft = drafts[order[at]];
     trie_node& node = table.nodes[at];
@@ -93,6 +105,40 @@ built_table build_table(const std::vector<listing>& kinds) {
   return table;
 }
 
+bool same_path(const rule_entry& a, const rule_entry& b) {
+  return a.anchored == b.anchored && a.suffix == b.suffix;
+}
+
+bool same_rule(const rule_entry& a, const rule_entry& b) {
+  return a.strip == b.strip && a.hyphen_only == b.hyphen_only && a.male == b.male &&
+         a.female == b.female;
+}
+
+}  // namespace
+
+built_table build_table(const std::vector<listing>& kinds, const listing_cases& cases) {
+  return build(kinds, root_entry::required, {}, cases);
+}
+
+built_table build_overlay(const std::vector<listing>& mends, const built_table& under) {
+  return build(mends, root_entry::optional, under.rows, declension_cases);
+}
+
+listing mended_listing(const listing& base, const listing& mends) {
+  listing mended{base.file, {}};
+  for (const rule_entry& entry : base.entries) {
+    const auto mend = std::find_if(mends.entries.begin(), mends.entries.end(),
+                                   [&entry](const rule_entry& m) { return same_path(m, entry); });
+    if (mend != mends.entries.end() && same_rule(*mend, entry)) {
+      throw listing_error(mend->origin + ": the suffix '" + shown_suffix(*mend) +
+                          "' mends nothing: " + entry.origin + " gives the same");
+    }
+    if (mend == mends.entries.end()) mended.entries.push_back(entry);
+  }
+  mended.entries.insert(mended.entries.end(), mends.entries.begin(), mends.entries.end());
+  return mended;
+}
+
 lang_table built_table::view(const char* ending_letters,
                              std::vector<const char*>& endings_storage) const {
   endings_storage.clear();
@@ -102,7 +148,7 @@ lang_table built_table::view(const char* ending_letters,
   return lang_table{ending_letters,
                     0,
                     roots > 1 ? 1 : -1,
-                    case_count,
+                    cases_num,
                     edges.data(),
                     endings_storage.data(),
                     nodes.data(),

@@ -17,7 +17,8 @@ struct listing {
 };
 
 struct built_table {
-  int32_t roots = 0;  // nodes 0 .. roots - 1, one per listing
+  int32_t roots = 0;      // nodes 0 .. roots - 1, one per listing
+  int32_t cases_num = 0;  // endings in each row
   std::vector<trie_node> nodes;
   std::vector<trie_edge> edges;
   std::vector<endings_row> rows;
@@ -33,8 +34,22 @@ struct built_table {
 // numbered breadth first, so every child comes after its parent and the edge ranges lie in node
 // order; each node's edges are sorted by symbol. Rows with equal endings are stored once, in the
 // order of first use. Throws listing_error for a suffix listed twice and for a listing without a
-// (root) entry.
-built_table build_table(const std::vector<listing>& kinds);
+// (root) entry. The listings' headers give the endings of `cases`.
+built_table build_table(const std::vector<listing>& kinds,
+                        const listing_cases& cases = declension_cases);
+
+// The entries of `base` with those of `mends` applied: a mend replaces the entry of the same
+// suffix (anchor included) and is added where there is none. Throws listing_error for a mend that
+// gives what the entry it replaces gives, which mends nothing.
+listing mended_listing(const listing& base, const listing& mends);
+
+// The mends of a table alone, as an overlay on `under` (built from the listings they mend, in the
+// same order): one trie per listing of mends, rooted at node 0, 1, ... as in build_table, whose
+// roots carry no rule unless a mend is (root). Its rows begin with the rows of `under`, in their
+// order, so a row number of either table names the same endings in the overlay's matrix. A walk
+// that takes the deeper of the two tables' chosen nodes, the overlay's where they are equally
+// deep, declines as the table of the mended listings does.
+built_table build_overlay(const std::vector<listing>& mends, const built_table& under);
 
 }  // namespace nolva_flex::rules
 

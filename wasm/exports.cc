@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "binding/flex_call.h"
 
@@ -81,6 +82,15 @@ int32_t nolva_flex_flex_patronymic(int32_t name_count, int32_t case_count, doubl
                        int32_from_number(sex), int32_from_number(lang)});
 }
 
+// flexVocative: the same over the vocative tables, with a kind and no case name.
+NOLVA_FLEX_WASM_EXPORT("nolva_flex_flex_vocative")
+int32_t nolva_flex_flex_vocative(int32_t name_count, int32_t kind_count, double sex, double lang) {
+  using namespace nolva_flex;
+  return answer_units(find_vocative_as_words,
+                      {name.read(name_count), no_units, kind.read(kind_count),
+                       int32_from_number(sex), int32_from_number(lang)});
+}
+
 // flexCoded: flex with the case name, kind, sex and language told apart by the caller, in one
 // number (declension_of_code, binding/flex_call.h); a number that is no request gives -1.
 NOLVA_FLEX_WASM_EXPORT("nolva_flex_flex_coded")
@@ -113,4 +123,31 @@ int32_t nolva_flex_change_ending(int32_t lang, int32_t ending) {
   const nolva_flex::text_units units = nolva_flex::change_ending(lang, ending);
   std::copy_n(units.units, units.count, nolva_flex::answer);
   return units.count;
+}
+
+// flexProtocol: how many numbers the coded call has (protocol_constants, binding/flex_call.h),
+// and of number `index` its value and its name, put into `answer` as units, with their count; a
+// name of no units and the value 0 for an index out of range.
+namespace nolva_flex {
+namespace {
+protocol_constant protocol_constant_at(int32_t index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= protocol_constants_count) return {"", 0};
+  return protocol_constants()[static_cast<std::size_t>(index)];
+}
+}  // namespace
+}  // namespace nolva_flex
+
+NOLVA_FLEX_WASM_EXPORT("nolva_flex_protocol_count") int32_t nolva_flex_protocol_count() {
+  return static_cast<int32_t>(nolva_flex::protocol_constants_count);
+}
+NOLVA_FLEX_WASM_EXPORT("nolva_flex_protocol_value")
+int32_t nolva_flex_protocol_value(int32_t index) {
+  return nolva_flex::protocol_constant_at(index).value;
+}
+NOLVA_FLEX_WASM_EXPORT("nolva_flex_protocol_name")
+int32_t nolva_flex_protocol_name(int32_t index) {
+  const char* name = nolva_flex::protocol_constant_at(index).name;
+  const auto count = static_cast<int32_t>(std::strlen(name));
+  std::copy_n(name, count, nolva_flex::answer);
+  return count;
 }

@@ -5,25 +5,19 @@
 // wrong and cannot tell, and the wrong ones.
 //   node bench/node/gender.js
 
-const fs = require('node:fs');
-const path = require('node:path');
-
-const { benchmarkNames } = require('./names.js');
+const { genders, languages } = require('../../lib/vocabulary.mjs');
+const { benchmarkNames } = require('../../tests/js/support/names.js');
+const { readTsv } = require('../../tests/js/support/tsv.js');
 const { detectGender } = require('../..');
 
 function listedNames() {
-  return fs
-    .readFileSync(path.join(__dirname, 'gender_names.tsv'), 'utf8')
-    .split('\n')
-    .filter((line) => line !== '' && !line.startsWith('#'))
-    .map((line) => line.split('\t'))
-    .map(([language, gender, name]) => ({
-      list: 'gender_names.tsv',
-      name,
-      sex: gender === 'female' ? 1 : 0,
-      kind: 'names',
-      lang: language === 'uk' ? 1 : 0,
-    }));
+  return readTsv('gender_names.tsv', __dirname).map(({ cells: [language, gender, name] }) => ({
+    list: 'gender_names.tsv',
+    name,
+    sex: genders.indexOf(gender),
+    kind: 'names',
+    lang: languages.indexOf(language),
+  }));
 }
 
 const names = benchmarkNames()

@@ -5,7 +5,7 @@
 const { isUtf8 } = require('node:buffer');
 const { Transform } = require('node:stream');
 
-const { UsageError, InputError } = require('./errors.js');
+const { UsageError } = require('./errors.js');
 
 const UTF8_BOM = Buffer.from([0xef, 0xbb, 0xbf]);
 const LINE_FEED = 0x0a;
@@ -31,12 +31,13 @@ function encodingNamed(name) {
   return encoding;
 }
 
-// The header line ends at the first line feed outside quotes; a quoted header field may hold one.
+// The header line ends at the first line end (LF or CR) outside quotes; a quoted header field may
+// hold one.
 function headerLineEnd(bytes, start) {
   let quoted = false;
   for (let i = start; i < bytes.length; ++i) {
     if (bytes[i] === QUOTE) quoted = !quoted;
-    else if (bytes[i] === LINE_FEED && !quoted) return i;
+    else if ((bytes[i] === LINE_FEED || bytes[i] === CARRIAGE_RETURN) && !quoted) return i;
   }
   return -1;
 }
@@ -52,7 +53,8 @@ function countOutsideQuotes(bytes, start, end, code) {
 }
 
 // `head` holds the start of the file up to and including its first line end (or all of a file
-// that has none). Separators and quotes are ASCII, so the bytes tell them in either encoding.
+// that has none). Separators and quotes are ASCII, so the bytes tell them in either encoding. Each
+// row keeps its own line end, which the reader tells.
 function sniffFormat(head) {
   const bom = head.subarray(0, UTF8_BOM.length).equals(UTF8_BOM);
   const start = bom ? UTF8_BOM.length : 0;
@@ -64,8 +66,7 @@ function sniffFormat(head) {
     const count = countOutsideQuotes(head, start, end, candidate.charCodeAt(0));
     if (count > most) [separator, most] = [candidate, count];
   }
-  const lineEnd = feed > start && head[feed - 1] === CARRIAGE_RETURN ? '\r\n' : '\n';
-  return { bom, separator, lineEnd };
+  return { bom, separator };
 }
 
 // Reads the input until its header line is complete. Returns the bytes read and an iterator over
@@ -76,7 +77,7 @@ async function readHead(input) {
   for (let next = await chunks.next(); !next.done; next = await chunks.next()) {
     const bytes = Buffer.isBuffer(next.value) ? next.value : Buffer.from(next.value);
     parts.push(bytes);
-    if (bytes.includes(LINE_FEED)) {
+    if (bytes.includes(LINE_FEED) || bytes.includes(CARRIAGE_RETURN)) {
       const head = Buffer.concat(parts);
       if (headerLineEnd(head, 0) !== -1) return { head, chunks };
     }
@@ -97,56 +98,63 @@ function wholeCharactersLength(bytes) {
   return bytes.length;
 }
 
-function countLineFeeds(bytes) {
-  let count = 0;
-  for (let i = bytes.indexOf(LINE_FEED); i !== -1; i = bytes.indexOf(LINE_FEED, i + 1)) ++count;
-  return count;
-}
-
-// The number, counted from 0, of the first line of `bytes` that is not valid UTF-8.
-function firstInvalidLine(bytes) {
-  let line = 0;
+// The offset of the start of the first line of `bytes` (lines end at CR or LF) that is not valid
+// UTF-8.
+function firstInvalidLineStart(bytes) {
   let start = 0;
+  let feed = bytes.indexOf(LINE_FEED);
+  let carriageReturn = bytes.indexOf(CARRIAGE_RETURN);
   for (;;) {
-    const feed = bytes.indexOf(LINE_FEED, start);
-    const end = feed === -1 ? bytes.length : feed;
-    if (!isUtf8(bytes.subarray(start, end))) return line;
-    if (feed === -1) return line;
-    start = feed + 1;
-    ++line;
+    const ends = [feed, carriageReturn].filter((at) => at !== -1);
+    const end = ends.length ? Math.min(...ends) : bytes.length;
+    if (end === bytes.length || !isUtf8(bytes.subarray(start, end))) return start;
+    start = end + 1;
+    if (feed !== -1 && feed < start) feed = bytes.indexOf(LINE_FEED, start);
+    if (carriageReturn !== -1 && carriageReturn < start) {
+      carriageReturn = bytes.indexOf(CARRIAGE_RETURN, start);
+    }
   }
 }
 
-// Decodes UTF-8 into text, and fails at the first line that is not UTF-8, where a decoder would
-// silently put U+FFFD instead.
-function utf8Decoder() {
+const WINDOWS_1251_HINT =
+  'If the file is in Windows-1251 (as Excel saves CSV in Russian and Ukrainian settings), run ' +
+  'again with --encoding windows-1251';
+
+// Bytes that are not UTF-8, as the decoder passes them on: `before` is the text of the bytes
+// before the line that they are on, `message` what to say of that line.
+class NotText {
+  constructor(before, message) {
+    this.before = before;
+    this.message = message;
+  }
+}
+
+// Decodes UTF-8 into text. At bytes that are not UTF-8, where a decoder would silently put U+FFFD
+// instead, it passes on a NotText for the lines before them and then nothing more. `hint` ends
+// the message.
+function utf8Decoder(hint = WINDOWS_1251_HINT) {
+  const message = `is not valid UTF-8. ${hint}`;
   let carry = Buffer.alloc(0);
-  let linesBefore = 0;
-  const decode = (bytes) => {
-    if (isUtf8(bytes)) {
-      linesBefore += countLineFeeds(bytes);
-      return [null, bytes.toString('utf8')];
-    }
-    const line = linesBefore + firstInvalidLine(bytes) + 1;
-    const error = new InputError(
-      `line ${line} is not valid UTF-8. If the file is in Windows-1251 (as Excel saves CSV in ` +
-        'Russian and Ukrainian settings), run again with --encoding windows-1251',
-    );
-    return [error];
+  let failed = false;
+  const decoded = (bytes) => {
+    if (isUtf8(bytes)) return bytes.toString('utf8');
+    failed = true;
+    return new NotText(bytes.subarray(0, firstInvalidLineStart(bytes)).toString('utf8'), message);
   };
   return new Transform({
     readableObjectMode: true,
     readableHighWaterMark: 1,
     transform(chunk, _encoding, callback) {
+      if (failed) return callback();
       const bytes = carry.length ? Buffer.concat([carry, chunk]) : chunk;
       const whole = wholeCharactersLength(bytes);
       carry = Buffer.from(bytes.subarray(whole));
-      callback(...decode(bytes.subarray(0, whole)));
+      return callback(null, decoded(bytes.subarray(0, whole)));
     },
     flush(callback) {
-      callback(...(carry.length ? decode(carry) : []));
+      callback(null, carry.length && !failed ? decoded(carry) : undefined);
     },
   });
 }
 
-module.exports = { encodingNamed, sniffFormat, readHead, utf8Decoder };
+module.exports = { encodingNamed, sniffFormat, readHead, utf8Decoder, NotText };

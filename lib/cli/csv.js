@@ -5,10 +5,10 @@
 const { pipeline } = require('node:stream/promises');
 const { Readable, Transform } = require('node:stream');
 
-const Papa = require('papaparse');
 const iconv = require('iconv-lite');
 
-const { sniffFormat, readHead, utf8Decoder } = require('./csv-format.js');
+const { sniffFormat, readHead, utf8Decoder, NotText } = require('./csv-format.js');
+const { csvRowReader } = require('./csv-reader.js');
 const { csvWriter } = require('./csv-writer.js');
 const { InputError } = require('./errors.js');
 const { rowCompleter } = require('./rows.js');
@@ -20,7 +20,9 @@ const UTF8_BOM_LENGTH = 3;
 // garbage sooner, which keeps the peak memory down (under 100 MiB on a million rows, against 105
 // to 130 with the 64 KiB that files and pipes are read in), at no cost in speed.
 const PIECE_BYTES = 16 * 1024;
-const LINE_BREAK = /[\r\n]/;
+// The longest field read, in characters: far more than any spreadsheet cell holds (Excel's hold
+// 32,767), and little enough memory to hold.
+const DEFAULT_MAX_FIELD = 16 * 1024 * 1024;
 
 function decoder(encoding) {
   return encoding === 'utf-8' ? utf8Decoder() : iconv.decodeStream(ICONV_NAMES[encoding]);
@@ -30,75 +32,56 @@ function encoders(encoding) {
   return encoding === 'utf-8' ? [] : [iconv.encodeStream(ICONV_NAMES[encoding])];
 }
 
-// The number of lines a row spans: one, and one more for each line break inside its fields.
-function linesOf(row) {
-  let lines = 1;
-  for (const field of row) {
-    if (field.includes('\n') || field.includes('\r')) lines += field.match(/\r\n|\r|\n/g).length;
-  }
-  return lines;
-}
-
-// Text in, text out: parses the rows of each piece of text, holding back the last one, which may
-// go on in the next piece, and writes each row as `completeRow(row, read, line)` gives it.
-function csvTable({ separator, lineEnd, bom }, completeRow, countRow) {
-  const parser = new Papa.Parser({ delimiter: separator, newline: lineEnd, quoteChar: '"' });
-  let pending = '';
-  let line = 1;
+// Text in, text out: reads the rows of each piece of text and writes each as `completeRow(row)`
+// gives it (rowCompleter in rows.js), with its own line end. Input that cannot be read on (bytes
+// that are not text, a field over the limit) ends the table: the rows before it are written, and
+// `stopped()` gives the InputError.
+function csvTable({ bom }, reader, completeRow, countRow) {
   let head = bom ? '\ufeff' : '';
+  let stopped;
 
-  // `read` is the line the row was parsed from, if its text held no quote.
-  const writeRow = (row, read) => {
-    const written = completeRow(row, read, line);
-    // A line read without quotes holds no line break but for a lone \r or \n; quoting the
-    // fields keeps theirs.
-    line += read === undefined || LINE_BREAK.test(read) ? linesOf(row) : 1;
+  const writeRow = (row) => {
+    const written = completeRow(row);
     countRow();
-    return written;
+    return written + row.lineEnd;
   };
 
-  const convert = (text, last) => {
-    const { data, errors, meta } = parser.parse(text, 0, !last);
-    // Text without quotes is rows split at the line ends.
-    const read = text.includes('"') ? [] : text.split(lineEnd);
-    const out = new Array(data.length + 1);
-    for (let i = 0; i < data.length; ++i) {
-      if (
-        errors.length &&
-        errors.some((error) => error.code === 'MissingQuotes' && error.row === i)
-      ) {
-        throw new InputError(`line ${line}: a quote opened in this row is never closed`);
-      }
-      out[i] = writeRow(data[i], read[i]);
-    }
-    pending = last ? '' : text.substring(meta.cursor);
-    out[data.length] = '';
-    const written = head + out.join(lineEnd);
+  const written = (rows) => {
+    let out = head;
     head = '';
-    return written;
+    for (const row of rows) out += writeRow(row);
+    stopped ??= reader.failure;
+    return out;
   };
 
-  const step = (text, last, callback) => {
+  const step = (read, callback) => {
     let out;
     try {
-      out = convert(text, last);
+      out = stopped ? '' : written(read());
     } catch (error) {
       return callback(error);
     }
     return callback(null, out);
   };
 
-  return new Transform({
+  // With stopped(): the error that ended the input early, if one did.
+  /** @type {Transform & { stopped?: () => Error | undefined }} */
+  const table = new Transform({
     writableObjectMode: true,
     readableObjectMode: true,
     readableHighWaterMark: 1,
-    transform(text, _encoding, callback) {
-      step(pending + text, false, callback);
+    transform(piece, _encoding, callback) {
+      if (!(piece instanceof NotText)) return step(() => reader.push(piece), callback);
+      // The rows before the bytes are written; the row that they are in is not.
+      step(() => reader.push(piece.before, true), callback);
+      stopped ??= new InputError(`line ${reader.line()} ${piece.message}`);
     },
     flush(callback) {
-      step(pending, true, callback);
+      step(() => reader.end(), callback);
     },
   });
+  table.stopped = () => stopped;
+  return table;
 }
 
 function* pieces(bytes) {
@@ -109,12 +92,23 @@ function* pieces(bytes) {
 
 // Copies `input` to `output` with added cells (see rowCompleter in rows.js for `startHeader`
 // and `report`), in the input's encoding (`encoding`) and format. `progress(rows, bytes)` is
-// told now and then of the rows and the input bytes done. Resolves to the rows' tally
-// (summary.js).
-async function declineCsv({ input, output, encoding, startHeader, report, progress = () => {} }) {
+// told now and then of the rows and the input bytes done. `tally` (summary.js) counts the rows
+// and the reports; declineCsv resolves to it.
+async function declineCsv({
+  input,
+  output,
+  encoding,
+  startHeader,
+  report,
+  tally = rowTally(),
+  progress = (_rows, _bytes) => {},
+  maxField = DEFAULT_MAX_FIELD,
+}) {
   const { head, chunks } = await readHead(input);
   const format = sniffFormat(head);
-  const tally = rowTally();
+  if (head.length === (format.bom ? UTF8_BOM_LENGTH : 0)) {
+    throw new InputError('the input is empty: a CSV file starts with its header line');
+  }
   const completeRow = rowCompleter({
     startHeader,
     report,
@@ -137,15 +131,17 @@ async function declineCsv({ input, output, encoding, startHeader, report, progre
     }
   }
 
+  const table = csvTable(format, csvRowReader(format.separator, maxField), completeRow, countRow);
   await pipeline(
     Readable.from(source(), { objectMode: false }),
     decoder(encoding),
-    csvTable(format, completeRow, countRow),
+    table,
     ...encoders(encoding),
     output,
   );
   progress(rows, bytesRead);
+  if (table.stopped()) throw table.stopped();
   return tally;
 }
 
-module.exports = { declineCsv };
+module.exports = { declineCsv, DEFAULT_MAX_FIELD };

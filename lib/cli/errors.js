@@ -6,4 +6,18 @@ class UsageError extends Error {}
 
 class InputError extends Error {}
 
-module.exports = { UsageError, InputError };
+// Characters that a message must not print as they are: the C0 and C1 controls (line breaks,
+// the terminal's escape), U+2028 and U+2029, and the lone halves of surrogate pairs.
+const UNPRINTABLE = /[\p{Cc}\u2028\u2029]|\p{Cs}/gu;
+const NAMED = { '\n': '\\n', '\r': '\\r', '\t': '\\t' };
+
+// `text` with the characters that would break its line or drive the terminal written as escapes,
+// so that one message stays one line of plain text whatever the cells it quotes hold.
+function printable(text) {
+  return text.replace(
+    UNPRINTABLE,
+    (c) => NAMED[c] ?? `\\u${c.charCodeAt(0).toString(16).padStart(4, '0')}`,
+  );
+}
+
+module.exports = { UsageError, InputError, printable };

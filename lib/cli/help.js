@@ -3,13 +3,16 @@
 // ones the command reads.
 
 const {
+  autoLanguage,
   caseAliases,
-  caseNames,
+  lettersOfLanguages,
+  personCaseNames,
   genderWordPairs,
   genders,
   languages,
 } = require('../vocabulary.mjs');
 const { HEADERS } = require('./columns.js');
+const { DEFAULT_MAX_FIELD } = require('./csv.js');
 
 const WIDTH = 96;
 const DESCRIPTION_INDENT = ' '.repeat(24);
@@ -47,9 +50,16 @@ function listed(words) {
   return `${words.slice(0, -1).join(', ')} or ${words.at(-1)}`;
 }
 
-const CASES = `${caseNames.join(', ')} (or ${Object.keys(caseAliases).join(', ')})`;
-const LANGUAGES = languages.join('|');
-const LANGUAGE = `language (default: ${languages[0]})`;
+const CASES =
+  `${personCaseNames.join(', ')} (or ${Object.keys(caseAliases).join(', ')}); the vocative is ` +
+  'Ukrainian (in Russian, the nominative)';
+const LANGUAGES = [...languages, autoLanguage].join('|');
+const LETTERS = Object.entries(lettersOfLanguages)
+  .map(([lang, letters]) => `${[...letters].join(', ')} ${lang}`)
+  .join('; ');
+const language = (what) =>
+  `language (default: ${languages[0]}); ${autoLanguage} tells it for each ${what} from its ` +
+  `letters (${LETTERS}; else ${languages[0]})`;
 const GENDER_WORDS = listed(genderWordPairs.map((pair) => pair.join('/')));
 
 module.exports = `Usage:
@@ -59,7 +69,7 @@ module.exports = `Usage:
 Names:
 ${options(
   ['-c, --case CASE', `print only this case: ${CASES}`],
-  [`-l, --lang ${LANGUAGES}`, LANGUAGE],
+  [`-l, --lang ${LANGUAGES}`, language('name')],
   [`-g, --gender ${genders.join('|')}`, 'gender, when the name does not tell it'],
 )}
 
@@ -67,8 +77,9 @@ CSV files:
 ${options(
   ['-o, --output FILE', 'write to FILE instead of standard output'],
   ['    --cases LIST', 'cases to add, separated by commas (default: all five)'],
-  [`-l, --lang ${LANGUAGES}`, LANGUAGE],
+  [`-l, --lang ${LANGUAGES}`, language('row')],
   ['-e, --encoding NAME', 'utf-8 (default) or windows-1251; the output keeps it'],
+  ['    --max-field N', `stop at a field longer than N characters (default: ${DEFAULT_MAX_FIELD})`],
   [
     '    --last COLUMN',
     `the surname column (found by itself if headed ${listed(HEADERS.lastName)})`,

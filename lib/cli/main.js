@@ -1,17 +1,18 @@
 'use strict';
 // The nolva-flex command: reads the arguments and runs the names or the CSV mode. Messages go to
 // standard error; the exit status is 0 when all went well, 1 when some input could not be
-// declined and 2 for a usage error.
+// declined, read or written, and 2 for a usage error.
 
 const fs = require('node:fs');
+const path = require('node:path');
 
-const { UsageError, InputError } = require('./errors.js');
+const { UsageError, InputError, printable } = require('./errors.js');
 const { readCommand } = require('./options.js');
 
 const PROGRAM = 'nolva-flex';
 
 async function openInput(file, stdin) {
-  if (file === undefined) return { input: stdin, size: 0, stat: null };
+  if (file === undefined) return { input: stdin, size: 0, stat: statOfDescriptor(stdin.fd) };
   let handle;
   try {
     handle = await fs.promises.open(file, 'r');
@@ -24,69 +25,89 @@ async function openInput(file, stdin) {
   }
 }
 
-async function openOutput(file, stdout, inputStat) {
-  if (file === undefined) return stdout;
-  const stat = await fs.promises.stat(file).catch(() => null);
-  if (stat && inputStat && stat.dev === inputStat.dev && stat.ino === inputStat.ino) {
-    throw new UsageError(`${file} is the input file: write to another one`);
-  }
+// The file behind standard input, when it is one (`< file`), else null.
+function statOfDescriptor(fd) {
+  if (typeof fd !== 'number') return null;
   try {
-    const handle = await fs.promises.open(file, 'w');
-    return handle.createWriteStream();
-  } catch (error) {
-    throw new UsageError(`cannot write ${file}: ${error.message}`);
+    const stat = fs.fstatSync(fd);
+    return stat.isFile() ? stat : null;
+  } catch {
+    return null;
   }
 }
 
-// The header of the full name joined from the name parts, if --full-name asks for one.
-function joinedHeader(command, header, declined) {
-  if (command.fullName === undefined) return undefined;
-  if (!declined.some(({ field }) => field !== 'full')) {
-    throw new UsageError(
-      '--full-name joins the surname, first-name and patronymic columns, and this file has none',
-    );
+// The output: standard output, or a file written beside its target under a temporary name and
+// renamed over it by `keep()` once the run is done, so that a run that is refused, fails or is
+// stopped leaves the target as it was. `drop()` removes the temporary file.
+async function openOutput(file, stdout, inputStat) {
+  if (file === undefined) return { output: stdout, keep: async () => {}, drop: async () => {} };
+  // A symbolic link stays one: the file it points to is the one replaced.
+  const target = await fs.promises.realpath(file).catch(() => path.resolve(file));
+  const stat = await fs.promises.stat(target).catch(() => null);
+  if (stat && inputStat && stat.dev === inputStat.dev && stat.ino === inputStat.ino) {
+    throw new UsageError(`${file} is the input file: write to another one`);
   }
-  return command.fullName || require('./columns.js').fullNameHeader(header, declined);
+  const temporary = path.join(
+    path.dirname(target),
+    `.${path.basename(target)}.${process.pid}.${Date.now().toString(36)}.tmp`,
+  );
+  let handle;
+  try {
+    handle = await fs.promises.open(temporary, 'wx');
+    if (stat) await handle.chmod(stat.mode & 0o7777);
+  } catch (error) {
+    await handle?.close();
+    await fs.promises.rm(temporary, { force: true });
+    throw new UsageError(`cannot write ${file}: ${error.message}`);
+  }
+  const removeOnExit = () => fs.rmSync(temporary, { force: true });
+  process.once('exit', removeOnExit);
+  const done = () => process.removeListener('exit', removeOnExit);
+  return {
+    output: handle.createWriteStream(),
+    keep: async () => {
+      done();
+      await fs.promises.rename(temporary, target);
+    },
+    drop: async () => {
+      done();
+      await fs.promises.rm(temporary, { force: true });
+    },
+  };
 }
 
 async function declineCsvFile(people, command, { stdin, stdout, stderr }) {
   const { declineCsv } = require('./csv.js');
-  const { findNameColumns, declinedColumns, addedHeaders } = require('./columns.js');
-  const { rowDecliner } = require('./rows.js');
+  const { headerStarter } = require('./header.js');
   const { progressOn } = require('./progress.js');
-  const { cases, lang } = command;
+  const { rowTally } = require('./summary.js');
   const { input, size, stat } = await openInput(command.file, stdin);
-  const output = await openOutput(command.output, stdout, stat);
+  const { output, keep, drop } = await openOutput(command.output, stdout, stat);
   const progress = progressOn(stderr, size);
-  const startHeader = (header, written) => {
-    const columns = findNameColumns(header, command.named);
-    const declined = declinedColumns(columns);
-    const fullName = joinedHeader(command, header, declined);
-    return {
-      added: addedHeaders(header, declined, cases, fullName),
-      declineRow: rowDecliner(people, {
-        columns,
-        cases,
-        lang,
-        fullName: fullName !== undefined,
-        written,
-      }),
-    };
+  const tally = rowTally();
+  const startHeader = headerStarter(people, command);
+  const report = (line, problem) => {
+    if (!command.quiet) progress.message(`${PROGRAM}: line ${line}: ${printable(problem.message)}`);
   };
-  const report = command.quiet
-    ? () => {}
-    : (line, problem) => progress.message(`${PROGRAM}: line ${line}: ${problem.message}`);
   try {
-    const tally = await declineCsv({
+    await declineCsv({
       input,
       output,
       encoding: command.encoding,
+      maxField: command.maxField,
       startHeader,
       report,
+      tally,
       progress: progress.update,
     });
     if (tally.reported()) progress.message(`${PROGRAM}: ${tally.text()}`);
+    await keep();
     return tally.failed() ? 1 : 0;
+  } catch (error) {
+    await drop();
+    // A reader that went away (`| head`) wants no more output, and no message.
+    if (error.code === 'EPIPE') return tally.failed() ? 1 : 0;
+    throw error;
   } finally {
     progress.stop();
   }
@@ -94,6 +115,14 @@ async function declineCsvFile(people, command, { stdin, stdout, stderr }) {
 
 function version() {
   return require('../../package.json').version;
+}
+
+// The one line that tells of a system error (a write to a full disk, a broken device), without
+// the code and the call that Node.js puts around its description.
+function systemErrorLine(error) {
+  const what = error.path ?? (error.syscall === 'write' ? 'the output' : 'the input');
+  const description = error.message.replace(/^[A-Z0-9]+: /, '').replace(/, \w+( '.*')?$/, '');
+  return `cannot ${error.syscall} ${what}: ${description} (${error.code})`;
 }
 
 // Runs the command for `args` with the streams of `io` ({ stdin, stdout, stderr }) and
@@ -108,14 +137,19 @@ async function main(args, io) {
     if (command.mode === 'csv') return await declineCsvFile(people, command, io);
     return await require('./names.js').declineNames(people, command, io);
   } catch (error) {
-    // A reader that went away (`| head`) wants no more output, and no message.
     if (error.code === 'EPIPE') return 0;
     if (error instanceof UsageError) {
-      io.stderr.write(`${PROGRAM}: ${error.message}\nTry '${PROGRAM} --help' for more.\n`);
+      io.stderr.write(
+        `${PROGRAM}: ${printable(error.message)}\nTry '${PROGRAM} --help' for more.\n`,
+      );
       return 2;
     }
     if (error instanceof InputError) {
-      io.stderr.write(`${PROGRAM}: ${error.message}\n`);
+      io.stderr.write(`${PROGRAM}: ${printable(error.message)}\n`);
+      return 1;
+    }
+    if (error.syscall) {
+      io.stderr.write(`${PROGRAM}: ${printable(systemErrorLine(error))}\n`);
       return 1;
     }
     throw error;

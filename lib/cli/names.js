@@ -1,22 +1,41 @@
 'use strict';
 // Declines the names given as arguments, or read one a line from standard input: each as a table
-// of its six cases, or only the case asked for.
-
-const readline = require('node:readline');
+// of its cases (the nominative, the five, and in Ukrainian the vocative), or only the case asked
+// for.
 
 const { GenderUnknownError } = require('../people/errors.mjs');
-const { caseNames } = require('../vocabulary.mjs');
+const { caseNames, nominativeCase, vocativeCase } = require('../vocabulary.mjs');
+const { NotText, utf8Decoder } = require('./csv-format.js');
+const { InputError, printable } = require('./errors.js');
 
 const LABEL_WIDTH = Math.max(...caseNames.map((name) => name.length)) + 2;
+const LINE_END = /\r\n|\n|\r/;
+// A Russian vocative is the nominative, so only a Ukrainian table shows it.
+const tableCases = {
+  ru: caseNames,
+  uk: [...caseNames, vocativeCase],
+};
 
-function caseTable(name, declined) {
-  const rows = [['nominative', name], ...caseNames.map((caseName, i) => [caseName, declined[i]])];
+function caseTable(name, cases, declined) {
+  const rows = [[nominativeCase, name], ...cases.map((caseName, i) => [caseName, declined[i]])];
   return rows.map(([label, text]) => `${label.padEnd(LABEL_WIDTH)}${text}\n`).join('');
 }
 
-// Writes each name's answer to `stdout`: a table of the cases, or one line for `caseName`. A
-// name that cannot be declined (its gender unknown) is reported on `stderr`.
-function nameWriter(people, { case: caseName, lang, gender }, stdout, stderr) {
+// Writes to `stdout` and keeps the first error of a write, which `check()` throws, after the
+// writes before it are done when `done` is set.
+function outputOf(stdout) {
+  let failure;
+  const write = (text) => stdout.write(text, (error) => (failure ??= error ?? undefined));
+  const check = async (done = false) => {
+    if (done) await new Promise((resolve) => stdout.write('', resolve));
+    if (failure) throw failure;
+  };
+  return { write, check };
+}
+
+// Writes each name's answer: a table of the cases, or one line for `caseName`. A name that
+// cannot be declined (its gender unknown) is reported on `stderr`.
+function nameWriter(people, { case: caseName, lang, gender }, output, stderr) {
   const options = gender ? { lang, gender } : { lang };
   const decline = (name, c) => people.declineFullName(name, c, options);
   let tables = 0;
@@ -24,13 +43,15 @@ function nameWriter(people, { case: caseName, lang, gender }, stdout, stderr) {
   const write = (line) => {
     const name = line.trim();
     try {
-      if (caseName) stdout.write(name === '' ? '\n' : `${decline(name, caseName)}\n`);
+      if (caseName) output.write(name === '' ? '\n' : `${decline(name, caseName)}\n`);
       else if (name !== '') {
+        const cases = tableCases[lang] ?? caseNames;
         const table = caseTable(
           name,
-          caseNames.map((c) => decline(name, c)),
+          cases,
+          cases.map((c) => decline(name, c)),
         );
-        stdout.write(tables++ ? `\n${table}` : table);
+        output.write(tables++ ? `\n${table}` : table);
       }
     } catch (error) {
       // The case, language and gender were checked before, so what fails is the name itself; a
@@ -41,22 +62,58 @@ function nameWriter(people, { case: caseName, lang, gender }, stdout, stderr) {
         error instanceof GenderUnknownError
           ? 'cannot tell whether the name is male or female: give -g male or -g female'
           : error.message;
-      stderr.write(`nolva-flex: ${name}: ${message}\n`);
+      stderr.write(`nolva-flex: ${printable(name)}: ${printable(message)}\n`);
       // One line of output for each line of input, so that the answers stay beside their names.
-      if (caseName) stdout.write('\n');
+      if (caseName) output.write('\n');
     }
   };
   return { write, failed: () => failed };
 }
 
-// Resolves to the exit status: 1 when a name could not be declined.
-async function declineNames(people, command, { stdin, stdout, stderr }) {
-  const writer = nameWriter(people, command, stdout, stderr);
-  if (command.names.length) command.names.forEach(writer.write);
-  else {
-    for await (const line of readline.createInterface({ input: stdin, crlfDelay: Infinity }))
-      writer.write(line);
+// The lines of `stdin`, each without its line end (CRLF, LF or a lone CR). Bytes that are not
+// UTF-8 end them with an InputError that names their line.
+async function* inputLines(stdin) {
+  let held = [];
+  let carry = '';
+  let line = 0;
+  for await (const piece of stdin.pipe(utf8Decoder('Names are read as UTF-8'))) {
+    const notText = piece instanceof NotText;
+    let text = carry + (notText ? piece.before : piece);
+    carry = '';
+    if (!notText && text.endsWith('\r')) {
+      carry = '\r';
+      text = text.slice(0, -1);
+    }
+    const parts = text.split(LINE_END);
+    for (let i = 0; i < parts.length - 1; ++i) {
+      ++line;
+      yield i === 0 ? held.join('') + parts[0] : parts[i];
+      if (i === 0) held = [];
+    }
+    held.push(parts[parts.length - 1]);
+    if (notText) throw new InputError(`line ${line + 1} ${piece.message}`);
   }
+  const last = held.join('');
+  if (carry || last !== '') yield last;
+}
+
+// Resolves to the exit status: 1 when a name could not be declined. A write that fails (a full
+// disk, a reader that went away) ends the run with its error.
+async function declineNames(people, command, { stdin, stdout, stderr }) {
+  const output = outputOf(stdout);
+  const writer = nameWriter(people, command, output, stderr);
+  const names = command.names.length ? command.names : inputLines(stdin);
+  try {
+    for await (const line of names) {
+      writer.write(line);
+      await output.check();
+    }
+  } catch (error) {
+    // Names declined before bytes that are not text are written, then the error is told.
+    await output.check(true);
+    throw error;
+  }
+  await output.check(true);
   return writer.failed() ? 1 : 0;
 }
 

@@ -4,9 +4,11 @@
 const { parseArgs } = require('node:util');
 
 const {
+  autoLanguage,
   caseAliases,
   caseNames,
   engineCaseOf,
+  personCaseNames,
   genderSpelledBy,
   genders,
   languages,
@@ -14,6 +16,7 @@ const {
 const { encodingNamed } = require('./csv-format.js');
 const { UsageError } = require('./errors.js');
 
+/** @type {import('node:util').ParseArgsConfig['options']} */
 const OPTIONS = {
   help: { type: 'boolean', short: 'h' },
   version: { type: 'boolean' },
@@ -27,6 +30,7 @@ const OPTIONS = {
   first: { type: 'string' },
   middle: { type: 'string' },
   full: { type: 'string' },
+  'max-field': { type: 'string' },
   'full-name': { type: 'string' },
   quiet: { type: 'boolean', short: 'q' },
 };
@@ -44,6 +48,7 @@ const CSV_ONLY = [
   'first',
   'middle',
   'full',
+  'max-field',
   'full-name',
   'quiet',
 ];
@@ -51,7 +56,7 @@ const NAMES_ONLY = ['case'];
 
 // The case names that the message for an unknown one lists: the full names and their aliases
 // (the engine's names are taken too).
-const CASES_LISTED = [...caseNames, ...Object.keys(caseAliases)];
+const CASES_LISTED = [...personCaseNames, ...Object.keys(caseAliases)];
 
 function caseNamed(name) {
   if (!Object.hasOwn(engineCaseOf, name)) {
@@ -68,9 +73,14 @@ function casesListed(list) {
   return cases;
 }
 
+// A language of the vocabulary, or 'auto': in a CSV file, each row's own, told from its letters;
+// for names, each name's.
 function languageNamed(lang) {
-  if (!languages.includes(lang)) {
-    throw new UsageError(`unknown language '${lang}': use ${languages.join(' or ')}`);
+  const accepted = [...languages, autoLanguage];
+  if (!accepted.includes(lang)) {
+    throw new UsageError(
+      `unknown language '${lang}': use ${languages.join(', ')} or ${autoLanguage}`,
+    );
   }
   return lang;
 }
@@ -79,6 +89,15 @@ function genderNamed(value) {
   const gender = genderSpelledBy(value);
   if (!gender) throw new UsageError(`unknown gender '${value}': use ${genders.join(' or ')}`);
   return gender;
+}
+
+function maxFieldOf(value) {
+  if (value === undefined) return undefined;
+  const characters = /^[1-9][0-9]*$/.test(value) ? Number(value) : Number.NaN;
+  if (!Number.isSafeInteger(characters)) {
+    throw new UsageError(`--max-field ${value} is not a number of characters`);
+  }
+  return characters;
 }
 
 function refuseOptions(values, names, mode) {
@@ -98,6 +117,7 @@ function csvCommand(values, positionals) {
     cases: values.cases === undefined ? caseNames : casesListed(values.cases),
     lang: languageNamed(values.lang),
     encoding: encodingNamed(values.encoding),
+    maxField: maxFieldOf(values['max-field']),
     fullName: values['full-name'],
     quiet: Boolean(values.quiet),
     // In a CSV file --gender names the gender column.
@@ -140,8 +160,10 @@ function unknownOption(args) {
     strict: false,
     tokens: true,
   });
-  return tokens.find((token) => token.kind === 'option' && !Object.hasOwn(OPTIONS, token.name))
-    ?.rawName;
+  const unknown = tokens.find(
+    (token) => token.kind === 'option' && !Object.hasOwn(OPTIONS, token.name),
+  );
+  return unknown?.kind === 'option' ? unknown.rawName : undefined;
 }
 
 function parsedArgs(args) {

@@ -4,8 +4,10 @@
 // in any spelling.
 
 const { GenderUnknownError } = require('../people/errors.mjs');
-const { genderSpelledBy, genderWordPairs } = require('../vocabulary.mjs');
+const { languageOfLetters } = require('../people/language.mjs');
+const { autoLanguage, genderSpelledBy, genderWordPairs, languages } = require('../vocabulary.mjs');
 const { declinedColumns } = require('./columns.js');
+const { InputError } = require('./errors.js');
 
 // What a report is about: the words the closing summary counts it under, in its order.
 const REASONS = {
@@ -13,6 +15,7 @@ const REASONS = {
   genderWord: 'gender cell not understood',
   genderContradicted: 'gender cell against the patronymic',
   longRow: 'more fields than the header',
+  quotes: 'quotes out of place',
   name: 'name not declined',
 };
 
@@ -126,6 +129,29 @@ function fullNameDecliner(people, { cases, lang, written }) {
   };
 }
 
+// A function from a row to the language its names are declined in, { options, decliners }: the
+// people API's options and a decliner for each of the `declined` columns. With lang 'auto', the
+// language is the one that the letters of the row's names tell, else the first.
+function rowLanguage(people, declined, { cases, lang, written }) {
+  const inLanguage = (language) => {
+    const settings = { cases, lang: language, written };
+    return {
+      options: { lang: language },
+      decliners: declined.map(({ field }) =>
+        field === 'full'
+          ? fullNameDecliner(people, settings)
+          : partDecliner(people, field, settings),
+      ),
+    };
+  };
+  if (lang !== autoLanguage) {
+    const fixed = inLanguage(lang);
+    return () => fixed;
+  }
+  const each = Object.fromEntries(languages.map((language) => [language, inLanguage(language)]));
+  return (row) => each[languageOfLetters(declined.map(({ index }) => row[index]))];
+}
+
 // `people` gives decline, declineFullName and detectGender; `columns` comes from
 // findNameColumns; `fullName` asks for the parts' cells joined into one more cell per case.
 // Returns declineRow(row, warn), a function from a row (an array of cells, at least as many as
@@ -142,11 +168,7 @@ function rowDecliner(people, { columns, cases, lang, fullName = false, written =
   const full = declined.findIndex(({ field }) => field === 'full');
   const empty = Array(cases.length * (declined.length + (joined ? 1 : 0))).fill('');
   const reports = genderReports(columns.gender !== undefined);
-  const settings = { cases, lang, written };
-  const decliners = declined.map(({ field }) =>
-    field === 'full' ? fullNameDecliner(people, settings) : partDecliner(people, field, settings),
-  );
-  const detectOptions = { lang };
+  const languageOf = rowLanguage(people, declined, { cases, lang, written });
   // Gender cells hold a few words, each many times over, or nothing.
   const rememberedGender = remembered(genderWord);
   const genderOfCell = (cell) => (cell === '' ? undefined : rememberedGender(cell));
@@ -161,20 +183,20 @@ function rowDecliner(people, { columns, cases, lang, fullName = false, written =
 
   // The gender that the row's name parts are declined in: the gender cell's (`given`), else
   // told from the names.
-  const partsGender = (row, cell, given, warn) => {
+  const partsGender = (row, cell, given, language, warn) => {
     if (given || !parts.length) return given;
     const person = personOf(row);
     if (!Object.keys(person).length) return undefined;
-    const detected = people.detectGender(person, detectOptions);
+    const detected = people.detectGender(person, language.options);
     if (!detected) throw reports.notTold(Object.values(person).join(' '), cell);
     if (given === null) warn(reports.wordOverruled(cell, `as ${detected}`));
     return detected;
   };
 
   // A full name is declined in the gender of the cell, else in the one it tells.
-  const fullNameCases = (text, cell, given, warn) => {
+  const fullNameCases = (text, cell, given, language, warn) => {
     try {
-      const found = decliners[full](text, given);
+      const found = language.decliners[full](text, given);
       if (given === undefined && cell.trim() !== '' && !parts.length) {
         warn(reports.wordOverruled(cell, 'in the gender'));
       }
@@ -211,14 +233,15 @@ function rowDecliner(people, { columns, cases, lang, fullName = false, written =
 
   const cellsOf = (row, cell, warn) => {
     const given = genderOfCell(cell);
-    const gender = partsGender(row, cell, given, warn);
+    const language = languageOf(row);
+    const gender = partsGender(row, cell, given, language, warn);
     for (let i = 0; i < declined.length; ++i) {
       if (declinedCells[i] === null) continue;
       const { field, index } = declined[i];
       declinedCells[i] =
         field === 'full'
-          ? fullNameCases(row[index], cell, given || undefined, warn)
-          : decliners[i](row[index], gender);
+          ? fullNameCases(row[index], cell, given || undefined, language, warn)
+          : language.decliners[i](row[index], gender);
     }
     const told = middle === -1 ? undefined : declinedCells[middle]?.told;
     if (given && told && told !== given) {
@@ -259,14 +282,15 @@ function isBlank(row) {
 
 // Completes each row of a sheet with its added cells and writes it with `writer` (csvWriter's).
 // `startHeader(header, written)` gives { added, declineRow } for the header row (declineRow as
-// rowDecliner makes it); `report(line, problem)` is told of each RowProblem and `tally`
-// (summary.js) counts them. Returns completeRow(row, read, line), which gives the row's text,
-// without a line end, given `read`, the line it was parsed from if its text held no quote:
+// rowDecliner makes it); `report(line, problem)` is told of each RowProblem, and `tally`
+// (summary.js) counts the rows and the reports. Returns completeRow(row), which gives the text
+// of a row of csvRowReader, without its line end:
 // - a blank line is written as it is;
 // - a row shorter than the header is declined as if it had empty cells at its end, and written
 //   with them, so that each added cell stays under its header;
 // - a row longer than the header is declined and reported, its added cells written after the
-//   header's columns and its fields beyond them after the added cells.
+//   header's columns and its fields beyond them after the added cells;
+// - a row whose quotes are wrong is written as it was read, with empty added cells, and reported.
 function rowCompleter({ startHeader, report, writer, separator, tally }) {
   let width = 0;
   let declineRow = null;
@@ -284,9 +308,9 @@ function rowCompleter({ startHeader, report, writer, separator, tally }) {
     empty = Array(started.added.length).fill('');
     return withCells(writer.line(header, read), started.added.map(writer.field));
   };
-  const addedCells = (row, warn) => {
+  const addedCells = (fields) => {
     try {
-      const cells = declineRow(row, warn);
+      const cells = declineRow(fields, warn);
       tally.row(cells ? 'declined' : 'nameless');
       return cells ?? empty;
     } catch (error) {
@@ -296,29 +320,40 @@ function rowCompleter({ startHeader, report, writer, separator, tally }) {
       return empty;
     }
   };
-  return function completeRow(row, read, line) {
-    if (!declineRow) return startWith(row, read);
-    if (isBlank(row)) return writer.line(row, read);
-    rowLine = line;
-    const length = row.length;
-    if (length > width) {
-      const beyond = length - width;
-      warn(
-        new RowProblem(
-          'longRow',
-          `has ${fieldsCount(length)} where the header has ${width}: the added cells follow ` +
-            `the header's columns, and the ${fieldsCount(beyond)} beyond them follow the added cells`,
-        ),
-      );
-      const cells = addedCells(row, warn);
-      const own = writer.fields(row.slice(0, width));
-      return `${withCells(own, cells)}${separator}${writer.fields(row.slice(width))}`;
+  const longRow = (fields) => {
+    const beyond = fields.length - width;
+    warn(
+      new RowProblem(
+        'longRow',
+        `has ${fieldsCount(fields.length)} where the header has ${width}: the added cells ` +
+          `follow the header's columns, and the ${fieldsCount(beyond)} beyond them follow the ` +
+          'added cells',
+      ),
+    );
+    const cells = addedCells(fields);
+    const own = writer.fields(fields.slice(0, width));
+    return `${withCells(own, cells)}${separator}${writer.fields(fields.slice(width))}`;
+  };
+  return function completeRow({ text, line, fields, problem }) {
+    if (problem) {
+      if (!declineRow) throw new InputError(`line ${problem.line}: ${problem.message}`);
+      rowLine = problem.line;
+      warn(new RowProblem('quotes', problem.message));
+      tally.row('failed');
+      return withCells(text, empty);
     }
-    for (let i = length; i < width; ++i) row.push('');
-    const cells = addedCells(row, warn);
+    // Text without quotes is its fields split at the separator.
+    const read = text.includes('"') ? undefined : text;
+    if (!declineRow) return startWith(fields, read);
+    if (isBlank(fields)) return text;
+    rowLine = line;
+    const length = fields.length;
+    if (length > width) return longRow(fields);
+    for (let i = length; i < width; ++i) fields.push('');
+    const cells = addedCells(fields);
     const padded =
       read === undefined || length === width ? read : read + separator.repeat(width - length);
-    return withCells(writer.line(row, padded), cells);
+    return withCells(writer.line(fields, padded), cells);
   };
 }
 

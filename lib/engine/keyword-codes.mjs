@@ -6,60 +6,79 @@
 // which reads every argument. Both give the same answer: only the comparisons below run before
 // the name is read, and they have no effects.
 //
-// The number (binding/flex_call.h, declension_of_code): bits 0-2 the case column, bit 3 the
-// surnames, bit 4 Ukrainian, bit 5 the female rules.
+// The number's layout and the other numbers of the call are the module's, read from its
+// flexProtocol (binding/flex_call.h, declension_of_code). Its mendedCode asks for the rule data
+// with its mends (rules/*_mends.txt), which flexMended declines with.
 
-import { engineCaseNames, languages } from '../vocabulary.mjs';
+import { engineCaseNames } from '../vocabulary.mjs';
 
-// flex truncates a number toward zero to 32 bits, so sex 1 is every number from 1 to below 2,
-// and the languages 0 and 1 every number above -1 and below 2.
-function caseColumn(caseName) {
-  return engineCaseNames.indexOf(caseName);
-}
-
-function kindBit(kind) {
-  if (kind === 'names') return 0;
-  if (kind === 'surnames') return 8;
-  return -1;
-}
-
-function languageBit(lang) {
-  if (!(lang > -1 && lang < 2)) return -1; // NaN too
-  return lang >= 1 ? 16 : 0;
+// The coded parts of a request, each -1 when it is none that flexCoded takes. flex truncates a
+// number toward zero to 32 bits, so sex 1 is every number from 1 to below 2, and language n every
+// number above n - 1 and below n + 1 (above -1 for language 0).
+function requestCoder({ surnamesCode, femaleCode, languageShift, languageCount }) {
+  return {
+    caseColumn: (caseName) => engineCaseNames.indexOf(caseName),
+    kindCode(kind) {
+      if (kind === 'names') return 0;
+      if (kind === 'surnames') return surnamesCode;
+      return -1;
+    },
+    // NaN too is none.
+    languageCode: (lang) => (lang > -1 && lang < languageCount ? (lang | 0) << languageShift : -1),
+    sexCode: (sex) => (sex >= 1 && sex < 2 ? femaleCode : 0),
+  };
 }
 
 // The answer of flexCoded: a string, or from a module that gives the changes of names of one
-// part as numbers (keep * 1024 + ending, binding/flex_call.h), the name's first `keep` units
-// followed by ending number `ending` of the language's endings.
-function answerOf(answer, name, endings) {
-  return typeof answer === 'number'
-    ? name.slice(0, answer >>> 10) + endings[answer & 1023]
-    : answer;
+// part as numbers (keep << changeEndingBits | ending, binding/flex_call.h), the name's first
+// `keep` units followed by ending number `ending` of the language's endings.
+function answerReader({ changeEndingBits }) {
+  const endingMask = (1 << changeEndingBits) - 1;
+  return (answer, name, endings) =>
+    typeof answer === 'number'
+      ? name.slice(0, answer >>> changeEndingBits) + endings[answer & endingMask]
+      : answer;
 }
 
-// The binding with its flex taken through flexCoded where it can be; a binding without
-// flexCoded stays as it is. A binding with flexEndings gives the endings that its changes name.
+// The binding with its flex taken through flexCoded where it can be, and flexMended; a binding
+// without flexCoded stays as it is. A binding with flexEndings gives the endings that its changes
+// name, the same numbers with the mends as without.
 export function withKeywordCodes(binding) {
-  const { flex: readingFlex, flexCoded, flexEndings } = binding;
+  const { flex: readingFlex, flexCoded, flexEndings, flexProtocol } = binding;
   if (typeof flexCoded !== 'function') return binding;
-  const endingsByLanguage =
-    typeof flexEndings === 'function' ? languages.map((_, lang) => flexEndings(lang)) : [[], []];
+  const { caseColumn, kindCode, languageCode, sexCode } = requestCoder(flexProtocol);
+  const answerOf = answerReader(flexProtocol);
+  const endingsByLanguage = Array.from({ length: flexProtocol.languageCount }, (_, lang) =>
+    typeof flexEndings === 'function' ? flexEndings(lang) : [],
+  );
+
+  // The code of a usual request, or -1.
+  function codeOf(name, sex, caseName, kind, lang) {
+    if (typeof name !== 'string' || typeof sex !== 'number' || typeof lang !== 'number') return -1;
+    const column = caseColumn(caseName);
+    const kindPart = kindCode(kind);
+    const languagePart = languageCode(lang);
+    if (column < 0 || kindPart < 0 || languagePart < 0) return -1;
+    return column | kindPart | languagePart | sexCode(sex);
+  }
+
+  function coded(name, code, lang) {
+    return answerOf(flexCoded(name, code), name, endingsByLanguage[lang | 0]);
+  }
+
   function flex(name, sex, caseName, kind, lang) {
     // A change is made from the name's own string; a name of any other type is read by the
     // module's flex, which takes its ToString.
-    if (typeof name === 'string' && typeof sex === 'number' && typeof lang === 'number') {
-      const column = caseColumn(caseName);
-      const kindCode = kindBit(kind);
-      const languageCode = languageBit(lang);
-      if (column >= 0 && kindCode >= 0 && languageCode >= 0) {
-        return answerOf(
-          flexCoded(name, column | kindCode | languageCode | (sex >= 1 && sex < 2 ? 32 : 0)),
-          name,
-          endingsByLanguage[languageCode >> 4],
-        );
-      }
-    }
-    return readingFlex(name, sex, caseName, kind, lang);
+    const code = codeOf(name, sex, caseName, kind, lang);
+    return code < 0 ? readingFlex(name, sex, caseName, kind, lang) : coded(name, code, lang);
   }
-  return { ...binding, flex };
+
+  // flex over the rule data with its mends, for the people API, which passes a name that is a
+  // string, a case name and a kind of the engine's and numbers for the sex and the language.
+  function flexMended(name, sex, caseName, kind, lang) {
+    const code = codeOf(name, sex, caseName, kind, lang);
+    if (code < 0) throw new RangeError(`flexMended takes no request ${caseName}, ${kind}`);
+    return coded(name, code | flexProtocol.mendedCode, lang);
+  }
+  return { ...binding, flex, flexMended };
 }

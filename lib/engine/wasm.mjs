@@ -9,10 +9,6 @@
 // valueOf may call flex again), writes the UTF-16 units that the native module would read into
 // the module's buffers, and makes its string from the units of the answer.
 
-const nameUnitsRead = 1025; // one unit more than the longest name declined, 1,024 bytes
-const keywordUnitsRead = 9; // one unit more than the longest case name or kind, "surnames"
-const unchangedCode = -2; // the change number of a name that no rule changes (binding/flex_call.h)
-
 // The module's only imports are the WASI calls through which the engine reports a broken table
 // invariant before it stops: the text written goes to console.error.
 function reportingImports(memory) {
@@ -90,11 +86,21 @@ export function createWasmEngine(module) {
   exports = instance.exports;
   exports._initialize();
 
+  const answerAddress = exports.nolva_flex_answer_units() >>> 1;
+  let units = new Uint16Array(exports.memory.buffer);
+
+  // The numbers of the coded call, as the native module's flexProtocol gives them.
+  const flexProtocol = {};
+  for (let index = 0; index < exports.nolva_flex_protocol_count(); ++index) {
+    const name = stringOf(units, answerAddress, exports.nolva_flex_protocol_name(index));
+    flexProtocol[name] = exports.nolva_flex_protocol_value(index);
+  }
+  Object.freeze(flexProtocol);
+  const { nameUnitsRead, keywordUnitsRead, unchangedCode } = flexProtocol;
+
   const nameAddress = exports.nolva_flex_name_units() >>> 1;
   const caseAddress = exports.nolva_flex_case_units() >>> 1;
   const kindAddress = exports.nolva_flex_kind_units() >>> 1;
-  const answerAddress = exports.nolva_flex_answer_units() >>> 1;
-  let units = new Uint16Array(exports.memory.buffer);
 
   // The engine's allocations can grow the memory, which detaches the old view.
   function currentUnits() {
@@ -132,22 +138,30 @@ export function createWasmEngine(module) {
     );
   }
 
-  function flexPatronymic(name, sex, caseName, lang) {
-    const nameText = toText(name);
-    const caseText = toText(caseName);
-    const sexNumber = toNumber(sex);
-    const langNumber = toNumber(lang);
-    const target = currentUnits();
-    return answerOr(
-      nameText,
-      exports.nolva_flex_flex_patronymic(
-        writeUnits(target, nameAddress, nameText, nameUnitsRead),
-        writeUnits(target, caseAddress, caseText, keywordUnitsRead),
-        sexNumber,
-        langNumber,
-      ),
-    );
+  // A call of the module's `call` with the name, one keyword written at `keywordAddress` and the
+  // two numbers, converted in flex's order: flexPatronymic(name, sex, caseName, lang) and
+  // flexVocative(name, sex, kind, lang).
+  function keywordCall(call, keywordAddress) {
+    return (name, sex, keyword, lang) => {
+      const nameText = toText(name);
+      const keywordText = toText(keyword);
+      const sexNumber = toNumber(sex);
+      const langNumber = toNumber(lang);
+      const target = currentUnits();
+      return answerOr(
+        nameText,
+        call(
+          writeUnits(target, nameAddress, nameText, nameUnitsRead),
+          writeUnits(target, keywordAddress, keywordText, keywordUnitsRead),
+          sexNumber,
+          langNumber,
+        ),
+      );
+    };
   }
+
+  const flexPatronymic = keywordCall(exports.nolva_flex_flex_patronymic, caseAddress);
+  const flexVocative = keywordCall(exports.nolva_flex_flex_vocative, kindAddress);
 
   // flexCoded (lib/engine/keyword-codes.mjs): flex with the keywords and numbers told apart already, in
   // one number; a code that is not a number is no request, as in the native module. As there, a
@@ -176,5 +190,5 @@ export function createWasmEngine(module) {
     return endings;
   }
 
-  return { flex, flexPatronymic, flexCoded, flexEndings };
+  return { flex, flexPatronymic, flexVocative, flexCoded, flexEndings, flexProtocol };
 }

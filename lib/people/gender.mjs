@@ -1,6 +1,8 @@
 // The gender of a person, told from the patronymic, the first name and the surname.
 
 import {
+  bothGendersSurnameEndings,
+  eitherGender,
   joiners,
   patronymicEndings,
   surnameGenderEndings,
@@ -62,6 +64,24 @@ export function genderOf(fields, lang, flex) {
   }
   if (fields.lastName) return genderBySuffix(fields.lastName, surnameGenders);
   return undefined;
+}
+
+const bothGendersSurname = new RegExp(endingIn(bothGendersSurnameEndings));
+
+// Whether a name field is one that both sexes bear: a first name of the unisex list (Саша,
+// Женя) or a surname of a form that does not change with the sex (Шевченко, Ковальчук).
+function bornByBoth(fields) {
+  const firstName = fields.firstName?.split(joiner)[0].toLowerCase();
+  return (
+    (firstName !== undefined && unisexFirstNames.has(withEngineApostrophes(firstName))) ||
+    (fields.lastName !== undefined && bothGendersSurname.test(fields.lastName.toLowerCase()))
+  );
+}
+
+// genderOf, or 'either' when no field tells the gender and a name that both sexes bear is among
+// them.
+export function genderOrEither(fields, lang, flex) {
+  return genderOf(fields, lang, flex) ?? (bornByBoth(fields) ? eitherGender : undefined);
 }
 
 export function requiredGender(fields, gender, lang, flex) {

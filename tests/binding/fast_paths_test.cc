@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@ namespace {
 using namespace std::string_literals;
 
 const char* const kinds[] = {"names", "surnames"};
+
+// One past the highest code of a request: every code below it is one for some case column, and
+// the codes of the languages past the last are refused.
+const int32_t codes_end = static_cast<int32_t>(lang_count) << code_language_shift;
 
 std::vector<std::u16string> names_to_decline() {
   std::vector<std::u16string> names;
@@ -89,7 +94,7 @@ std::optional<std::u16string> answer_of_change(const std::u16string& name, int32
 
 TEST(ChangeCode, StandsForTheAnswerOfANameOfOnePartAndDefersTheRest) {
   // The answer of a change is made from it both as the caller of flexCoded makes it and with
-  // put_change, as the module makes a long one.
+  // put_coded_change, as the module makes a long one.
   std::vector<std::u16string> names = names_to_decline();
   for (const std::u16string& other : {u""s, u"Иван\0Петр"s, u"Анна\xD800"s, u"Ren\u00E9e"s,
                                       std::u16string(1024, u'я'), std::u16string(1025, u'я')}) {
@@ -100,7 +105,7 @@ TEST(ChangeCode, StandsForTheAnswerOfANameOfOnePartAndDefersTheRest) {
     const bool one_part = !name.empty() && name.size() <= size_t{max_name_len} &&
                           name.find_first_of(u"-\0\xD800\u00E9"s) == std::u16string::npos;
     const text_units units{name.data(), static_cast<int32_t>(name.size())};
-    for (int32_t code = 0; code < 64; ++code) {
+    for (int32_t code = 0; code < codes_end; ++code) {
       declension d{};
       if (!declension_of_code(code, &d)) continue;
       const int32_t change = change_code(d, units);
@@ -109,13 +114,13 @@ TEST(ChangeCode, StandsForTheAnswerOfANameOfOnePartAndDefersTheRest) {
       EXPECT_EQ(change != no_change_code, one_part) << code;
       if (change == no_change_code) continue;
       ASSERT_EQ(outcome, flex_outcome::declined) << code;
-      EXPECT_EQ(answer_of_change(name, change, code >> 4 & 1),
+      EXPECT_EQ(answer_of_change(name, change, code >> code_language_shift),
                 std::u16string(answer.units(), static_cast<size_t>(answer.count())))
           << code;
       if (change >= 0) {
         ++changed;
         flex_answer made;
-        put_change(d, units, change, &made);
+        put_coded_change(d, units, change, &made);
         EXPECT_EQ(std::u16string(made.units(), static_cast<size_t>(made.count())),
                   std::u16string(answer.units(), static_cast<size_t>(answer.count())))
             << code;
@@ -129,7 +134,7 @@ TEST(ChangeCode, StandsForTheAnswerOfANameOfOnePartAndDefersTheRest) {
 TEST(ChangeCode, FindsAHyphenAtEveryPlaceInNamesOfUpTo24Units) {
   // The hyphen is looked for four units at a time before the name is converted.
   declension d{};
-  ASSERT_TRUE(declension_of_code(1 | 32, &d));
+  ASSERT_TRUE(declension_of_code(1 | code_female, &d));
   for (size_t len = 1; len <= 24; ++len) {
     for (size_t at = 0; at <= len; ++at) {
       std::u16string name(len, u'а');
@@ -150,9 +155,15 @@ TEST(ChangeCode, FindsAHyphenAtEveryPlaceInNamesOfUpTo24Units) {
 
 TEST(ChangeCode, NumbersEveryEndingOfTheTablesAndNothingElse) {
   for (int32_t lang = 0; lang < static_cast<int32_t>(lang_count); ++lang) {
-    const lang_table& source = *langs[lang];
+    // The mended tables' endings, which begin with those of flex's tables by the same numbers.
+    const lang_table& source = *mended_walk_tables[lang]->source;
+    const lang_table& flex_source = *langs[lang];
     const int32_t count = change_endings_count(lang);
     ASSERT_EQ(count, source.endings_rows * source.cases_num);
+    ASSERT_GE(count, flex_source.endings_rows * flex_source.cases_num);
+    for (int32_t ending = 0; ending < flex_source.endings_rows * flex_source.cases_num; ++ending) {
+      EXPECT_STREQ(source.endings[ending], flex_source.endings[ending]) << lang << " " << ending;
+    }
     EXPECT_LE(count, change_endings) << "an ending's number would not fit its change's number";
     for (int32_t ending = 0; ending < count; ++ending) {
       const text_units units = change_ending(lang, ending);
@@ -168,30 +179,59 @@ TEST(ChangeCode, NumbersEveryEndingOfTheTablesAndNothingElse) {
       EXPECT_EQ(change_ending(lang, ending).count, 0) << lang << " " << ending;
     }
   }
-  for (const int32_t lang : {-1, 2, INT32_MAX}) EXPECT_EQ(change_endings_count(lang), 0);
+  for (const int32_t lang : {-1, static_cast<int32_t>(lang_count), INT32_MAX}) {
+    EXPECT_EQ(change_endings_count(lang), 0);
+  }
 }
 
 TEST(DeclensionOfCode, IsTheDeclensionOfTheKeywordsItStandsFor) {
-  for (int32_t code = 0; code < 64; ++code) {
-    const int32_t ca = code & 7;
+  for (int32_t code = 0; code < codes_end; ++code) {
+    const int32_t ca = code & code_case_mask;
     declension coded{};
     if (ca >= case_count) {
       EXPECT_FALSE(declension_of_code(code, &coded)) << code;
       continue;
     }
     declension found{};
-    ASSERT_TRUE(find_declension(case_names[ca], (code & 32) != 0 ? 1 : 0, kinds[code >> 3 & 1],
-                                code >> 4 & 1, &found));
+    ASSERT_TRUE(find_declension(case_names[ca], (code & code_female) != 0 ? 1 : 0,
+                                kinds[(code & code_surnames) != 0 ? 1 : 0],
+                                code >> code_language_shift, &found));
     ASSERT_TRUE(declension_of_code(code, &coded)) << code;
-    EXPECT_EQ(coded.walk, found.walk) << code;
+    // With code_mended, the mends' overlay over the tables that flex walks.
+    const bool mended = (code & code_mended) != 0;
+    EXPECT_EQ(coded.walk, mended ? mended_walk_tables[code >> code_language_shift] : found.walk)
+        << code;
+    EXPECT_EQ(coded.under, mended ? found.walk : nullptr) << code;
     EXPECT_EQ(coded.root, found.root) << code;
     EXPECT_EQ(coded.case_index, found.case_index) << code;
     EXPECT_EQ(coded.female, found.female) << code;
   }
-  for (const int32_t code : {-1, 64, 65, 1 << 20, INT32_MIN}) {
+  for (const int32_t code : {-1, codes_end, codes_end + 1, INT32_MAX, INT32_MIN}) {
     declension coded{};
     EXPECT_FALSE(declension_of_code(code, &coded)) << code;
   }
+}
+
+TEST(ProtocolConstants, NameEachNumberOfTheCodedCallOnce) {
+  const protocol_constants_list constants = protocol_constants();
+  std::set<std::string> names;
+  for (const protocol_constant& constant : constants) {
+    EXPECT_TRUE(names.insert(constant.name).second) << constant.name;
+  }
+  const auto value_of = [&constants](const std::string& name) {
+    for (const protocol_constant& constant : constants) {
+      if (name == constant.name) return constant.value;
+    }
+    ADD_FAILURE() << name;
+    return 0;
+  };
+  EXPECT_EQ(value_of("languageCount"), static_cast<int32_t>(lang_count));
+  EXPECT_EQ(value_of("nameUnitsRead"), max_name_len + 1);
+  EXPECT_EQ(value_of("femaleCode"), code_female);
+  // The fields of a code do not overlap: the language comes above the others.
+  EXPECT_EQ(code_case_mask & (code_surnames | code_female), 0);
+  EXPECT_EQ((code_surnames | code_female) >> code_language_shift, 0);
+  EXPECT_GE(code_case_mask + 1, case_count);
 }
 
 }  // namespace

@@ -9,8 +9,9 @@ const { describe, test } = require('node:test');
 const iconv = require('iconv-lite');
 
 const { declineCsv } = require('../../lib/cli/csv.js');
-const { sniffFormat, utf8Decoder } = require('../../lib/cli/csv-format.js');
+const { sniffFormat, utf8Decoder, NotText } = require('../../lib/cli/csv-format.js');
 const { findNameColumns, declinedColumns, addedHeaders } = require('../../lib/cli/columns.js');
+const { headerStarter } = require('../../lib/cli/header.js');
 const { rowDecliner } = require('../../lib/cli/rows.js');
 const { InputError, UsageError } = require('../../lib/cli/errors.js');
 
@@ -53,36 +54,27 @@ async function run(
     input: Readable.from(chunks),
     output: output.stream,
     encoding,
-    startHeader: (header, written) => {
-      const columns = findNameColumns(header, named);
-      return {
-        added: addedHeaders(header, declinedColumns(columns), cases),
-        declineRow: rowDecliner(marker, { columns, cases, lang: 'ru', written }),
-      };
-    },
+    startHeader: headerStarter(marker, { named, cases, lang: 'ru' }),
     report: (line, problem) => reports.push([line, problem.message]),
   });
   assert.equal(tally.reported(), new Set(reports.map(([line]) => line)).size);
-  return { output: output.bytes(), text: output.bytes().toString(), reports, tally };
+  return { output: output.bytes(), text: output.bytes().toString(), reports };
 }
 
 describe('format of the header line', () => {
   const cases = [
-    ['comma', 'a,b,c\nx', { bom: false, separator: ',', lineEnd: '\n' }],
-    ['semicolon with CRLF', 'a;b;c\r\n', { bom: false, separator: ';', lineEnd: '\r\n' }],
-    ['tab', 'a\tb\n', { bom: false, separator: '\t', lineEnd: '\n' }],
-    ['byte-order mark', '\ufeffa;b\n', { bom: true, separator: ';', lineEnd: '\n' }],
-    [
-      'separators inside quotes do not count',
-      '"a,b,c";d;e\n',
-      { bom: false, separator: ';', lineEnd: '\n' },
-    ],
+    ['comma', 'a,b,c\nx', { bom: false, separator: ',' }],
+    ['semicolon with CRLF', 'a;b;c\r\n', { bom: false, separator: ';' }],
+    ['tab', 'a\tb\n', { bom: false, separator: '\t' }],
+    ['byte-order mark', '\ufeffa;b\n', { bom: true, separator: ';' }],
+    ['separators inside quotes do not count', '"a,b,c";d;e\n', { bom: false, separator: ';' }],
     [
       'a line break inside quotes does not end the line',
       '"a\r\nb";c\n',
-      { bom: false, separator: ';', lineEnd: '\n' },
+      { bom: false, separator: ';' },
     ],
-    ['one column and no line end', 'ФИО', { bom: false, separator: ',', lineEnd: '\n' }],
+    ['one column and no line end', 'ФИО', { bom: false, separator: ',' }],
+    ['a lone CR ends the header line', 'a;b\rc,d,e,f\r', { bom: false, separator: ';' }],
   ];
   for (const [name, head, expected] of cases) {
     test(name, () => assert.deepEqual(sniffFormat(Buffer.from(head)), expected));
@@ -93,38 +85,37 @@ describe('UTF-8 check', () => {
   async function check(bytes, chunkSize) {
     const chunks = [];
     for (let i = 0; i < bytes.length; i += chunkSize) chunks.push(bytes.subarray(i, i + chunkSize));
-    const out = collector();
-    await require('node:stream/promises').pipeline(
-      Readable.from(chunks),
-      utf8Decoder(),
-      out.stream,
-    );
-    return out.bytes();
+    const pieces = await Readable.from(chunks).pipe(utf8Decoder('hint')).toArray();
+    const last = pieces.at(-1);
+    const stop = last instanceof NotText ? pieces.pop() : undefined;
+    const text = pieces.join('') + (stop ? stop.before : '');
+    return stop ? { text, stop } : { text };
   }
 
   test('passes every byte on, with characters cut between chunks', async () => {
-    const bytes = Buffer.from('Ім’я,😀\nЁлкин,ß\n');
-    for (const size of [1, 2, 3, 5]) assert.deepEqual(await check(bytes, size), bytes);
+    const text = 'Ім’я,😀\nЁлкин,ß\n';
+    for (const size of [1, 2, 3, 5])
+      assert.deepEqual(await check(Buffer.from(text), size), { text });
   });
 
-  test('names the first line that is not UTF-8 and suggests Windows-1251', async () => {
+  test('stops at the start of the first line, ended by LF or CR, that is not UTF-8', async () => {
     const bytes = Buffer.concat([
-      Buffer.from('a,b\n"x\ny",z\n'),
+      Buffer.from('a,b\n"x\ny",z\r\nq'),
       iconv.encode('Иванов,Иван\n', 'win1251'),
+      Buffer.from('after\n'),
     ]);
     for (const size of [1, 4, 100]) {
-      await assert.rejects(
-        check(bytes, size),
-        (error) =>
-          error instanceof InputError &&
-          /^line 4 is not valid UTF-8\b/.test(error.message) &&
-          error.message.includes('--encoding windows-1251'),
-      );
+      // The start of the bad line may have come in an earlier piece: the reader holds it.
+      const { text, stop } = await check(bytes, size);
+      assert.ok(['a,b\n"x\ny",z\r\n', 'a,b\n"x\ny",z\r\nq'].includes(text), text);
+      assert.equal(stop.message, 'is not valid UTF-8. hint');
     }
   });
 
   test('a character cut short at the end of the file is not UTF-8', async () => {
-    await assert.rejects(check(Buffer.from([0x61, 0x0a, 0xd0]), 1), /line 2 is not valid UTF-8/);
+    const { text, stop } = await check(Buffer.from([0x61, 0x0d, 0xd0]), 1);
+    assert.equal(text, 'a\r');
+    assert.ok(stop instanceof NotText);
   });
 });
 
@@ -271,7 +262,6 @@ describe('rows', () => {
         ',,,e,,',
         'Ли,Саша,ж,"f\ng\nh",Ли|genitive,Саша|genitive',
         'Ом,Ян,,i,Ом|genitive,Ян|genitive',
-        '',
       ].join('\n'),
     );
     assert.deepEqual(reports, [
@@ -285,30 +275,56 @@ describe('rows', () => {
   });
 
   // Text without quotes, whose fields still need them on the way out: spaces at their ends, a
-  // byte-order mark, a line break other than the file's line end (which also counts as a line).
-  const unquoted = [
+  // byte-order mark.
+  test('fields read without quotes are quoted where they need it, and lines still count', async () => {
+    const input = 'Фамилия,Note\n Иванов,a\nДлинная,a,b\nКим ,\ufeffx\nПетров,a  b\n';
+    for (const chunkSize of [7, input.length]) {
+      const { text, reports } = await run(input, { cases: ['genitive'], chunkSize });
+      assert.equal(
+        text,
+        'Фамилия,Note,Фамилия_genitive\n" Иванов",a," Иванов|genitive"\n' +
+          'Длинная,a,Длинная|genitive,b\n' +
+          '"Ким ","\ufeffx",Ким |genitive\nПетров,a  b,Петров|genitive\n',
+      );
+      assert.deepEqual(
+        reports.map(([line]) => line),
+        [3],
+      );
+    }
+  });
+
+  // As spreadsheet programs read them: CRLF, LF and a lone CR each end a line, in any mix, and
+  // each row is written back with its own; inside quotes each is one line.
+  const lineEnds = [
     [
-      'line feeds',
-      'Фамилия,Note\n Иванов,a\rb\nДлинная,a,b\nКим ,\ufeffx\nПетров,a  b\n',
-      'Фамилия,Note,Фамилия_genitive\n" Иванов","a\rb"," Иванов|genitive"\n' +
-        'Длинная,a,Длинная|genitive,b\n' +
-        '"Ким ","\ufeffx",Ким |genitive\nПетров,a  b,Петров|genitive\n',
+      'an LF file with CRLF rows',
+      'Фамилия\r\nИванов\nПетров\nСидоров\r\n',
+      'Фамилия,Фамилия_genitive\r\nИванов,Иванов|genitive\nПетров,Петров|genitive\n' +
+        'Сидоров,Сидоров|genitive\r\n',
+      [],
     ],
     [
-      'CRLF',
-      'Фамилия;Note\r\nИванов;a\nb\r\nДлинная;a;b\r\nОм ;c\r\n',
-      'Фамилия;Note;Фамилия_genitive\r\nИванов;"a\nb";Иванов|genitive\r\nДлинная;a;Длинная|genitive;b\r\n' +
-        '"Ом ";c;Ом |genitive\r\n',
+      'a lone-CR file',
+      'Фамилия;x\rИванов;"a\rb"\r;\rПетров;y;z\r',
+      'Фамилия;x;Фамилия_genitive\rИванов;"a\rb";Иванов|genitive\r;;\rПетров;y;Петров|genitive;z\r',
+      [5],
+    ],
+    [
+      'every line end in one file, and none at its end',
+      'Фамилия;x\nИванов;"a\r\nb\nc\rd"\r\rДлинная;a;b\r\nОм;y',
+      'Фамилия;x;Фамилия_genitive\nИванов;"a\r\nb\nc\rd";Иванов|genitive\r\r' +
+        'Длинная;a;Длинная|genitive;b\r\nОм;y;Ом|genitive',
+      [7],
     ],
   ];
-  for (const [name, input, expected] of unquoted) {
-    test(`fields read without quotes are quoted where they need it (${name}), and lines still count`, async () => {
-      for (const chunkSize of [7, input.length]) {
+  for (const [name, input, expected, reportedLines] of lineEnds) {
+    test(`line ends: ${name}`, async () => {
+      for (const chunkSize of [1, 2, 7, input.length]) {
         const { text, reports } = await run(input, { cases: ['genitive'], chunkSize });
-        assert.equal(text, expected);
+        assert.equal(text, expected, `pieces of ${chunkSize}`);
         assert.deepEqual(
           reports.map(([line]) => line),
-          [4],
+          reportedLines,
         );
       }
     });
@@ -412,12 +428,50 @@ describe('rows', () => {
     );
   });
 
-  test('a quote that is never closed stops with the line it was opened on', async () => {
+  // A quote error is reported on its line, its row written as it was read with empty added
+  // cells, and every later row read and declined.
+  const quoteErrors = [
+    [
+      'a character after a closing quote',
+      'Фамилия;x\n"Иванов"x;м\nПетров;"a""b"\n',
+      'Фамилия;x;Фамилия_genitive\n"Иванов"x;м;\nПетров;"a""b";Петров|genitive\n',
+      [[2, 'a character follows a closing quote']],
+    ],
+    [
+      'a space after a closing quote, a cell that is never rewritten',
+      'Фамилия;x\r\n"Иванов" ;м\r\nПетров;y\r\n',
+      'Фамилия;x;Фамилия_genitive\r\n"Иванов" ;м;\r\nПетров;y;Петров|genitive\r\n',
+      [[2, 'a character follows a closing quote']],
+    ],
+    [
+      'the error on the line where it is, in a field of several lines',
+      'Фамилия;x\nИванов;"a\nb"c\nПетров;y\n',
+      'Фамилия;x;Фамилия_genitive\nИванов;"a\nb"c;\nПетров;y;Петров|genitive\n',
+      [[3, 'a character follows a closing quote']],
+    ],
+    [
+      'a quote that is never closed: its row ends at its first line',
+      'Фамилия;x\nИванов;"a\nПетров;y\nСидоров;z',
+      'Фамилия;x;Фамилия_genitive\nИванов;"a;\nПетров;y;Петров|genitive\nСидоров;z;Сидоров|genitive',
+      [[2, 'a quote opened in this row is never closed']],
+    ],
+  ];
+  for (const [name, input, expected, reports] of quoteErrors) {
+    test(`quotes: ${name}`, async () => {
+      for (const chunkSize of [1, 5, input.length]) {
+        const result = await run(input, { cases: ['genitive'], chunkSize });
+        assert.equal(result.text, expected);
+        assert.deepEqual(result.reports, reports);
+      }
+    });
+  }
+
+  test('a header whose quotes are wrong stops the run', async () => {
     await assert.rejects(
-      run('Фамилия,x\nИванов,"a\nb\n'),
+      run('"Фамилия"x;y\nИванов;z\n'),
       (error) =>
         error instanceof InputError &&
-        error.message === 'line 2: a quote opened in this row is never closed',
+        error.message === 'line 1: a character follows a closing quote',
     );
   });
 });

@@ -14,6 +14,7 @@ const { main } = require('../../lib/cli/main.js');
 const { findNameColumns, HEADERS } = require('../../lib/cli/columns.js');
 const { OPTIONS } = require('../../lib/cli/options.js');
 const { genderWordPairs } = require('../../lib/vocabulary.mjs');
+const { randomSource } = require('../js/support/names.js');
 
 const fixtures = path.join(__dirname, 'fixtures');
 
@@ -165,6 +166,30 @@ describe('rows as they come', () => {
     );
     assert.equal(stdout, lines('ФИО,ФИО_dative', '', 'Иван Иванов,Ивану Иванову', ''));
     assert.equal(stderr, '');
+    assert.equal(status, 0);
+  });
+});
+
+describe('--lang auto', () => {
+  test('each row in the language its letters tell, Russian where they tell none', async () => {
+    const { status, stdout } = await nolvaFlex([
+      'csv',
+      '-l',
+      'auto',
+      '--cases',
+      'genitive',
+      'mixed.csv',
+    ]);
+    assert.equal(
+      stdout,
+      lines(
+        'Прізвище;Имя;Отчество;Пол;Прізвище_genitive;Имя_genitive;Отчество_genitive',
+        'Коваленко;Андрій;Іванович;ч;Коваленка;Андрія;Івановича',
+        'Шевченко;Олена;Петрівна;ж;Шевченко;Олени;Петрівни',
+        'Коваленко;Андрей;Иванович;м;Коваленко;Андрея;Ивановича',
+        'Ковалёв;Пётр;Ильич;м;Ковалёва;Петра;Ильича',
+      ),
+    );
     assert.equal(status, 0);
   });
 });
@@ -342,20 +367,13 @@ describe('help', () => {
   });
 });
 
-// Odd sheets made from a fixed seed (mulberry32): every separator and line end, a byte-order
-// mark or none, name columns under their usual headers among others, rows shorter and longer
-// than the header, blank lines, fields with separators, quotes and line breaks, quoted or not,
-// names that cannot be declined and gender cells of every kind.
-function randomSource(seed) {
-  let state = seed;
-  const next = () => {
-    state = (state + 0x6d2b79f5) | 0;
-    let t = Math.imul(state ^ (state >>> 15), 1 | state);
-    t = (t + Math.imul(t ^ (t >>> 7), 61 | t)) ^ t;
-    return ((t ^ (t >>> 14)) >>> 0) / 2 ** 32;
-  };
-  const below = (n) => Math.floor(next() * n);
-  return { below, pick: (list) => list[below(list.length)], chance: (p) => next() < p };
+// Odd sheets made from a fixed seed: every separator and line end, a byte-order mark or none,
+// name columns under their usual headers among others, rows shorter and longer than the header,
+// blank lines, fields with separators, quotes and line breaks, quoted or not, names that cannot
+// be declined and gender cells of every kind.
+function oddChoices(seed) {
+  const { next, pick } = randomSource(seed);
+  return { pick, below: (n) => Math.floor(next() * n), chance: (p) => next() < p };
 }
 
 const NAME_CELLS = {
@@ -421,7 +439,7 @@ function oddSheet(random) {
 
 describe('round trip', () => {
   test('every row of an odd sheet comes out, in order, with its own cells unchanged', async () => {
-    const random = randomSource(20261224);
+    const random = oddChoices(20261224);
     for (let sheet = 0; sheet < 200; ++sheet) {
       const { text, separator, lineEnd, header, rows, parts } = oddSheet(random);
       const cases = random.chance(0.5) ? ['genitive'] : ['dative', 'instrumental'];

@@ -1,5 +1,6 @@
 'use strict';
-// The people API over the native module: persons and full names from tests/data/people.tsv, the
+// The people API over the native module: persons and full names from tests/data/people.tsv and
+// the forms that the mends of the rule data put right, from tests/data/people-mends.tsv; the
 // options, the errors and gender detection.
 
 const assert = require('node:assert/strict');
@@ -20,7 +21,7 @@ function declineRow({ lang, field, gender, name }, caseName) {
   return decline(person, caseName, options)[field];
 }
 
-for (const file of ['people.tsv']) {
+for (const file of ['people.tsv', 'people-mends.tsv']) {
   describe(`persons from ${file}`, () => {
     for (const { cells, line } of readTsv(file)) {
       const [lang, field, gender, name, ...expected] = cells;
@@ -65,15 +66,18 @@ describe('the result', () => {
     assert.deepEqual(decline({ firstName: 'Анна' }, 'dative'), { firstName: 'Анне' });
   });
 
-  test('declineAll has the nominative as normalised and the five cases', () => {
-    assert.deepEqual(declineAll({ firstName: ' Анна\n', lastName: 'ИВАНОВА' }), {
+  test('declineAll has the nominative as normalised, the five cases and the vocative', () => {
+    const all = declineAll({ firstName: ' Анна\n', lastName: 'ИВАНОВА' });
+    assert.deepEqual(all, {
       nominative: { lastName: 'ИВАНОВА', firstName: 'Анна' },
       genitive: { lastName: 'ИВАНОВОЙ', firstName: 'Анны' },
       dative: { lastName: 'ИВАНОВОЙ', firstName: 'Анне' },
       accusative: { lastName: 'ИВАНОВУ', firstName: 'Анну' },
       instrumental: { lastName: 'ИВАНОВОЙ', firstName: 'Анной' },
       prepositional: { lastName: 'ИВАНОВОЙ', firstName: 'Анне' },
+      vocative: { lastName: 'ИВАНОВА', firstName: 'Анна' },
     });
+    assert.deepEqual(Object.keys(all).at(-1), 'vocative');
   });
 
   test('a name the engine would cut or change comes back as given', () => {
@@ -141,12 +145,6 @@ describe('errors', () => {
       /firstName/,
     ],
     [
-      'null for a name',
-      () => decline({ lastName: null, gender: 'male' }, 'Gen'),
-      TypeError,
-      /lastName/,
-    ],
-    [
       'a patronymic that is not a string',
       () => declineAll({ middleName: ['Ильич'] }),
       TypeError,
@@ -160,12 +158,12 @@ describe('errors', () => {
       RangeError,
       /'genitive'.*'locative'.*'Gen'.*'Abl'/,
     ],
-    ['Prep', () => decline(anna, 'Prep'), RangeError, /unknown case Prep/],
+    ['Prep', () => decline(anna, 'Prep'), RangeError, /unknown case "Prep"/],
     [
       'a case as an object that reads as a case name',
       () => decline(anna, { toString: () => 'genitive' }),
       RangeError,
-      /unknown case \(an object, not a string\): use one of 'genitive'/,
+      /unknown case \(an object, not a string\): use one of 'nominative', 'genitive'/,
     ],
     [
       'a case as an object whose toString throws',
@@ -197,7 +195,6 @@ describe('errors', () => {
       RangeError,
       /at most 1024/,
     ],
-    ['the nominative', () => decline(anna, 'nominative'), RangeError, /unknown case/],
     ['a language index', () => decline(anna, 'Gen', { lang: 1 }), RangeError, /'ru', 'uk'/],
     [
       'a gender as a sex code',
@@ -207,7 +204,7 @@ describe('errors', () => {
     ],
     [
       'an unknown gender in detectGender',
-      () => detectGender({ gender: 'f' }),
+      () => detectGender({ gender: 'fem' }),
       RangeError,
       /'male', 'female'/,
     ],

@@ -10,12 +10,16 @@ const { describe, test } = require('node:test');
 
 const { loadBinding, nativeBindingPath, wasmEngine } = require('../../lib/engine/load.js');
 const { withKeywordCodes } = require('../../lib/engine/keyword-codes.mjs');
+const { engineCaseNames, languages } = require('../../lib/vocabulary.mjs');
 const { cases, readFlexDeclensions } = require('./support/declensions.js');
 const { escaped } = require('./support/text.js');
 
 const binding =
   process.env.NOLVA_FLEX_BACKEND === 'wasm' ? wasmEngine() : loadBinding(nativeBindingPath());
 const coded = withKeywordCodes(binding);
+const protocol = binding.flexProtocol;
+const { surnamesCode, femaleCode, changeEndingBits } = protocol;
+const languageCode = (lang) => lang << protocol.languageShift;
 
 const names = [
   ...new Set(readFlexDeclensions().map(({ name }) => name)),
@@ -116,7 +120,7 @@ describe('flex through the keyword codes', () => {
     assert.ok(calls > 100000);
   });
 
-  test('takes flexCoded exactly for a known case name and kind with numbers for sex and language', () => {
+  test('takes flexCoded exactly for a known case name and kind with numbers for sex and a language of the module', () => {
     const taken = [];
     const named = { toString: () => 'Анна' };
     const spy = withKeywordCodes({
@@ -128,6 +132,7 @@ describe('flex through the keyword codes', () => {
         taken.push(['flexCoded', name, code]);
         return 'coded';
       },
+      flexProtocol: { ...protocol, languageCount: 3 },
     });
     const rows = [
       [
@@ -136,11 +141,11 @@ describe('flex through the keyword codes', () => {
       ],
       [
         ['Анна', 1, 'Abl', 'surnames', 1],
-        ['flexCoded', 'Анна', 4 | 8 | 16 | 32],
+        ['flexCoded', 'Анна', 4 | surnamesCode | languageCode(1) | femaleCode],
       ],
       [
         ['Анна', 1.5, 'Ins', 'names', 1.9],
-        ['flexCoded', 'Анна', 3 | 16 | 32],
+        ['flexCoded', 'Анна', 3 | languageCode(1) | femaleCode],
       ],
       [
         ['Анна', 2, 'Dat', 'names', -0.5],
@@ -162,9 +167,14 @@ describe('flex through the keyword codes', () => {
         ['Анна', 1, 'Gen', 'name', 0],
         ['flex', 'Анна', 1, 'Gen', 'name', 0],
       ],
+      // A third language of the module's takes the same way.
       [
-        ['Анна', 1, 'Gen', 'names', 2],
-        ['flex', 'Анна', 1, 'Gen', 'names', 2],
+        ['Анна', 1, 'Dat', 'names', 2],
+        ['flexCoded', 'Анна', 1 | languageCode(2) | femaleCode],
+      ],
+      [
+        ['Анна', 1, 'Gen', 'names', 3],
+        ['flex', 'Анна', 1, 'Gen', 'names', 3],
       ],
       [
         ['Анна', 1, 'Gen', 'names', NaN],
@@ -186,6 +196,33 @@ describe('flex through the keyword codes', () => {
     }
   });
 
+  test('flexMended asks flexCoded for the mended tables, and takes no request it cannot code', () => {
+    const taken = [];
+    const spy = withKeywordCodes({
+      flex: () => 'plain',
+      flexCoded: (name, code) => {
+        taken.push([name, code]);
+        return 'coded';
+      },
+      flexProtocol: protocol,
+    });
+    const { mendedCode } = protocol;
+    assert.equal(spy.flexMended('Анна', 1, 'Abl', 'surnames', 1), 'coded');
+    assert.equal(spy.flexMended('Иван', 0, 'Gen', 'names', 0), 'coded');
+    assert.deepEqual(taken, [
+      ['Анна', mendedCode | 4 | surnamesCode | languageCode(1) | femaleCode],
+      ['Иван', mendedCode],
+    ]);
+    for (const args of [
+      ['Анна', 1, 'gen', 'names', 0],
+      ['Анна', 1, 'Gen', 'patronymics', 0],
+      ['Анна', '1', 'Gen', 'names', 0],
+      [42, 1, 'Gen', 'names', 0],
+    ]) {
+      assert.throws(() => spy.flexMended(...args), RangeError, args.map(shown).join(', '));
+    }
+  });
+
   test("makes the answer of a change number from the name and the language's numbered ending", () => {
     const endings = [
       ['а', 'ы'],
@@ -193,8 +230,10 @@ describe('flex through the keyword codes', () => {
     ];
     const changing = withKeywordCodes({
       flex: () => 'plain',
-      flexCoded: (name, code) => (name === 'Ганна' ? 4 * 1024 + 1 : code === 0 ? 'string' : 0),
+      flexCoded: (name, code) =>
+        name === 'Ганна' ? (4 << changeEndingBits) + 1 : code === 0 ? 'string' : 0,
       flexEndings: (lang) => endings[lang],
+      flexProtocol: { ...protocol, languageCount: 2 },
     });
     assert.equal(changing.flex('Ганна', 1, 'Gen', 'names', 0), 'Ганны');
     assert.equal(changing.flex('Ганна', 1, 'Ins', 'names', 1), 'Ганною');
@@ -203,13 +242,14 @@ describe('flex through the keyword codes', () => {
   });
 
   test("the module's changes name endings of its flexEndings", () => {
-    for (const lang of [0, 1]) {
+    for (const lang of languages.keys()) {
       const endings = binding.flexEndings(lang);
       assert.ok(endings.length > 100 && endings.every((ending) => typeof ending === 'string'));
-      const change = binding.flexCoded('Иванова', 8 | 32 | (lang << 4));
+      const change = binding.flexCoded('Иванова', surnamesCode | femaleCode | languageCode(lang));
       assert.equal(typeof change, 'number');
       assert.equal(
-        'Иванова'.slice(0, change >>> 10) + endings[change & 1023],
+        'Иванова'.slice(0, change >>> changeEndingBits) +
+          endings[change & ((1 << changeEndingBits) - 1)],
         binding.flex('Иванова', 1, 'Gen', 'surnames', lang),
       );
       assert.notEqual(binding.flex('Иванова', 1, 'Gen', 'surnames', lang), 'Иванова');
@@ -218,10 +258,16 @@ describe('flex through the keyword codes', () => {
     if (process.env.NOLVA_FLEX_BACKEND !== 'wasm') {
       // An answer of 13 units or more, which JavaScript would join into a rope, the native module
       // makes as a string.
-      const long = binding.flexCoded('Новокузнецова', 8 | 32);
+      const long = binding.flexCoded('Новокузнецова', surnamesCode | femaleCode);
       assert.equal(long, binding.flex('Новокузнецова', 1, 'Gen', 'surnames', 0));
       assert.equal(long, 'Новокузнецовой');
     }
+  });
+
+  test("the module's protocol counts the vocabulary's languages and cases", () => {
+    assert.equal(protocol.languageCount, languages.length);
+    assert.equal(protocol.caseCount, engineCaseNames.length);
+    assert.ok(Object.isFrozen(protocol));
   });
 
   test('a module without flexCoded is left as it is', () => {
@@ -230,7 +276,18 @@ describe('flex through the keyword codes', () => {
   });
 
   test("the module's flexCoded gives the name as passed for a number that is no request", () => {
-    for (const code of [64, -1, 5, 6, 7, 2 ** 31 - 1]) {
+    const beyondLanguages = languageCode(protocol.languageCount);
+    const { mendedCode } = protocol;
+    for (const code of [
+      beyondLanguages,
+      beyondLanguages + 5,
+      -1,
+      5,
+      6,
+      7,
+      mendedCode | 5,
+      2 ** 31 - 1,
+    ]) {
       assert.equal(binding.flexCoded('Иван\uD800', code), 'Иван\uFFFD', `code ${shown(code)}`);
       assert.equal(binding.flexCoded('Иван', code), 'Иван', `code ${shown(code)}`);
     }

@@ -5,8 +5,6 @@
 // around the length limit, odd case names, kinds, sex codes and languages).
 
 const assert = require('node:assert/strict');
-const fs = require('node:fs');
-const path = require('node:path');
 const { test } = require('node:test');
 
 const {
@@ -15,8 +13,10 @@ const {
   nativeBindingPath,
   wasmEngine,
 } = require('../../lib/engine/load.js');
-const { benchmarkNames } = require('../../bench/node/names.js');
+const { cases, readDeclensions } = require('../js/support/declensions.js');
+const { benchmarkNames, randomSource } = require('../js/support/names.js');
 const { escaped } = require('../js/support/text.js');
+const { readTsv } = require('../js/support/tsv.js');
 
 const native = loadBinding(nativeBindingPath());
 // flex through the keyword codes, as the package gives it, against the native module's own flex.
@@ -34,32 +34,15 @@ function assertSameAnswer(args, call = 'flex') {
 }
 
 test('every example of tests/data/declensions.tsv, in every case', () => {
-  const file = path.join(__dirname, '..', 'data', 'declensions.tsv');
   let calls = 0;
-  for (const line of fs.readFileSync(file, 'utf8').split('\n')) {
-    if (line === '' || line.startsWith('#')) continue;
-    const [language, kind, sex, name] = line.split('\t');
-    for (const caseName of ['Gen', 'Dat', 'Acc', 'Ins', 'Abl']) {
-      assertSameAnswer([name, Number(sex), caseName, kind, language === 'uk' ? 1 : 0]);
+  for (const { lang, kind, sex, name } of readDeclensions()) {
+    for (const caseName of cases) {
+      assertSameAnswer([name, sex, caseName, kind, lang]);
       ++calls;
     }
   }
   assert.ok(calls >= 450, `${calls} calls`);
 });
-
-// mulberry32: the same calls on every run.
-function randomSource(seed) {
-  let state = seed >>> 0;
-  const next = () => {
-    state = (state + 0x6d2b79f5) >>> 0;
-    let t = state;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-  const pick = (values) => values[Math.floor(next() * values.length)];
-  return { next, pick };
-}
 
 const letters = [...'абвгдеёжзийклмнопрстуфхцчшщъыьэюяіїєґ', 'i', "'", '-'];
 const strangers = [
@@ -163,14 +146,41 @@ test('100,000 generated calls of flexPatronymic', {
   }
 });
 
+test('the vocative: every example of tests/data/vocative.tsv and 100,000 generated calls', {
+  skip: typeof native.flexVocative !== 'function' && 'this native build has no flexVocative',
+}, () => {
+  for (const {
+    cells: [kind, sex, name],
+  } of readTsv('vocative.tsv')) {
+    assertSameAnswer([name, Number(sex), kind, 1], 'flexVocative');
+  }
+  const random = randomSource(20261224);
+  const stems = benchmarkNames().map((entry) => entry.name);
+  const vocativeKinds = ['names', 'surnames', 'patronymics', ...kinds.slice(2), 'patronymicsX'];
+  for (let i = 0; i < 100000; ++i) {
+    const sure = random.next() < 0.8;
+    assertSameAnswer(
+      [
+        generatedName(random, stems),
+        sure ? random.pick([0, 1]) : random.pick(sexes),
+        sure ? random.pick(vocativeKinds.slice(0, 3)) : random.pick(vocativeKinds),
+        sure ? 1 : random.pick(langs),
+      ],
+      'flexVocative',
+    );
+  }
+});
+
 // The answer of flexCoded: its string, or the one its change number stands for (the kept units of
 // the name, then the language's numbered ending of flexEndings). The two backends may give the
 // same answer either way: the native module makes long ones as strings.
 function codedAnswer(engine, endings) {
+  const { changeEndingBits, languageShift } = engine.flexProtocol;
   return (name, code) => {
     const answer = engine.flexCoded(name, code);
     return typeof answer === 'number'
-      ? name.slice(0, answer >>> 10) + endings[(code >> 4) & 1][answer & 1023]
+      ? name.slice(0, answer >>> changeEndingBits) +
+          endings[code >> languageShift][answer & ((1 << changeEndingBits) - 1)]
       : answer;
   };
 }
@@ -179,11 +189,24 @@ test('flexCoded of both over every code, and numbers that are no code', () => {
   const random = randomSource(4242);
   const stems = benchmarkNames().map((entry) => entry.name);
   const rawWasm = wasmEngine();
-  const endingsOf = (engine) => [engine.flexEndings(0), engine.flexEndings(1)];
+  assert.deepEqual(rawWasm.flexProtocol, native.flexProtocol);
+  const { languageCount, languageShift } = native.flexProtocol;
+  const endingsOf = (engine) =>
+    Array.from({ length: languageCount }, (_, lang) => engine.flexEndings(lang));
   assert.deepEqual(endingsOf(rawWasm), endingsOf(native));
   const nativeAnswer = codedAnswer(native, endingsOf(native));
   const wasmAnswer = codedAnswer(rawWasm, endingsOf(rawWasm));
-  const codes = [...Array(64).keys(), 64, -1, 5, 2 ** 31 - 1, -(2 ** 31), 1.5, NaN, '3', undefined];
+  const beyond = languageCount << languageShift;
+  const codes = [
+    ...Array(beyond + 2).keys(),
+    -1,
+    2 ** 31 - 1,
+    -(2 ** 31),
+    1.5,
+    NaN,
+    '3',
+    undefined,
+  ];
   for (let i = 0; i < 20000; ++i) {
     const args = [generatedName(random, stems), random.pick(codes)];
     const expected = nativeAnswer(...args);
