@@ -133,11 +133,12 @@ export function declineAll<P extends Person>(
 /**
  * Declines a full name of two or three words: "Фамилия Имя Отчество", "Имя Отчество Фамилия",
  * "Имя Фамилия" or "Фамилия Имя" ("Имя Отчество" too), the order told by where the patronymic
- * stands and, for two words without one, by a surname's ending on the first (Петрова Анна). The
- * whitespace around and between the words is kept.
+ * stands and, for two words without one, by the listed first names and the surnames' endings
+ * (Блок Александр, Петрова Анна). The whitespace around and between the words is kept.
  *
- * @throws GenderUnknownError as decline does; RangeError when the text does not have two or three
- *   words (a Turkic оглы or кызы counts with the word before it).
+ * @throws GenderUnknownError as decline does; NameOrderUnknownError when nothing tells which of
+ *   two words is the surname; RangeError when the text does not have two or three words (a
+ *   Turkic оглы or кызы counts with the word before it, once).
  */
 export function declineFullName(
   fullName: string,
@@ -168,6 +169,17 @@ export class GenderUnknownError extends Error {
   readonly name: 'GenderUnknownError';
   /** The name fields that were given. */
   readonly fields: NameField[];
+}
+
+/**
+ * Thrown by declineFullName when nothing tells which of two words is the surname (Кох Шварц):
+ * pass the fields to decline.
+ */
+export class NameOrderUnknownError extends Error {
+  constructor(fullName: string);
+  readonly name: 'NameOrderUnknownError';
+  /** The full name, without the whitespace around it. */
+  readonly fullName: string;
 }
 
 /** The fields of a person that hold a name. */

@@ -151,7 +151,7 @@ struct protocol_constant {
   const char* name;
   int32_t value;
 };
-constexpr std::size_t protocol_constants_count = 11;
+constexpr std::size_t protocol_constants_count = 12;
 using protocol_constants_list = std::array<protocol_constant, protocol_constants_count>;
 protocol_constants_list protocol_constants();
 

@@ -215,6 +215,10 @@ bool find_patronymic_declension(const char* case_name, int32_t sex, int32_t lang
   return walk != nullptr && find_case(*walk, walk->source->names_root, case_name, sex, out);
 }
 
+declension with_mends(const declension& d, int32_t lang) {
+  return {mended_walk_tables[lang], d.root, d.case_index, d.female, d.walk};
+}
+
 bool find_vocative_declension(int32_t sex, const char* kind, int32_t lang, declension* out) {
   const bool patronymic = std::strcmp(kind, "patronymics") == 0;
   const walk_table* walk =

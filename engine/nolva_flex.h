@@ -60,6 +60,10 @@ bool find_declension(const char* case_name, int32_t sex, const char* kind, int32
 // The same for decline_patronymic.
 bool find_patronymic_declension(const char* case_name, int32_t sex, int32_t lang, declension* out);
 
+// The declension `d` of first names or surnames that find_declension found for language `lang`,
+// with the mends' overlay over its tables (mended_walk_tables), as the people API declines.
+declension with_mends(const declension& d, int32_t lang);
+
 // The vocative of a first name or surname (`kind` "names" or "surnames") or of a patronymic
 // ("patronymics") in the language `lang`, from the vocative tables; false for a language without
 // them or another kind. decline_into then gives the vocative as decline_words gives a case.

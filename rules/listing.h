@@ -20,8 +20,6 @@
 
 namespace nolva_flex::rules {
 
-enum class word_kind { names, surnames };
-
 using endings_row = std::vector<std::string>;  // Windows-1251, one ending per case
 
 // The cases whose endings a listing's headers give, in their order.

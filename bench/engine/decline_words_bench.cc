@@ -140,7 +140,7 @@ std::vector<declension> declensions_of(const std::vector<request>& requests, boo
   for (const request& r : requests) {
     declension d{};
     if (!find_declension(r.case_name, r.sex, r.kind, r.lang, &d)) std::abort();
-    if (mended) d = {mended_walk_tables[r.lang], d.root, d.case_index, d.female, d.walk};
+    if (mended) d = with_mends(d, r.lang);
     out.push_back(d);
   }
   return out;

@@ -1,17 +1,18 @@
 'use strict';
-// How well detectGender does on names that its word lists were not written from: the first names
-// and surnames of the benchmark (names.js), each with the sex it was listed under, and the first
-// names of gender_names.tsv. Prints, per list, language and field, how many it tells right, tells
-// wrong and cannot tell, and the wrong ones.
+// How well detectGender does on names that the first names' lists do not hold: the surnames of the
+// benchmark (names.js) and its first names that are not listed, each with the sex it was listed
+// under, and the first names of gender_names.tsv, which stops the run if one of them is listed.
+// Prints, per list, language and field, how many it tells right, tells wrong and cannot tell,
+// and the wrong ones.
 //   node bench/node/gender.js
 
 const { genders, languages } = require('../../lib/vocabulary.mjs');
 const { benchmarkNames } = require('../../tests/js/support/names.js');
-const { readTsv } = require('../../tests/js/support/tsv.js');
 const { detectGender } = require('../..');
+const { heldOutFirstNames, listedSex } = require('./held-out.js');
 
 function listedNames() {
-  return readTsv('gender_names.tsv', __dirname).map(({ cells: [language, gender, name] }) => ({
+  return heldOutFirstNames().map(({ language, gender, name }) => ({
     list: 'gender_names.tsv',
     name,
     sex: genders.indexOf(gender),
@@ -20,7 +21,9 @@ function listedNames() {
   }));
 }
 
+const notListed = ({ name, kind, lang }) => kind !== 'names' || listedSex(name, lang) === undefined;
 const names = benchmarkNames()
+  .filter(notListed)
   .map((entry) => ({ list: 'names.js', ...entry }))
   .concat(listedNames());
 const tally = new Map();

@@ -41,9 +41,6 @@ const sexCodes = Object.fromEntries(genders.map((gender, code) => [gender, code]
 const fieldNames = ['lastName', 'firstName', 'middleName'];
 const personKeys = [...fieldNames, 'gender'];
 const fieldKinds = { lastName: 'surnames', firstName: 'names', middleName: 'patronymics' };
-// The engine declines no name longer than this many characters (engine/nolva_flex.h); a longer
-// field is refused before any work that grows with it.
-const longestName = 1024;
 
 function listed(values) {
   return values.map((value) => `'${value}'`).join(', ');
@@ -121,7 +118,9 @@ function readGender(gender) {
   );
 }
 
-function boundedName(field, name) {
+// The name of `field`, or a RangeError for one longer than `longestName` characters, which the
+// engine does not decline: such a field is refused before any work that grows with it.
+function boundedName(field, name, longestName) {
   if (name.length <= longestName) return name;
   throw new RangeError(
     `${field} is ${name.length} characters long: a name has at most ${longestName}`,
@@ -129,7 +128,7 @@ function boundedName(field, name) {
 }
 
 // The fields given, trimmed. A field that is absent, undefined or null is not given.
-function readPerson(person) {
+function readPerson(person, longestName) {
   if (person === null || typeof person !== 'object') {
     throw new TypeError('person must be an object');
   }
@@ -141,13 +140,14 @@ function readPerson(person) {
     if (typeof value !== 'string') {
       throw new TypeError(`${field} must be a string, not ${typeof value}`);
     }
-    fields[field] = boundedName(field, value.trim());
+    fields[field] = boundedName(field, value.trim(), longestName);
   }
   return { fields, gender: readGender(person.gender) };
 }
 
 export function createPeople(engine) {
   const { flex, flexMended, flexPatronymic, flexVocative } = engine;
+  const { longestName } = engine.flexProtocol;
 
   // A field of any kind declined with `words` for first names and surnames; the vocative has
   // tables of its own for all three.
@@ -183,7 +183,7 @@ export function createPeople(engine) {
   function decline(person, caseName, options) {
     const ca = engineCase(caseName);
     const read = readOptions(options);
-    const { fields, gender } = readPerson(person);
+    const { fields, gender } = readPerson(person, longestName);
     const settings = languageOf(read, fields);
     const out = declineFields(fields, sexFor(ca, fields, gender, settings), ca, settings);
     if (gender !== undefined) out.gender = gender;
@@ -192,7 +192,7 @@ export function createPeople(engine) {
 
   function declineAll(person, options) {
     const read = readOptions(options);
-    const { fields, gender } = readPerson(person);
+    const { fields, gender } = readPerson(person, longestName);
     const settings = languageOf(read, fields);
     const sex = sexCodes[requiredGender(fields, gender, settings.lang, flex)];
     const withGender = (declined) => (gender === undefined ? declined : { ...declined, gender });
@@ -205,7 +205,7 @@ export function createPeople(engine) {
 
   function detectGender(person, options) {
     const read = readOptions(options, detectOptions);
-    const { fields, gender } = readPerson(person);
+    const { fields, gender } = readPerson(person, longestName);
     const { lang, either } = languageOf(read, fields);
     return gender ?? (either ? genderOrEither : genderOf)(fields, lang, flex);
   }
@@ -217,16 +217,20 @@ export function createPeople(engine) {
     const ca = engineCase(caseName);
     const read = readOptions(options, fullNameOptions);
     const gender = readGender(read.gender);
-    const [, leading, body, trailing] = fullName.match(/^(\s*)([\s\S]*?)(\s*)$/);
-    const words = body === '' ? [] : wordsOf(body);
-    const order = orderOfWords(words.filter((_, i) => i % 2 === 0));
+    const body = fullName.trim();
+    const start = fullName.length - fullName.trimStart().length;
+    const leading = fullName.slice(0, start);
+    const trailing = fullName.slice(start + body.length);
+    const { pieces, count } = wordsOf(body);
+    const words = pieces.filter((_, i) => i % 2 === 0);
+    const settings = languageOf(read, words);
+    const order = orderOfWords(words, count, settings.lang, body);
     const fields = {};
     order.forEach((field, w) => {
-      fields[field] = boundedName(field, words[2 * w]);
+      fields[field] = boundedName(field, words[w], longestName);
     });
-    const settings = languageOf(read, fields);
     const declined = declineFields(fields, sexFor(ca, fields, gender, settings), ca, settings);
-    const text = words.map((piece, i) => (i % 2 === 0 ? declined[order[i / 2]] : piece)).join('');
+    const text = pieces.map((piece, i) => (i % 2 === 0 ? declined[order[i / 2]] : piece)).join('');
     return leading + text + trailing;
   }
 

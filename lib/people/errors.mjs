@@ -34,3 +34,16 @@ export class GenderUnknownError extends Error {
     this.fields = fields;
   }
 }
+
+// Nothing in a full name of two words tells which is the surname (Кох Шварц): pass the fields to
+// decline. `fullName` is the name without the whitespace around it.
+export class NameOrderUnknownError extends Error {
+  constructor(fullName) {
+    super(
+      `cannot tell the surname from the first name in '${fullName}': ` +
+        'pass the fields to decline ({ lastName, firstName })',
+    );
+    this.name = 'NameOrderUnknownError';
+    this.fullName = fullName;
+  }
+}

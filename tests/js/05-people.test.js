@@ -8,6 +8,8 @@ const { describe, test } = require('node:test');
 
 const { decline, declineAll, declineFullName, detectGender, GenderUnknownError } = require('../..');
 const { assertText } = require('./support/text.js');
+const { firstNameLists } = require('../../lib/people/first-name-lists.mjs');
+const { nameKey } = require('../../lib/people/first-names.mjs');
 const { readTsv } = require('./support/tsv.js');
 
 const cases = ['genitive', 'dative', 'accusative', 'instrumental', 'prepositional'];
@@ -252,6 +254,21 @@ describe('errors', () => {
 });
 
 describe('gender detection', () => {
+  test('its first-name lists hold each name once, in one list only', () => {
+    for (const [lang, lists] of Object.entries(firstNameLists)) {
+      const seen = new Map();
+      for (const [list, names] of Object.entries(lists)) {
+        for (const name of names.trim().split(/\s+/)) {
+          const where = seen.get(nameKey(name));
+          assert.equal(where, undefined, `${lang} ${name} of ${list} is in ${where} too`);
+          seen.set(nameKey(name), `${list} as ${name}`);
+        }
+      }
+      assert.deepEqual(Object.keys(lists), ['male', 'female', 'either']);
+      assert.ok(seen.size > 900, `${lang}: ${seen.size} names`);
+    }
+  });
+
   const rows = [
     [{ middleName: 'Ивановна', firstName: 'Саша' }, 'ru', 'female'],
     [{ middleName: 'Иванович', firstName: 'Анна' }, 'ru', 'male'],
@@ -281,6 +298,21 @@ describe('gender detection', () => {
     [{ firstName: 'John' }, 'ru', undefined],
     [{}, 'ru', undefined],
     [{ firstName: 'Иван', gender: 'female' }, 'ru', 'female'],
+    // Men's names in а and я, which the rules decline as women's: the lists tell.
+    ...['Зосима', 'Фома', 'Кузьма', 'Илья', 'Никита', 'Лука', 'Савва', 'Славута'].map((name) => [
+      { firstName: name },
+      'ru',
+      'male',
+    ]),
+    ...['Хома', 'Ілля', 'Микита', 'Сава'].map((name) => [{ firstName: name }, 'uk', 'male']),
+    [{ firstName: 'Зосима', lastName: 'Щукина' }, 'ru', 'male'],
+    // A surname of a certain sex outweighs a first name's guess, not a listed first name.
+    [{ lastName: 'Ширяев', firstName: 'Зосима' }, 'ru', 'male'],
+    [{ lastName: 'Щукина', firstName: 'Диарон' }, 'ru', 'female'],
+    [{ lastName: 'Щукин', firstName: 'Диарона' }, 'ru', 'male'],
+    [{ lastName: 'Толстая', firstName: 'Диарон' }, 'ru', 'male'],
+    [{ lastName: 'Щукина', firstName: 'Диарон', gender: 'male' }, 'ru', 'male'],
+    [{ lastName: 'Коваленко', firstName: 'Женя' }, 'uk', undefined],
   ];
   for (const [person, lang, expected] of rows) {
     test(`${JSON.stringify(person)} in ${lang} is ${expected}`, () => {

@@ -7,6 +7,7 @@ import {
   detectGender,
   flex,
   GenderUnknownError,
+  NameOrderUnknownError,
 } from '../..';
 import type { Gender, NameField } from '../..';
 
@@ -47,6 +48,12 @@ try {
   declineFullName('Саша Ким', 'dative');
 } catch (error) {
   if (error instanceof GenderUnknownError) unknownFields = error.fields;
+}
+let unorderedName = '';
+try {
+  declineFullName('Кох Шварц', 'genitive');
+} catch (error) {
+  if (error instanceof NameOrderUnknownError) unorderedName = error.fullName;
 }
 
 // @ts-expect-error the lower-case engine case name is no case
@@ -103,5 +110,6 @@ export {
   notEither,
   name,
   unknownFields,
+  unorderedName,
   genderField,
 };
