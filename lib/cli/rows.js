@@ -3,9 +3,14 @@
 // people keep their sheets: rows shorter or longer than the header, blank lines, gender cells
 // in any spelling.
 
-const { GenderUnknownError } = require('../people/errors.mjs');
-const { languageOfLetters } = require('../people/language.mjs');
-const { autoLanguage, genderSpelledBy, genderWordPairs, languages } = require('../vocabulary.mjs');
+const { GenderUnknownError, NameOrderUnknownError } = require('../people/errors.mjs');
+const {
+  autoLanguage,
+  genderSpelledBy,
+  genderWordPairs,
+  languageOfLetters,
+  languages,
+} = require('../vocabulary.mjs');
 const { declinedColumns } = require('./columns.js');
 const { InputError } = require('./errors.js');
 
@@ -55,6 +60,12 @@ function remembered(find) {
     }
     return found;
   };
+}
+
+function refusedByPeople(error) {
+  return [RangeError, GenderUnknownError, NameOrderUnknownError].some(
+    (kind) => error instanceof kind,
+  );
 }
 
 function quoted(text) {
@@ -263,9 +274,10 @@ function rowDecliner(people, { columns, cases, lang, fullName = false, written =
     try {
       return cellsOf(row, cell, warn);
     } catch (error) {
-      // The case, language and gender were checked before the first row, so what fails here is
-      // the row's text, such as a full name of one word; a TypeError is a fault of this code.
-      if (error instanceof TypeError || error instanceof RowProblem) throw error;
+      // The case, language and gender were checked before the first row, so what the people API
+      // refuses here is the row's text, such as a full name of one word; any other error is a
+      // fault of this code.
+      if (!refusedByPeople(error)) throw error;
       throw new RowProblem('name', error.message);
     }
   };

@@ -14,7 +14,6 @@
 // they cannot read it (flexVocative a name of a language without vocative tables, too).
 
 import { genderOf, genderOrEither, requiredGender } from './gender.mjs';
-import { languageOfLetters } from './language.mjs';
 import { orderOfWords, wordsOf } from './order.mjs';
 import { declineText } from './text.mjs';
 import { shownValue } from './errors.mjs';
@@ -27,6 +26,7 @@ import {
   genderSpelledBy,
   genderWordPairs,
   genders,
+  languageOfLetters,
   languages,
   personCaseNames,
 } from '../vocabulary.mjs';
