@@ -44,6 +44,25 @@ export const autoLanguage = 'auto';
 // The letters that only one of the languages writes, in small letters: Ukrainian і, ї, є and ґ,
 // Russian ы, э, ъ and ё.
 export const lettersOfLanguages = { uk: 'іїєґ', ru: 'ыэъё' };
+const letterTests = Object.entries(lettersOfLanguages).map(([lang, letters]) => ({
+  lang,
+  letter: new RegExp(`[${letters}]`, 'iu'),
+}));
+
+/**
+ * The language that the letters of `texts` tell: 'uk' when one has і, ї, є or ґ, else 'ru' when
+ * one has ы, э, ъ or ё (in either letter case), else `fallback`. Ukrainian is asked first, so a
+ * Ukrainian patronymic beside a Russian spelling (Юлия Петрівна) is read as Ukrainian.
+ * @param {readonly string[]} texts
+ * @param {string} [fallback]
+ * @returns {string}
+ */
+export function languageOfLetters(texts, fallback = languages[0]) {
+  for (const { lang, letter } of letterTests) {
+    for (const text of texts) if (letter.test(text)) return lang;
+  }
+  return fallback;
+}
 
 // The genders in the order of the engine's sex code: 0 the male rules, 1 the female rules.
 export const genders = ['male', 'female'];
