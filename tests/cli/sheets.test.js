@@ -192,6 +192,19 @@ describe('--lang auto', () => {
     );
     assert.equal(status, 0);
   });
+
+  test('for names, each name in its own', async () => {
+    const { status, stdout } = await nolvaFlex([
+      '-l',
+      'auto',
+      '-c',
+      'genitive',
+      'Коваленко Андрій Іванович',
+      'Коваленко Андрей Иванович',
+    ]);
+    assert.equal(stdout, lines('Коваленка Андрія Івановича', 'Коваленко Андрея Ивановича'));
+    assert.equal(status, 0);
+  });
 });
 
 describe('headers', () => {
