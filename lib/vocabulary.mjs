@@ -157,12 +157,13 @@ export const surnameEndings = {
   ],
   likelyInUkrainian: ['ий', '[бвгджзклмпрстфхцчшщ]на', '[чщж]а'],
 };
-// First names. Sure: the women's -ия, -ея, -ія, -єя (Гликерия, Пелагея, Софія) and the
-// diminutives (Лизонька, Машечка, Ганнуся, Андрусь). Likely: а and я, the Slavonic compounds in
-// -слав, -мир, -мил, -влад, -рад, -мысл (Ярослав, Богумил), the Central Asian -бек, -жон, -улла,
-// -дин, the Greek and Hebrew -он, -ор, -иан, -аил (Зенон, Диодор, Гордиан, Нафанаил; not the -зон
-// and -сон of surnames); in Russian -ей and -ий after a letter that makes no adjective (Аркадий,
-// Евлогий), in Ukrainian -ій (Аркадій).
+// First names. Sure: the women's -ия, -ея, -ія, -єя (Гликерия, Пелагея, Софія), the diminutives
+// (Лизонька, Машечка, Ганнуся, Андрусь), and -ий in Russian, -ій in Ukrainian, after a letter that
+// makes no adjective (Аркадий, Аркадій; not Горький, Крайній). Likely: а and я, the Slavonic
+// compounds in -слав, -мир, -мил, -влад, -рад, -мысл (Ярослав, Богумил), the Central Asian -бек,
+// -жон, -улла, -дин, the Greek and Hebrew -он, -ор, -иан, -аил (Платон, Диодор, Гордиан,
+// Нафанаил; not the -рон, -зон and -сон of Ворон, Кобзон), -ьян and -ʼян (Демьян, Лукʼян); in
+// Russian -ний and -ей (Арсений, Сергей).
 export const firstNameEndings = {
   sure: [
     'ия',
@@ -175,11 +176,13 @@ export const firstNameEndings = {
     '[уюаи]сь',
     '[уюа]шк[ао]',
   ],
+  sureInRussian: ['[^кгхжшчщн]ий'],
+  sureInUkrainian: ['[^кгхжшчщн]ій'],
   likely: [
     ...['[ая]', 'слав', 'мир', 'мил', 'влад', 'рад', 'мысл', 'мисл'],
-    ...['бек', 'жон', 'улла', 'дин', '[^зс]он', 'ор', '[иі]ан', '[аиу]ил'],
+    ...['бек', 'жон', 'улла', 'дин', '[тфмндеи]он', 'ор', '[иі]ан', '[аиу]ил', "[ьеиі'’ʼ]ян"],
   ],
-  likelyInRussian: ['[^кгхжшчщ]ий', 'ей'],
-  likelyInUkrainian: ['ій'],
+  likelyInRussian: ['ний', 'ей'],
+  likelyInUkrainian: [],
 };
 export const orderEndingMinLength = 4;

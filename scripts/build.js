@@ -6,7 +6,8 @@
 //   node scripts/build.js wasm [--build-dir DIR] [-DNAME=VALUE ...]
 // builds nolva_flex.wasm with cmake/wasm32-wasi.cmake (default folder build-wasm) and copies it
 // to prebuilds/, where the package's loaders take it, with prebuilds/nolva_flex_wasm.mjs, the
-// same bytes as an ES module for the browser.
+// same bytes as an ES module for the browser, and prebuilds/nolva_flex_browser.mjs, the browser
+// entry in one file.
 //   node scripts/build.js prebuilds [--target NAME ...] [-DNAME=VALUE ...]
 // builds what the package ships (npm pack runs it): by default every target, else those named,
 // each a native module in prebuilds/<platform>-<arch>/ or the .wasm (target wasm). The module of
@@ -124,21 +125,52 @@ function wasmConfigureArguments(buildDir, defines) {
 }
 
 // The browser entry takes the module from an ES module of its own, so that a plain <script
-// type="module"> and every bundler find it without fetching or copying an asset.
+// type="module"> and every bundler find it without fetching or copying an asset. Its bytes are
+// the characters U+0000..U+00FF of a string, which gzip shrinks nearly as well as the file itself
+// (base64 would cost a fifth more).
 function writeEmbeddedWasm(file, moduleFile) {
-  const base64 = fs.readFileSync(file).toString('base64');
   fs.writeFileSync(
     moduleFile,
-    '// nolva_flex.wasm in base64, written by scripts/build.js wasm.\n' +
-      `export const wasmBase64 = '${base64}';\n`,
+    '// nolva_flex.wasm, byte n as the character n of the string, written by scripts/build.js ' +
+      `wasm.\nexport const wasmBytes = '${byteString(fs.readFileSync(file))}';\n`,
   );
   console.log(`> wrote ${path.relative(root, moduleFile)}`);
+}
+
+// The bytes as a JavaScript string literal's text (without its quotes): each byte is the
+// character of that code, escaped where a literal cannot hold it as it is.
+function byteString(bytes) {
+  const escapes = { 0: '\\x00', 10: '\\n', 13: '\\r', 39: "\\'", 92: '\\\\' };
+  let text = '';
+  for (const byte of bytes) text += escapes[byte] ?? String.fromCharCode(byte);
+  return text;
+}
+
+// The browser entry as the package's `browser` condition gives it: lib/browser.mjs and all it
+// imports, the module's bytes included, in one minified file, which a page fetches in one request
+// and in about a third of the bytes of the files as they stand (esbuild, a development
+// dependency, which the clone that builds the .wasm has).
+function writeBrowserBundle(bundleFile) {
+  require('esbuild').buildSync({
+    absWorkingDir: root,
+    entryPoints: ['lib/browser.mjs'],
+    bundle: true,
+    minify: true,
+    format: 'esm',
+    platform: 'browser',
+    charset: 'utf8',
+    legalComments: 'none',
+    outfile: bundleFile,
+    logLevel: 'warning',
+  });
+  console.log(`> wrote ${path.relative(root, bundleFile)}`);
 }
 
 function shipWasm(buildDir) {
   const file = path.join(buildDir, 'nolva_flex.wasm');
   copyInto(prebuildsDir, file);
   writeEmbeddedWasm(file, path.join(prebuildsDir, 'nolva_flex_wasm.mjs'));
+  writeBrowserBundle(path.join(prebuildsDir, 'nolva_flex_browser.mjs'));
 }
 
 function buildWasm({ buildDir, defines }) {

@@ -25,10 +25,12 @@ export function wordsOf(text) {
   let count = 0;
   let space = '';
   let previous;
-  for (const [piece] of text.matchAll(/\S+|\s+/g)) {
-    if (/^\s/.test(piece)) {
+  for (const [piece, word] of text.matchAll(/(\S+)|\s+/g)) {
+    if (word === undefined) {
       if (count <= mostWords) space = piece;
-    } else if (!turkicParticle.test(piece)) {
+      continue;
+    }
+    if (!turkicParticle.test(piece)) {
       ++count;
       if (count > 1 && count <= mostWords) pieces.push(space);
       if (count <= mostWords) pieces.push(piece);
@@ -41,13 +43,17 @@ export function wordsOf(text) {
     } else if (count <= mostWords) {
       pieces[pieces.length - 1] += space + piece;
     }
-    if (!/^\s/.test(piece)) previous = piece;
+    previous = piece;
   }
   return { pieces, count };
 }
 
+// A patronymic has a father's name before its suffix: Ильич, of five letters, is the shortest, so
+// Рич is a first name.
+const shortestPatronymic = 5;
+
 function isPatronymic(word) {
-  return genderBySuffix(word.trim(), patronymicGenders) !== undefined;
+  return word.length >= shortestPatronymic && genderBySuffix(word, patronymicGenders) !== undefined;
 }
 
 // The endings of lib/vocabulary.mjs that tell a surname or a first name, as patterns, with the
@@ -58,7 +64,10 @@ const likelySurnameEndingOf = [
   ending(surnameEndings.likely),
   ending([...surnameEndings.likely, ...surnameEndings.likelyInUkrainian]),
 ];
-const sureFirstNameEnding = ending(firstNameEndings.sure);
+const sureFirstNameEndingOf = [
+  ending([...firstNameEndings.sure, ...firstNameEndings.sureInRussian]),
+  ending([...firstNameEndings.sure, ...firstNameEndings.sureInUkrainian]),
+];
 const likelyFirstNameEndingOf = [
   ending([...firstNameEndings.likely, ...firstNameEndings.likelyInRussian]),
   ending([...firstNameEndings.likely, ...firstNameEndings.likelyInUkrainian]),
@@ -68,7 +77,7 @@ const likelyFirstNameEndingOf = [
 function surnameWeight(part, lang) {
   if (part.length < orderEndingMinLength) return 0;
   if (sureSurnameEnding.test(part)) return 2;
-  if (sureFirstNameEnding.test(part) || diminutiveSex(part, lang) !== undefined) return -2;
+  if (sureFirstNameEndingOf[lang].test(part) || diminutiveSex(part, lang) !== undefined) return -2;
   if (likelySurnameEndingOf[lang].test(part)) return 1;
   return likelyFirstNameEndingOf[lang].test(part) ? -1 : 0;
 }

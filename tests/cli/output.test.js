@@ -162,10 +162,13 @@ describe('writes that fail', () => {
 
 describe('messages', () => {
   test('control characters and line breaks of cells are escaped, one message a line', () => {
-    const input = 'Фамилия;Пол\n"Иванов";"x\r\n\u001b[2J"\n';
+    const input = 'Фамилия;Пол\n"Ким";"x\r\n\u001b[2J"\n';
     const { status, stderr } = nolvaFlex(['csv', '--cases', 'genitive'], { input });
-    // One line, whatever the gender values listed after the cell are.
-    assert.match(stderr, /^nolva-flex: line 2: gender 'x\\r\\n\\u001b\[2J' is none of [^\n]*\n$/);
+    // One line, whatever the gender values listed after the cell are, and the summary.
+    assert.match(
+      stderr,
+      /^nolva-flex: line 2: gender 'x\\r\\n\\u001b\[2J' is none of [^\n]*\nnolva-flex: 1 row: [^\n]*\n$/,
+    );
 
     assert.equal(status, 1);
   });

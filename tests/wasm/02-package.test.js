@@ -126,6 +126,7 @@ describe('the packed tarball', () => {
       ...prebuiltFiles,
       'prebuilds/nolva_flex.wasm',
       'prebuilds/nolva_flex_wasm.mjs',
+      'prebuilds/nolva_flex_browser.mjs',
       'lib/index.js',
       'lib/browser.mjs',
       'lib/engine/wasm.mjs',
