@@ -33,9 +33,15 @@ const TIMEOUTS = {
 const IMPORT = /\b(?:import|export)\s*(?:[\w*${}\s,]*?\bfrom\s*)?['"]([^'"\n]+)['"]/g;
 const SCRIPT_SOURCE = /<script\b[^>]*\bsrc\s*=\s*["']([^"']+)["']/gi;
 
+// A script's source is a URL, relative to the page with or without ./; one with a scheme (https:,
+// data:) is no file here.
 function referencesOf(text) {
-  const specifiers = [...text.matchAll(IMPORT), ...text.matchAll(SCRIPT_SOURCE)].map((m) => m[1]);
-  return specifiers.filter((specifier) => /^(\/|\.\.?\/)/.test(specifier));
+  const imports = [...text.matchAll(IMPORT)].map((m) => m[1]);
+  const sources = [...text.matchAll(SCRIPT_SOURCE)].map((m) => m[1]);
+  return imports
+    .filter((specifier) => /^(\/|\.\.?\/)/.test(specifier))
+    .concat(sources.filter((source) => !/^[a-z][a-z0-9+.-]*:/i.test(source)))
+    .map((reference) => (/^[./]/.test(reference) ? reference : `./${reference}`));
 }
 
 // The real paths of `pages` (paths under `root`) and of every file that they load, inside `root`.

@@ -17,6 +17,7 @@ const {
 } = require('../../lib/engine/load.js');
 const { benchmarkNames } = require('../../bench/node/names.js');
 const { escaped } = require('../js/support/text.js');
+const { randomSource } = require('../js/support/random.js');
 
 const native = loadBinding(nativeBindingPath());
 // flex through the keyword codes, as the package gives it, against the native module's own flex.
@@ -46,20 +47,6 @@ test('every example of tests/data/declensions.tsv, in every case', () => {
   }
   assert.ok(calls >= 450, `${calls} calls`);
 });
-
-// mulberry32: the same calls on every run.
-function randomSource(seed) {
-  let state = seed >>> 0;
-  const next = () => {
-    state = (state + 0x6d2b79f5) >>> 0;
-    let t = state;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-  const pick = (values) => values[Math.floor(next() * values.length)];
-  return { next, pick };
-}
 
 const letters = [...'абвгдеёжзийклмнопрстуфхцчшщъыьэюяіїєґ', 'i', "'", '-'];
 const strangers = [

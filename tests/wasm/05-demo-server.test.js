@@ -13,6 +13,7 @@ const path = require('node:path');
 const { after, before, describe, test } = require('node:test');
 
 const { createStaticServer, listen } = require('../../demo/serve.js');
+const { randomSource } = require('../js/support/random.js');
 
 const root = path.join(__dirname, '..', '..');
 
@@ -82,18 +83,6 @@ describe('the demo server of the package folder', () => {
   }
 });
 
-// mulberry32: the same paths on every run.
-function randomSource(seed) {
-  let state = seed >>> 0;
-  return () => {
-    state = (state + 0x6d2b79f5) >>> 0;
-    let t = state;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-}
-
 describe('a folder with a symbolic link out of it, and paths of every odd shape', () => {
   let folder;
   let server;
@@ -141,7 +130,7 @@ describe('a folder with a symbolic link out of it, and paths of every odd shape'
   });
 
   test('answers 2,000 generated paths, each 200 only for a served file and with its bytes', async () => {
-    const random = randomSource(23);
+    const { next: random } = randomSource(23);
     const pieces = [
       '',
       '.',
