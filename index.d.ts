@@ -22,7 +22,10 @@ export interface DeclineOptions {
   lang?: Language;
   /** The apostrophe an ending puts in when the name has none of its own; default '\u2019'. */
   apostrophe?: string;
-  /** true: the endings exactly as flex gives them (the Latin i, the reference &#39;). */
+  /**
+   * true: the answers exactly as flex gives them, from the rule data without its mends (the Latin
+   * i, the reference &#39;).
+   */
   raw?: boolean;
 }
 

@@ -84,7 +84,7 @@ int32_t change_code(const declension& d, text_units text) {
   if (name.length == 0 || name.length > max_name_len || name.length != text.count) {
     return no_change_code;
   }
-  const name_change change = change_of_part(d, name.bytes, name.length);
+  const part_change change = part_change_of(d, name.bytes, name.length);
   if (change.ending < 0) return unchanged_code;
   return change.ending < change_endings ? change.keep * change_endings + change.ending
                                         : no_change_code;
@@ -94,10 +94,10 @@ int32_t change_units_count(const declension& d, int32_t change) {
   return change / change_endings + d.walk->ending_lengths[change % change_endings];
 }
 
-void put_change(const declension& d, text_units name, int32_t change, flex_answer* answer) {
+void put_coded_change(const declension& d, text_units name, int32_t change, flex_answer* answer) {
   // A kept part of at most max_name_len units and an ending fit the answer's own storage.
-  answer->count_ = change_into_utf16(
-      d, name.units, {change / change_endings, change % change_endings}, answer->stack_units_);
+  answer->count_ = put_change(d, name.units, {change / change_endings, change % change_endings},
+                              answer->stack_units_);
 }
 
 // The overlay's endings begin with those of flex's table, by the same numbers, so its list

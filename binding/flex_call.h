@@ -76,7 +76,7 @@ class flex_answer {
 
  private:
   friend flex_outcome decline_name(const declension&, text_units, flex_answer*);
-  friend void put_change(const declension&, text_units, int32_t, flex_answer*);
+  friend void put_coded_change(const declension&, text_units, int32_t, flex_answer*);
 
   // Room for the answer of any name of up to 454 bytes (declined_capacity); a longer one takes
   // its units from the heap.
@@ -115,7 +115,7 @@ int32_t change_code(const declension& d, text_units name);
 // The answer that a change number of `name` (change_code, 0 or more) stands for: how many units
 // it has, and the answer itself put into `answer`, for a host that makes the string after all.
 int32_t change_units_count(const declension& d, int32_t change);
-void put_change(const declension& d, text_units name, int32_t change, flex_answer* answer);
+void put_coded_change(const declension& d, text_units name, int32_t change, flex_answer* answer);
 
 // The endings of a language's first names and surnames, by the number that change_code gives them,
 // as UTF-16, the same numbers for flex's tables and for the mended ones (mended_code_bit): the

@@ -194,7 +194,7 @@ napi_value flex_coded(napi_env env, napi_callback_info info) {
     napi_create_int32(env, change, &number);
     return number;
   }
-  put_change(d, name.read(), change, &answer);
+  put_coded_change(d, name.read(), change, &answer);
   return string_of(env, flex_outcome::declined, answer, &name);
 }
 

@@ -114,33 +114,35 @@ char* copy_bytes(const char* bytes, size_t len) {
 char* copy_text(const char* text) { return copy_bytes(text, std::strlen(text)); }
 
 // The ending of a change in the units of the output: Windows-1251 bytes or UTF-16 units.
-const char* ending_in(const walk_table& /*walk*/, const detail::part_change& change,
-                      const char* /*out*/) {
-  return change.ending;
+const char* ending_in(const walk_table& walk, int32_t ending, const char* /*out*/) {
+  return walk.source->endings[ending];
 }
-const char16_t* ending_in(const walk_table& walk, const detail::part_change& change,
-                          const char16_t* /*out*/) {
-  return ending_units_of(walk, change.ending_entry);
+const char16_t* ending_in(const walk_table& walk, int32_t ending, const char16_t* /*out*/) {
+  return ending_units_of(walk, ending);
+}
+
+// The length of what a part turns into.
+int32_t changed_length(const walk_table& walk, const part_change& change) {
+  return change.keep + (change.ending < 0 ? 0 : walk.ending_lengths[change.ending]);
 }
 
 // Writes what a part turns into at `out`, its kept units copied from `part`, and returns the end
 // of what it wrote.
 template <typename Unit>
-Unit* put_change(const walk_table& walk, const Unit* part, const detail::part_change& change,
-                 Unit* out) {
+Unit* put_change(const walk_table& walk, const Unit* part, const part_change& change, Unit* out) {
   std::memcpy(out, part, static_cast<size_t>(change.keep) * sizeof(Unit));
   out += change.keep;
-  if (change.ending != nullptr) {
-    std::memcpy(out, ending_in(walk, change, out),
-                static_cast<size_t>(change.ending_len) * sizeof(Unit));
-  }
-  return out + change.ending_len;
+  if (change.ending < 0) return out;
+  const int32_t ending_len = walk.ending_lengths[change.ending];
+  std::memcpy(out, ending_in(walk, change.ending, out),
+              static_cast<size_t>(ending_len) * sizeof(Unit));
+  return out + ending_len;
 }
 
-detail::part_change change_of(const declension& d, const unsigned char* part, int32_t part_len,
-                              bool hyphen_follows) {
-  return detail::change_for_part(*d.walk, d.root, d.case_index, d.female, part, part_len,
-                                 hyphen_follows, d.under);
+part_change part_change_of(const declension& d, const unsigned char* part, int32_t part_len,
+                           bool hyphen_follows) {
+  return detail::part_change_of(*d.walk, d.root, d.case_index, d.female, part, part_len,
+                                hyphen_follows, d.under);
 }
 
 // Every part of `name` declined at `out`, which receives the units of `units` (one per byte of
@@ -148,25 +150,25 @@ detail::part_change change_of(const declension& d, const unsigned char* part, in
 template <typename Unit>
 Unit* put_parts(const declension& d, const unsigned char* name, const Unit* units, int32_t name_len,
                 bool hyphen, Unit* out) {
-  if (!hyphen) return put_change(*d.walk, units, change_of(d, name, name_len, false), out);
+  if (!hyphen) return put_change(*d.walk, units, part_change_of(d, name, name_len, false), out);
   int32_t start = 0;
   for (int32_t i = 0; i < name_len; ++i) {
     if (name[i] != '-') continue;
-    out = put_change(*d.walk, units + start, change_of(d, name + start, i - start, true), out);
+    out = put_change(*d.walk, units + start, part_change_of(d, name + start, i - start, true), out);
     *out++ = '-';
     start = i + 1;
   }
   // A name that ends with a hyphen has no last part.
   if (start == name_len) return out;
-  return put_change(*d.walk, units + start, change_of(d, name + start, name_len - start, false),
-                    out);
+  return put_change(*d.walk, units + start,
+                    part_change_of(d, name + start, name_len - start, false), out);
 }
 
 // The single part of a name without hyphens, into a block of exactly its size.
 char* decline_one_part(const declension& d, const unsigned char* name, int32_t name_len) {
-  const detail::part_change change = change_of(d, name, name_len, false);
+  const part_change change = part_change_of(d, name, name_len, false);
   auto* out =
-      static_cast<char*>(std::malloc(static_cast<size_t>(change.keep + change.ending_len) + 1));
+      static_cast<char*>(std::malloc(static_cast<size_t>(changed_length(*d.walk, change)) + 1));
   if (out == nullptr) return nullptr;
   *put_change(*d.walk, reinterpret_cast<const char*>(name), change, out) = '\0';
   return out;
@@ -230,19 +232,13 @@ int32_t decline_into_utf16(const declension& d, const char* name, const char16_t
                               out);
 }
 
-name_change change_of_part(const declension& d, const char* name, int32_t name_len) {
-  const detail::part_change change =
-      change_of(d, reinterpret_cast<const unsigned char*>(name), name_len, false);
-  return {change.keep, change.ending != nullptr ? change.ending_entry : -1};
+part_change part_change_of(const declension& d, const char* part, int32_t part_len) {
+  return part_change_of(d, reinterpret_cast<const unsigned char*>(part), part_len, false);
 }
 
-int32_t change_into_utf16(const declension& d, const char16_t* name_units,
-                          const name_change& change, char16_t* out) {
-  const walk_table& walk = *d.walk;
-  const detail::part_change part{
-      change.keep, change.ending >= 0 ? walk.source->endings[change.ending] : nullptr,
-      change.ending >= 0 ? walk.ending_lengths[change.ending] : 0, change.ending};
-  return static_cast<int32_t>(put_change(walk, name_units, part, out) - out);
+int32_t put_change(const declension& d, const char16_t* part_units, const part_change& change,
+                   char16_t* out) {
+  return static_cast<int32_t>(put_change(*d.walk, part_units, change, out) - out);
 }
 
 char* decline_words(const char* name, int32_t name_len, const char* case_name, int32_t sex,

@@ -78,25 +78,16 @@ int32_t decline_into(const declension& d, const char* name, int32_t name_len, ch
 int32_t decline_into_utf16(const declension& d, const char* name, const char16_t* name_units,
                            int32_t name_len, char16_t* out);
 
-// The change that decline_into makes to a name of one part: its first `keep` bytes, then, unless
-// `ending` is -1, ending `ending` of the declension's walk table (walk->ending_lengths[ending]
-// bytes of walk->source->endings[ending]; as UTF-16, the units at
-// walk->ending_units + ending * max_ending_len).
-struct name_change {
-  int32_t keep;
-  int32_t ending;
-};
-
-// The change by which decline_into declines `name` (name_len bytes, 0 to max_name_len, with no
+// The change by which decline_into declines `part` (part_len bytes, 0 to max_name_len, with no
 // hyphen and no NUL among them), a name of a single part. A host that holds the name can so make
 // the answer from the name itself.
-name_change change_of_part(const declension& d, const char* name, int32_t name_len);
+part_change part_change_of(const declension& d, const char* part, int32_t part_len);
 
-// Writes the UTF-16 answer of `change` (change_of_part) into `out`, which holds change.keep +
-// max_ending_len units: the first change.keep units of `name_units`, then the ending. Returns
+// Writes the UTF-16 answer of `change` (part_change_of) into `out`, which holds change.keep +
+// max_ending_len units: the first change.keep units of `part_units`, then the ending. Returns
 // the count of units written; no terminator.
-int32_t change_into_utf16(const declension& d, const char16_t* name_units,
-                          const name_change& change, char16_t* out);
+int32_t put_change(const declension& d, const char16_t* part_units, const part_change& change,
+                   char16_t* out);
 
 }  // namespace nolva_flex
 

@@ -75,25 +75,15 @@ inline const trie_node* rule_node(const walk_table& walk, const walk_table* unde
   return over.node < 0 ? nullptr : &walk.source->nodes[over.node];
 }
 
-// What one part turns into: the bytes of the part to keep and the ending to append (of
-// ending_len bytes, entry `ending_entry` of the endings matrix), or a null ending to leave the
-// part unchanged.
-struct part_change {
-  int32_t keep;
-  const char* ending;
-  int32_t ending_len;
-  int32_t ending_entry;
-};
-
-// The change for the part: none when it is empty, ends in a byte outside the language's
+// The change of the part: none when it is empty, ends in a byte outside the language's
 // ending_letters, reaches no applicable node, or its rule for the sex is -1 or has a null ending
 // in case ca; otherwise keep max(0, part_len - strip_len) bytes and append the ending. With
 // `under`, `walk` is an overlay on it (rule_node), whose endings matrix holds every row of
 // `under` by the same number.
-inline part_change change_for_part(const walk_table& walk, int32_t root, int32_t ca, bool female,
-                                   const unsigned char* part, int32_t part_len,
-                                   bool hyphen_follows, const walk_table* under = nullptr) {
-  const part_change unchanged{part_len, nullptr, 0, -1};
+inline part_change part_change_of(const walk_table& walk, int32_t root, int32_t ca, bool female,
+                                  const unsigned char* part, int32_t part_len,
+                                  bool hyphen_follows, const walk_table* under = nullptr) {
+  const part_change unchanged{part_len, -1};
   if (part_len == 0 || walk.ending_letter[part[part_len - 1]] == 0) return unchanged;
   const trie_node* chosen = rule_node(walk, under, root, part, part_len, hyphen_follows);
   if (chosen == nullptr) return unchanged;
@@ -102,10 +92,8 @@ inline part_change change_for_part(const walk_table& walk, int32_t root, int32_t
   const int32_t rule = female ? node.female_rule : node.male_rule;
   if (rule < 0) return unchanged;
   const int32_t entry = rule * lang.cases_num + ca;
-  const char* ending = lang.endings[entry];
-  if (ending == nullptr) return unchanged;
-  return {part_len > node.strip_len ? part_len - node.strip_len : 0, ending,
-          walk.ending_lengths[entry], entry};
+  if (lang.endings[entry] == nullptr) return unchanged;
+  return {part_len > node.strip_len ? part_len - node.strip_len : 0, entry};
 }
 
 }  // namespace nolva_flex::detail

@@ -53,6 +53,14 @@ inline const char16_t* ending_units_of(const walk_table& walk, int32_t entry) {
   return walk.ending_units + entry * max_ending_len;
 }
 
+// What one part of a name turns into: its first `keep` bytes (or units), then, unless `ending`
+// is -1 (the part unchanged), ending number `ending` of the walk's source: ending_lengths[ending]
+// bytes of source->endings[ending], as UTF-16 the units at ending_units_of(walk, ending).
+struct part_change {
+  int32_t keep;
+  int32_t ending;
+};
+
 // Indexed by language, as langs and patronymic_langs are; generated with them.
 extern const walk_table* const walk_tables[];
 extern const walk_table* const patronymic_walk_tables[];
@@ -61,7 +69,7 @@ extern const walk_table* const patronymic_walk_tables[];
 // declines with: an overlay on walk_tables[lang], with the same roots and ending letters, whose
 // endings matrix begins with all the rows of walk_tables[lang]. A part is declined by the deeper
 // of the nodes that the two walks choose, the overlay's where they are equally deep
-// (detail::change_for_part).
+// (detail::part_change_of).
 extern const walk_table* const mended_walk_tables[];
 
 }  // namespace nolva_flex

@@ -135,7 +135,7 @@ void check_change_code(const flex_arguments& arguments, flex_outcome outcome,
                    std::u16string_view(ending.units, static_cast<std::size_t>(ending.count)));
   // As the module makes a long answer from the change.
   flex_answer made;
-  put_change(d, arguments.name, change, &made);
+  put_coded_change(d, arguments.name, change, &made);
   NOLVA_FLEX_CHECK(made.count() == change_units_count(d, change));
   NOLVA_FLEX_CHECK(std::u16string_view(made.units(), static_cast<std::size_t>(made.count())) ==
                    answer);

@@ -1,5 +1,7 @@
 #include "rules/table_writer.h"
 
+#include <algorithm>
+
 #include "encoding/cp1251.h"
 #include "rules/walk_builder.h"
 
@@ -60,39 +62,110 @@ void write_endings(std::ostream& out, const std::string& name, const built_table
   out << "};\n";
 }
 
-// The arrays of one table, named <name>_nodes, <name>_edges and <name>_endings, and the table
-// itself, <name>_table, over them and the letters <letters>.
+// The arrays of one table, named <name>_nodes and <name>_edges, and the table itself,
+// <name>_table, over them, the letters <letters> and the endings matrix <endings>_endings (of
+// write_endings), whose first t.rows.size() rows are the table's.
 void write_table(std::ostream& out, const std::string& name, const std::string& letters,
-                 const built_table& t) {
+                 const built_table& t, const std::string& endings) {
   out << "\n// " << name << ": " << t.nodes.size() << " nodes, " << t.edges.size() << " edges, "
       << t.rows.size() << " endings rows.\n";
   write_nodes(out, name, t);
   write_edges(out, name, t);
-  write_endings(out, name, t);
   out << "constexpr lang_table " << name << "_table = {" << letters << ", 0, "
-      << (t.roots > 1 ? 1 : -1) << ", " << case_count << ", " << name << "_edges, " << name
+      << (t.roots > 1 ? 1 : -1) << ", " << case_count << ", " << name << "_edges, " << endings
       << "_endings, " << name << "_nodes, " << t.nodes.size() << ", " << t.edges.size() << ", "
       << t.rows.size() << "};\n";
 }
 
-// The walk structures derived from table <name>_table (rules/walk_builder.h), and <name>_walk.
+// Numbers in rows of sixteen, as a C++ initializer list.
+template <typename Numbers>
+void write_numbers(std::ostream& out, const Numbers& numbers) {
+  size_t column = 0;
+  for (const auto number : numbers) {
+    out << (column++ % 16 == 0 ? "\n   " : "") << " " << +number << ",";
+  }
+  out << "\n};\n";
+}
+
+// The <name>_walk_* constant arrays of `walk`, the ending arrays only `with_endings`.
+void write_walk_arrays(std::ostream& out, const std::string& name, const built_walk& walk,
+                       bool with_endings) {
+  out << "constexpr walk_node " << name << "_walk_nodes[] = {\n";
+  for (const walk_node& n : walk.nodes) {
+    out << "    {0x" << std::hex << n.symbols << std::dec << "u, " << n.first_child << ", "
+        << n.wide_row << ", " << +n.child_count << ", " << +n.applies << "},\n";
+  }
+  out << "};\n";
+  // A table without wide nodes still defines the array, with one row of no_child.
+  out << "constexpr int16_t " << name << "_walk_wide_children[] = {";
+  if (walk.wide_children.empty()) {
+    write_numbers(out, std::vector<int16_t>(static_cast<size_t>(walk.classes_num), no_child));
+  } else {
+    write_numbers(out, walk.wide_children);
+  }
+  out << "constexpr uint8_t " << name << "_walk_symbol_class[] = {";
+  write_numbers(out, walk.symbol_class);
+  out << "constexpr uint8_t " << name << "_walk_ending_letter[] = {";
+  write_numbers(out, walk.ending_letter);
+  if (!with_endings) return;
+  out << "constexpr uint8_t " << name << "_walk_ending_lengths[] = {";
+  write_numbers(out, walk.ending_lengths);
+  out << "constexpr char16_t " << name << "_walk_ending_units[] = {";
+  write_numbers(out, walk.ending_units);
+}
+
+// The constant walk_table <name>_walk over the arrays of write_walk_arrays, the ending arrays of
+// <endings>_walk and <name>_table. A walk takes the ending arrays of another whose endings begin
+// with all of its own, by the same numbers.
+void write_walk_definition(std::ostream& out, const std::string& name, const built_walk& walk,
+                           const std::string& endings) {
+  out << "constexpr walk_table " << name << "_walk = {&" << name << "_table, " << name
+      << "_walk_nodes, " << name << "_walk_wide_children, " << name << "_walk_symbol_class, "
+      << walk.classes_num << ", "
+      << walk.wide_children.size() / static_cast<size_t>(walk.classes_num) << ", " << name
+      << "_walk_ending_letter, " << endings << "_walk_ending_lengths, " << endings
+      << "_walk_ending_units};\n";
+}
+
+// The walk structures derived from table <name>_table (rules/walk_builder.h), and <name>_walk,
+// with the ending arrays of <endings>_walk: its own when `endings` is `name`, derived then from
+// all the rows of `t`.
 void write_walk(std::ostream& out, const std::string& name, const std::string& ending_letters,
-                const built_table& t) {
-  std::vector<const char*> endings;
-  const built_walk walk = build_walk(t.view(ending_letters.c_str(), endings));
-  write_walk_arrays(out, name, walk);
-  write_walk_definition(out, name, walk);
+                const built_table& t, const std::string& endings) {
+  std::vector<const char*> storage;
+  const built_walk walk = build_walk(t.view(ending_letters.c_str(), storage));
+  write_walk_arrays(out, name, walk, endings == name);
+  write_walk_definition(out, name, walk, endings);
+}
+
+// A table with the endings of its own rows, and its walk.
+void write_table_and_walk(std::ostream& out, const std::string& name, const std::string& letters,
+                          const std::string& ending_letters, const built_table& t) {
+  write_endings(out, name, t);
+  write_table(out, name, letters, t, name);
+  write_walk(out, name, ending_letters, t, name);
 }
 
 void write_language(std::ostream& out, const language_tables& lang) {
   const std::string letters = lang.name + "_ending_letters";
   out << "\nconstexpr char " << letters << "[] = " << literal(lang.ending_letters) << ";\n";
-  write_table(out, lang.name, letters, lang.table);
-  write_walk(out, lang.name, lang.ending_letters, lang.table);
-  write_table(out, lang.name + "_patronymic", letters, lang.patronymics);
-  write_walk(out, lang.name + "_patronymic", lang.ending_letters, lang.patronymics);
-  write_table(out, lang.name + "_mends", letters, lang.mends);
-  write_walk(out, lang.name + "_mends", lang.ending_letters, lang.mends);
+  // The overlay of the mends numbers the rows of flex's table as that table does, then rows of
+  // its own: one endings matrix and one set of ending arrays serve both.
+  const std::vector<endings_row>& flex_rows = lang.table.rows;
+  const std::vector<endings_row>& rows = lang.mends.rows;
+  if (rows.size() < flex_rows.size() ||
+      !std::equal(flex_rows.begin(), flex_rows.end(), rows.begin())) {
+    throw listing_error(lang.name + " mends: the overlay does not begin with the rows it mends");
+  }
+  built_table with_mended_rows = lang.table;
+  with_mended_rows.rows = lang.mends.rows;
+  write_endings(out, lang.name, lang.mends);
+  write_table(out, lang.name, letters, lang.table, lang.name);
+  write_walk(out, lang.name, lang.ending_letters, with_mended_rows, lang.name);
+  write_table_and_walk(out, lang.name + "_patronymic", letters, lang.ending_letters,
+                       lang.patronymics);
+  write_table(out, lang.name + "_mends", letters, lang.mends, lang.name);
+  write_walk(out, lang.name + "_mends", lang.ending_letters, lang.mends, lang.name);
 }
 
 void write_index(std::ostream& out, const char* type, const char* array,

@@ -1,10 +1,10 @@
-// Deriving the walk structures of engine/walk_table.h from a lang_table, and writing them out.
+// Deriving the walk structures of engine/walk_table.h from a lang_table (rules/table_writer.cc
+// writes them out).
 #ifndef NOLVA_FLEX_RULES_WALK_BUILDER_H
 #define NOLVA_FLEX_RULES_WALK_BUILDER_H
 
 #include <array>
 #include <cstdint>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -30,11 +30,6 @@ struct built_walk {
 // of its edge e (the roots being the nodes that no edge leads to), an ending longer than
 // max_ending_len, or more nodes or wide nodes than their fields hold.
 built_walk build_walk(const lang_table& table);
-
-// Writes <name>_walk_* constant arrays, and with write_walk_definition the constant walk_table
-// <name>_walk over them and <name>_table, all for the inside of an unnamed namespace.
-void write_walk_arrays(std::ostream& out, const std::string& name, const built_walk& walk);
-void write_walk_definition(std::ostream& out, const std::string& name, const built_walk& walk);
 
 }  // namespace nolva_flex::rules
 

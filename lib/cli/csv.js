@@ -100,6 +100,8 @@ function csvTable({ separator, bom }, reader, writer, addedCells, countRow) {
     return callback(null, out);
   };
 
+  // With stopped(): the error that ended the input early, if one did.
+  /** @type {Transform & { stopped?: () => Error | undefined }} */
   const table = new Transform({
     writableObjectMode: true,
     readableObjectMode: true,
@@ -133,7 +135,7 @@ async function declineCsv({
   encoding,
   startHeader,
   report,
-  progress = () => {},
+  progress = (_rows, _bytes) => {},
   maxField = DEFAULT_MAX_FIELD,
 }) {
   const { head, chunks } = await readHead(input);

@@ -14,6 +14,7 @@ const {
 const { encodingNamed } = require('./csv-format.js');
 const { UsageError } = require('./errors.js');
 
+/** @type {import('node:util').ParseArgsConfig['options']} */
 const OPTIONS = {
   help: { type: 'boolean', short: 'h' },
   version: { type: 'boolean' },

@@ -94,7 +94,7 @@ std::optional<std::u16string> answer_of_change(const std::u16string& name, int32
 
 TEST(ChangeCode, StandsForTheAnswerOfANameOfOnePartAndDefersTheRest) {
   // The answer of a change is made from it both as the caller of flexCoded makes it and with
-  // put_change, as the module makes a long one.
+  // put_coded_change, as the module makes a long one.
   std::vector<std::u16string> names = names_to_decline();
   for (const std::u16string& other : {u""s, u"Иван\0Петр"s, u"Анна\xD800"s, u"Ren\u00E9e"s,
                                       std::u16string(1024, u'я'), std::u16string(1025, u'я')}) {
@@ -120,7 +120,7 @@ TEST(ChangeCode, StandsForTheAnswerOfANameOfOnePartAndDefersTheRest) {
       if (change >= 0) {
         ++changed;
         flex_answer made;
-        put_change(d, units, change, &made);
+        put_coded_change(d, units, change, &made);
         EXPECT_EQ(std::u16string(made.units(), static_cast<size_t>(made.count())),
                   std::u16string(answer.units(), static_cast<size_t>(answer.count())))
             << code;

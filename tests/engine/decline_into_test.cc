@@ -82,10 +82,10 @@ std::string declined_into(const nolva_flex::declension& d, const std::string& na
   return out.substr(0, static_cast<size_t>(written));
 }
 
-// decline_into's text of a name of one part as change_of_part gives it: the bytes kept, then the
+// decline_into's text of a name of one part as part_change_of gives it: the bytes kept, then the
 // ending.
 std::string changed_part(const nolva_flex::declension& d, const std::string& name) {
-  const name_change change = change_of_part(d, name.data(), static_cast<int32_t>(name.size()));
+  const part_change change = part_change_of(d, name.data(), static_cast<int32_t>(name.size()));
   EXPECT_GE(change.keep, 0);
   EXPECT_LE(change.keep, static_cast<int32_t>(name.size()));
   if (change.ending < 0) {
@@ -130,10 +130,10 @@ TEST(DeclineInto, AgreesWithDeclineWordsAndTheReferenceOnEveryListedName) {
               ASSERT_EQ(shown(changed_part(d, name)), shown(words)) << shown(name);
               if (as_utf16) {
                 std::u16string changed(units.size() + max_ending_len, u'\x7F');
-                changed.resize(static_cast<size_t>(change_into_utf16(
-                    d, units.data(),
-                    change_of_part(d, name.data(), static_cast<int32_t>(name.size())),
-                    changed.data())));
+                changed.resize(static_cast<size_t>(
+                    put_change(d, units.data(),
+                               part_change_of(d, name.data(), static_cast<int32_t>(name.size())),
+                               changed.data())));
                 ASSERT_EQ(changed, expected_units) << shown(name);
               }
             }

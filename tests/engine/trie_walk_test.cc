@@ -119,16 +119,16 @@ TEST(BuildWalk, RefusesAnEndingLongerThanTheLongestAllowed) {
   EXPECT_THROW(f.derived(), rules::listing_error);
 }
 
-TEST(ChangeForPart, EndingOfTheChosenRuleAndSex) {
+TEST(PartChangeOf, EndingOfTheChosenRuleAndSex) {
   fixture f;
   f.endings[3] = "yz";
-  const part_change change = change_for_part(f.derived(), 0, 3, false, a, 1, false);
+  const part_change change = part_change_of(f.derived(), 0, 3, false, a, 1, false);
   EXPECT_EQ(change.keep, 1);
-  EXPECT_STREQ(change.ending, "yz");
-  EXPECT_EQ(change.ending_len, 2);
+  ASSERT_EQ(change.ending, 3);
+  EXPECT_STREQ(f.endings[change.ending], "yz");
 }
 
-TEST(ChangeForPart, LeavesThePartUnchanged) {
+TEST(PartChangeOf, LeavesThePartUnchanged) {
   struct unchanged_case {
     const char* what;
     const unsigned char* part;
@@ -143,27 +143,27 @@ TEST(ChangeForPart, LeavesThePartUnchanged) {
   for (const unchanged_case& c : cases) {
     fixture f;
     const part_change change =
-        change_for_part(f.derived(), 0, 0, c.female, c.part, c.part_len, false);
+        part_change_of(f.derived(), 0, 0, c.female, c.part, c.part_len, false);
     EXPECT_EQ(change.keep, c.part_len) << c.what;
-    EXPECT_EQ(change.ending, nullptr) << c.what;
-    EXPECT_EQ(change.ending_len, 0) << c.what;
+    EXPECT_EQ(change.ending, -1) << c.what;
   }
 }
 
-TEST(ChangeForPart, NullEndingLeavesThePartUnchanged) {
+TEST(PartChangeOf, NullEndingLeavesThePartUnchanged) {
   fixture f;
   f.endings[2] = nullptr;
-  const part_change change = change_for_part(f.derived(), 0, 2, false, a, 1, false);
+  const part_change change = part_change_of(f.derived(), 0, 2, false, a, 1, false);
   EXPECT_EQ(change.keep, 1);
-  EXPECT_EQ(change.ending, nullptr);
+  EXPECT_EQ(change.ending, -1);
 }
 
-TEST(ChangeForPart, StripLongerThanThePartKeepsNothing) {
+TEST(PartChangeOf, StripLongerThanThePartKeepsNothing) {
   fixture f;
   f.nodes[2].strip_len = 3;
-  const part_change change = change_for_part(f.derived(), 0, 0, false, a, 1, true);
+  const part_change change = part_change_of(f.derived(), 0, 0, false, a, 1, true);
   EXPECT_EQ(change.keep, 0);
-  EXPECT_STREQ(change.ending, "x");
+  ASSERT_GE(change.ending, 0);
+  EXPECT_STREQ(f.endings[change.ending], "x");
 }
 
 }  // namespace
