@@ -36,17 +36,21 @@ function statOfDescriptor(fd) {
   }
 }
 
+const nothingToRename = { keep: async () => {}, drop: async () => {} };
+
 // The output: standard output, or a file written beside its target under a temporary name and
 // renamed over it by `keep()` once the run is done, so that a run that is refused, fails or is
 // stopped leaves the target as it was. `drop()` removes the temporary file.
 async function openOutput(file, stdout, inputStat) {
-  if (file === undefined) return { output: stdout, keep: async () => {}, drop: async () => {} };
+  if (file === undefined) return { output: stdout, ...nothingToRename };
   // A symbolic link stays one: the file it points to is the one replaced.
   const target = await fs.promises.realpath(file).catch(() => path.resolve(file));
   const stat = await fs.promises.stat(target).catch(() => null);
   if (stat && inputStat && stat.dev === inputStat.dev && stat.ino === inputStat.ino) {
     throw new UsageError(`${file} is the input file: write to another one`);
   }
+  // A device or a pipe (/dev/null, a FIFO) is written as it is: there is nothing to replace.
+  if (stat && !stat.isFile()) return { output: fs.createWriteStream(target), ...nothingToRename };
   const temporary = path.join(
     path.dirname(target),
     `.${path.basename(target)}.${process.pid}.${Date.now().toString(36)}.tmp`,

@@ -85,6 +85,16 @@ describe('the output file', () => {
     assert.ok(fs.lstatSync(link).isSymbolicLink(), 'the link stays a link');
   });
 
+  test('that is a device is written as it is, and stays a device', () => {
+    const { status } = nolvaFlex(['csv', '-', '-o', '/dev/null'], { input: staff });
+    assert.equal(status, 0);
+    assert.ok(fs.statSync('/dev/null').isCharacterDevice());
+    assert.deepEqual(
+      fs.readdirSync('/dev').filter((entry) => entry.endsWith('.tmp')),
+      [],
+    );
+  });
+
   test('in a folder that cannot be written is a usage error', () => {
     const { status, stderr } = nolvaFlex(['csv', '-', '-o', '/nowhere/out.csv'], { input: staff });
     assert.match(stderr, /cannot write \/nowhere\/out.csv: ENOENT/);
