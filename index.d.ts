@@ -1,27 +1,76 @@
 // Type declarations for nolva_flex: declension of Russian and Ukrainian first names, surnames and
 // patronymics.
 
-/** The cases by their full names; 'locative' is the Ukrainian name of 'prepositional'. */
+/**
+ * The cases of the people API by their full names: the nominative (the person as normalised),
+ * the five cases of the engine, and the vocative (Ukrainian; a Russian vocative is the
+ * nominative); 'locative' is the Ukrainian name of 'prepositional'.
+ */
 export type CaseFullName =
-  'genitive' | 'dative' | 'accusative' | 'instrumental' | 'prepositional' | 'locative';
+  | 'nominative'
+  | 'genitive'
+  | 'dative'
+  | 'accusative'
+  | 'instrumental'
+  | 'prepositional'
+  | 'vocative'
+  | 'locative';
 
 export type Gender = 'male' | 'female';
 
+/** The words for a gender, in small letters, male and female by turns. */
+export type GenderWord =
+  | 'male'
+  | 'female'
+  | 'm'
+  | 'f'
+  | 'м'
+  | 'ж'
+  | 'ч'
+  | 'муж'
+  | 'жен'
+  | 'мужской'
+  | 'женский'
+  | 'чол'
+  | 'жін';
+
+type GenderWordCased = GenderWord | Capitalize<GenderWord> | Uppercase<GenderWord>;
+
+/**
+ * How a gender may be given: a gender word in small letters, capitalised or in capitals, with or
+ * without a trailing dot (M, f, Ж, муж., Женский, чол). At run time any letter case is read.
+ */
+export type GenderSpelling = GenderWordCased | `${GenderWordCased}.`;
+
 export type Language = 'ru' | 'uk';
 
-/** A person: any of the three names, and the gender when it is known. */
+/**
+ * A person: any of the three names, and the gender when it is known. null, as database rows
+ * have it, is "not given", like a field left out. No other key is taken.
+ */
 export interface Person {
-  lastName?: string;
-  firstName?: string;
-  middleName?: string;
-  gender?: Gender;
+  lastName?: string | null;
+  firstName?: string | null;
+  middleName?: string | null;
+  gender?: GenderSpelling | null;
 }
 
-export interface DeclineOptions {
-  /** 'ru' (the default) or 'uk'. */
-  lang?: Language;
+/** A person of type P with no key that Person does not have. */
+type OnlyPersonKeys<P> = P & Record<Exclude<keyof P, keyof Person>, never>;
+
+export interface LanguageOptions {
+  /**
+   * 'ru' (the default), 'uk', or 'auto': Ukrainian for a person whose names have і, ї, є or ґ,
+   * Russian for ы, э, ъ or ё, else `fallbackLang`.
+   */
+  lang?: Language | 'auto' | null;
+  /** The language of 'auto' for names whose letters tell none; default 'ru'. */
+  fallbackLang?: Language | null;
+}
+
+export interface DeclineOptions extends LanguageOptions {
   /** The apostrophe an ending puts in when the name has none of its own; default '\u2019'. */
-  apostrophe?: string;
+  apostrophe?: string | null;
   /**
    * true: the answers exactly as flex gives them, from the rule data without its mends (the Latin
    * i, the reference &#39;).
@@ -31,15 +80,30 @@ export interface DeclineOptions {
 
 export interface FullNameOptions extends DeclineOptions {
   /** The gender, when it should not be told from the name. */
-  gender?: Gender;
+  gender?: GenderSpelling | null;
 }
 
-/** A declined person: the fields that were given. */
-export type DeclinedPerson<P extends Person> = { [F in keyof P & keyof Person]: P[F] };
+export interface DetectOptions extends DeclineOptions {
+  /** true: tell 'either' for names that both sexes bear (Саша, Шевченко) from undefined. */
+  either?: boolean;
+}
+
+/** The gender of a result: as given when given as 'male' or 'female', else as read. */
+type GenderOf<G> = G extends Gender ? G : Gender;
+
+/**
+ * A declined person: the fields that were given (a null field is left out), and the gender as
+ * 'male' or 'female' when it was given.
+ */
+export type DeclinedPerson<P extends Person> = {
+  [F in keyof P & keyof Person]: F extends 'gender'
+    ? GenderOf<Exclude<P[F], null | undefined>>
+    : Exclude<P[F], null> | (null extends P[F] ? undefined : never);
+};
 
 /** The person in every case; nominative is the input as normalised (each field trimmed). */
 export type AllCases<P extends Person> = {
-  [C in 'nominative' | Exclude<CaseFullName, 'locative'>]: DeclinedPerson<P>;
+  [C in Exclude<CaseFullName, 'locative'>]: DeclinedPerson<P>;
 };
 
 /**
@@ -50,26 +114,31 @@ export type AllCases<P extends Person> = {
  * characters an ending adds are plain text: the Cyrillic і, and the name's own apostrophe (else
  * `apostrophe`) for the reference &#39;.
  *
- * @throws TypeError when a name is not a string; RangeError for an unknown case, language or
- *   gender; GenderUnknownError when no gender is given and the names do not tell it.
+ * @throws TypeError when a name is not a string, or the person or the options have a key they do
+ *   not take; RangeError for an unknown case, language or gender; GenderUnknownError when no
+ *   gender is given and the names do not tell it (the nominative needs none).
  */
 export function decline<P extends Person>(
-  person: P,
+  person: OnlyPersonKeys<P>,
   caseName: CaseFullName | CaseName,
   options?: DeclineOptions,
 ): DeclinedPerson<P>;
 
-/** The person in the nominative (as normalised) and the five cases. */
-export function declineAll<P extends Person>(person: P, options?: DeclineOptions): AllCases<P>;
+/** The person in the nominative (as normalised), the five cases and the vocative. */
+export function declineAll<P extends Person>(
+  person: OnlyPersonKeys<P>,
+  options?: DeclineOptions,
+): AllCases<P>;
 
 /**
  * Declines a full name of two or three words: "Фамилия Имя Отчество", "Имя Отчество Фамилия",
  * "Имя Фамилия" or "Фамилия Имя" ("Имя Отчество" too), the order told by where the patronymic
- * stands and, for two words without one, by a surname's ending on the first (Петрова Анна). The
- * whitespace around and between the words is kept.
+ * stands and, for two words without one, by the listed first names and the surnames' endings
+ * (Блок Александр, Петрова Анна). The whitespace around and between the words is kept.
  *
- * @throws GenderUnknownError as decline does; RangeError when the text does not have two or three
- *   words (a Turkic оглы or кызы counts with the word before it).
+ * @throws GenderUnknownError as decline does; NameOrderUnknownError when nothing tells which of
+ *   two words is the surname; RangeError when the text does not have two or three words (a
+ *   Turkic оглы or кызы counts with the word before it, once).
  */
 export function declineFullName(
   fullName: string,
@@ -79,11 +148,16 @@ export function declineFullName(
 
 /**
  * The gender of a person: the given one, else told by the patronymic, then the first name, then
- * the surname; undefined when they cannot tell.
+ * the surname; undefined when they cannot tell. With `either: true`, 'either' when they tell
+ * nothing and one of them is a name that both sexes bear (Саша, Женя; Шевченко, Ковальчук).
  */
-export function detectGender(
-  person: Person,
-  options?: Pick<DeclineOptions, 'lang'>,
+export function detectGender<P extends Person>(
+  person: OnlyPersonKeys<P>,
+  options: DetectOptions & { either: true },
+): Gender | 'either' | undefined;
+export function detectGender<P extends Person>(
+  person: OnlyPersonKeys<P>,
+  options?: DetectOptions,
 ): Gender | undefined;
 
 /**
@@ -95,6 +169,17 @@ export class GenderUnknownError extends Error {
   readonly name: 'GenderUnknownError';
   /** The name fields that were given. */
   readonly fields: NameField[];
+}
+
+/**
+ * Thrown by declineFullName when nothing tells which of two words is the surname (Кох Шварц):
+ * pass the fields to decline.
+ */
+export class NameOrderUnknownError extends Error {
+  constructor(fullName: string);
+  readonly name: 'NameOrderUnknownError';
+  /** The full name, without the whitespace around it. */
+  readonly fullName: string;
 }
 
 /** The fields of a person that hold a name. */

@@ -1,6 +1,8 @@
 #include "binding/flex_call.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <new>
 
@@ -122,17 +124,14 @@ bool declension_of_code(int32_t code, declension* out) {
   const walk_table* walk = walk_tables[lang];
   const bool surnames = (code & code_surnames) != 0;
   const int32_t root = surnames ? walk->source->surnames_root : walk->source->names_root;
-  const bool female = (code & code_female) != 0;
-  if ((code & code_mended) != 0) {
-    *out = {mended_walk_tables[lang], root, ca, female, walk};
-  } else {
-    *out = {walk, root, ca, female, nullptr};
-  }
+  const declension flex{walk, root, ca, (code & code_female) != 0, nullptr};
+  *out = (code & code_mended) != 0 ? with_mends(flex, static_cast<int32_t>(lang)) : flex;
   return true;
 }
 
 protocol_constants_list protocol_constants() {
-  return {{
+  const protocol_constant constants[] = {
+      {"longestName", max_name_len},
       {"nameUnitsRead", static_cast<int32_t>(name_units_read)},
       {"keywordUnitsRead", static_cast<int32_t>(keyword_units_read)},
       {"caseCount", case_count},
@@ -144,12 +143,21 @@ protocol_constants_list protocol_constants() {
       {"changeEndingBits", change_ending_bits},
       {"unchangedCode", unchanged_code},
       {"noChangeCode", no_change_code},
-  }};
+  };
+  static_assert(std::size(constants) == protocol_constants_count, "every constant, each once");
+  protocol_constants_list list{};
+  std::copy(std::begin(constants), std::end(constants), list.begin());
+  return list;
 }
 
 bool find_patronymic_as_words(const char* case_name, int32_t sex, const char* /*kind*/,
                               int32_t lang, declension* out) {
   return find_patronymic_declension(case_name, sex, lang, out);
+}
+
+bool find_vocative_as_words(const char* /*case_name*/, int32_t sex, const char* kind, int32_t lang,
+                            declension* out) {
+  return find_vocative_declension(sex, kind, lang, out);
 }
 
 int32_t int32_from_number(double number) {

@@ -23,8 +23,9 @@ namespace nolva_flex {
 // Units read of a name: one more than max_name_len bytes.
 constexpr std::size_t name_units_read = std::size_t{max_name_len} + 1;
 
-// Units read of a case name or a word kind: one more than the longest one, "surnames".
-constexpr std::size_t keyword_units_read = sizeof "surnames";
+// Units read of a case name or a word kind: one more than the longest one, flexVocative's
+// "patronymics".
+constexpr std::size_t keyword_units_read = sizeof "patronymics";
 
 // The first units of a text argument as the host read them: at most the count above for its
 // position. U+0000 ends the text; a unit that Windows-1251 lacks, or a lone surrogate, makes it
@@ -56,6 +57,11 @@ using find_function = bool (*)(const char* case_name, int32_t sex, const char* k
 // a host passes no units for it.
 bool find_patronymic_as_words(const char* case_name, int32_t sex, const char* kind, int32_t lang,
                               declension* out);
+
+// find_vocative_declension in find_declension's shape, for flexVocative: the case name is not
+// read, so a host passes no units for it.
+bool find_vocative_as_words(const char* case_name, int32_t sex, const char* kind, int32_t lang,
+                            declension* out);
 
 // What a call gives back.
 enum class flex_outcome {
@@ -145,7 +151,7 @@ struct protocol_constant {
   const char* name;
   int32_t value;
 };
-constexpr std::size_t protocol_constants_count = 11;
+constexpr std::size_t protocol_constants_count = 12;
 using protocol_constants_list = std::array<protocol_constant, protocol_constants_count>;
 protocol_constants_list protocol_constants();
 

@@ -1,8 +1,9 @@
 // The native module nolva_flex, on Node-API: one build loads under every runtime that provides
 // NAPI_VERSION (Node.js 20 and later, Bun, Deno), in any number of threads and contexts, since it
 // keeps no state of its own. It installs flex, which reads the JavaScript arguments through the
-// host's ToString and ToNumber and leaves the rest to flex_call, and flexPatronymic, the same over
-// the patronymic tables, which the people API (lib/people/) uses, and flexCoded with
+// host's ToString and ToNumber and leaves the rest to flex_call, flexPatronymic and flexVocative,
+// the same over the patronymic and the vocative tables, which the people API (lib/people/) uses,
+// and flexCoded with
 // flexEndings, flex for a request whose keywords the caller has told apart already
 // (lib/engine/keyword-codes.mjs).
 #include <node_api.h>
@@ -117,46 +118,70 @@ napi_value string_of(napi_env env, flex_outcome outcome, const flex_answer& answ
   return nullptr;
 }
 
-// flex(name, sex, caseName, kind, lang), and without the kind flexPatronymic(name, sex, caseName,
-// lang) through `find`: every argument is read through the host's ToString or ToNumber, in the
-// order name, case name, kind, sex, language, before the engine runs; the first that throws ends
-// the call with the host's exception. A null result leaves the call's value undefined; the
-// binding throws nothing of its own.
-napi_value reading_call(napi_env env, napi_callback_info info, find_function find,
-                        bool takes_kind) {
+// Where a reading call takes its arguments: flex(name, sex, caseName, kind, lang), and over
+// tables of their own flexPatronymic(name, sex, caseName, lang), which takes no kind, and
+// flexVocative(name, sex, kind, lang), which takes no case name. -1: not taken.
+struct call_layout {
+  find_function find;
+  int case_at;
+  int kind_at;
+  int lang_at;
+};
+
+constexpr call_layout flex_layout = {find_declension, 2, 3, 4};
+constexpr call_layout patronymic_layout = {find_patronymic_as_words, 2, -1, 3};
+constexpr call_layout vocative_layout = {find_vocative_as_words, -1, 2, 3};
+
+// Reads the text argument at `at` unless the call takes none there.
+bool read_text_at(napi_env env, const napi_value* argv, int at, keyword_argument* argument) {
+  if (at < 0) return true;
+  return read_text(env, argv[at], argument);
+}
+
+text_units read_at(int at, const keyword_argument& argument) {
+  return at < 0 ? no_units : argument.read();
+}
+
+// A call laid out as `layout` says: every argument is read through the host's ToString or
+// ToNumber, in the order name, case name, kind, sex, language, before the engine runs; the first
+// that throws ends the call with the host's exception. A null result leaves the call's value
+// undefined; the binding throws nothing of its own.
+napi_value reading_call(napi_env env, napi_callback_info info, const call_layout& layout) {
   // Positions beyond the arguments passed read as undefined.
-  std::size_t argc = takes_kind ? 5 : 4;
+  std::size_t argc = static_cast<std::size_t>(layout.lang_at) + 1;
   napi_value argv[5];
   if (napi_get_cb_info(env, info, &argc, argv, nullptr, nullptr) != napi_ok) return nullptr;
-  const std::size_t lang_at = takes_kind ? 4 : 3;
 
   name_argument name;
   keyword_argument case_name;
   keyword_argument kind;
   int32_t sex = 0;
   int32_t lang = 0;
-  if (!read_text(env, argv[0], &name) || !read_text(env, argv[2], &case_name) ||
-      (takes_kind && !read_text(env, argv[3], &kind)) || !read_int32(env, argv[1], &sex) ||
-      !read_int32(env, argv[lang_at], &lang)) {
+  if (!read_text(env, argv[0], &name) || !read_text_at(env, argv, layout.case_at, &case_name) ||
+      !read_text_at(env, argv, layout.kind_at, &kind) || !read_int32(env, argv[1], &sex) ||
+      !read_int32(env, argv[layout.lang_at], &lang)) {
     return nullptr;
   }
 
   flex_answer answer;
-  return string_of(
-      env,
-      flex_call(find,
-                {name.read(), case_name.read(), takes_kind ? kind.read() : no_units, sex, lang},
-                &answer),
-      answer, &name);
+  return string_of(env,
+                   flex_call(layout.find,
+                             {name.read(), read_at(layout.case_at, case_name),
+                              read_at(layout.kind_at, kind), sex, lang},
+                             &answer),
+                   answer, &name);
 }
 
 napi_value flex(napi_env env, napi_callback_info info) {
-  return reading_call(env, info, find_declension, true);
+  return reading_call(env, info, flex_layout);
 }
 
-// flexPatronymic: over the patronymic tables, which take no kind.
 napi_value flex_patronymic(napi_env env, napi_callback_info info) {
-  return reading_call(env, info, find_patronymic_as_words, false);
+  return reading_call(env, info, patronymic_layout);
+}
+
+napi_value flex_vocative(napi_env env, napi_callback_info info) {
+  return reading_call(env, info, vocative_layout);
 }
 
 // V8 makes the join of two strings into a rope when it has this many units or more, and copies
@@ -255,12 +280,13 @@ void install_protocol(napi_env env, napi_value exports) {
 }  // namespace
 }  // namespace nolva_flex
 
-// Installs flex, flexPatronymic for the people API and flexCoded with flexEndings and
-// flexProtocol for lib/engine/keyword-codes.mjs on the exports object of every instance of the module (each thread or
+// Installs flex, flexPatronymic and flexVocative for the people API and flexCoded with flexEndings
+// and flexProtocol for lib/engine/keyword-codes.mjs on the exports object of every instance of the module (each thread or
 // context that loads it).
 NAPI_MODULE_INIT() {
   nolva_flex::install(env, exports, "flex", nolva_flex::flex);
   nolva_flex::install(env, exports, "flexPatronymic", nolva_flex::flex_patronymic);
+  nolva_flex::install(env, exports, "flexVocative", nolva_flex::flex_vocative);
   nolva_flex::install(env, exports, "flexCoded", nolva_flex::flex_coded);
   nolva_flex::install(env, exports, "flexEndings", nolva_flex::flex_endings);
   nolva_flex::install_protocol(env, exports);

@@ -215,6 +215,21 @@ bool find_patronymic_declension(const char* case_name, int32_t sex, int32_t lang
   return walk != nullptr && find_case(*walk, walk->source->names_root, case_name, sex, out);
 }
 
+declension with_mends(const declension& d, int32_t lang) {
+  return {mended_walk_tables[lang], d.root, d.case_index, d.female, d.walk};
+}
+
+bool find_vocative_declension(int32_t sex, const char* kind, int32_t lang, declension* out) {
+  const bool patronymic = std::strcmp(kind, "patronymics") == 0;
+  const walk_table* walk =
+      walk_of(patronymic ? vocative_patronymic_walk_tables : vocative_walk_tables, lang);
+  if (walk == nullptr) return false;
+  const int32_t root = patronymic ? walk->source->names_root : root_for_kind(*walk->source, kind);
+  if (root < 0) return false;
+  *out = {walk, root, 0, sex == 1, nullptr};
+  return true;
+}
+
 int32_t decline_into(const declension& d, const char* name, int32_t name_len, char* out) {
   char* end = put_parts(d, reinterpret_cast<const unsigned char*>(name), name, name_len,
                         has_byte(name, name_len, '-'), out);

@@ -60,6 +60,15 @@ bool find_declension(const char* case_name, int32_t sex, const char* kind, int32
 // The same for decline_patronymic.
 bool find_patronymic_declension(const char* case_name, int32_t sex, int32_t lang, declension* out);
 
+// The declension `d` of first names or surnames that find_declension found for language `lang`,
+// with the mends' overlay over its tables (mended_walk_tables), as the people API declines.
+declension with_mends(const declension& d, int32_t lang);
+
+// The vocative of a first name or surname (`kind` "names" or "surnames") or of a patronymic
+// ("patronymics") in the language `lang`, from the vocative tables; false for a language without
+// them or another kind. decline_into then gives the vocative as decline_words gives a case.
+bool find_vocative_declension(int32_t sex, const char* kind, int32_t lang, declension* out);
+
 // Bytes that decline_into may write for a name of name_len bytes, the terminator included.
 constexpr int32_t declined_capacity(int32_t name_len) {
   return name_len + max_ending_len * ((name_len + 1) / 2) + 1;

@@ -70,6 +70,13 @@ extern const uint32_t lang_count;
 extern const lang_table* const langs[];
 extern const lang_table* const patronymic_langs[];
 
+// The vocative, a case of its own: tables of the same two shapes with one column, the vocative's
+// ending, for find_vocative_declension. Null for a language without the vocative (Russian, which
+// addresses people in the nominative).
+constexpr int32_t vocative_case_count = 1;
+extern const lang_table* const vocative_langs[];
+extern const lang_table* const vocative_patronymic_langs[];
+
 }  // namespace nolva_flex
 
 #endif  // NOLVA_FLEX_ENGINE_TABLES_H

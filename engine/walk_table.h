@@ -61,9 +61,12 @@ struct part_change {
   int32_t ending;
 };
 
-// Indexed by language, as langs and patronymic_langs are; generated with them.
+// Indexed by language, as langs, patronymic_langs and the vocative tables are; generated with
+// them, and null where they are.
 extern const walk_table* const walk_tables[];
 extern const walk_table* const patronymic_walk_tables[];
+extern const walk_table* const vocative_walk_tables[];
+extern const walk_table* const vocative_patronymic_walk_tables[];
 
 // The mends of each language's first names and surnames (rules/*_mends.txt), which the people API
 // declines with: an overlay on walk_tables[lang], with the same roots and ending letters, whose

@@ -104,18 +104,12 @@ answer answer_through_utf8(const call_texts& texts, int32_t sex, int32_t lang) {
 
 // --- Through UTF-16, the module's own steps ---
 
-// The change number of the name as read, when the keywords as read make a request, must stand
-// for what flex_call gives: the answer made of the name's units and the numbered ending, or the
-// name itself; no number only for a name that is not of one part, which flex_call declines too
-// when it declines at all.
-void check_change_code(const flex_arguments& arguments, flex_outcome outcome,
-                       const flex_answer& declined) {
-  char case_bytes[keyword_units_read + 1];
-  char kind_bytes[keyword_units_read + 1];
-  utf16_to_cp1251_or_empty(arguments.case_name.units, case_bytes, arguments.case_name.count);
-  utf16_to_cp1251_or_empty(arguments.kind.units, kind_bytes, arguments.kind.count);
-  declension d{};
-  if (!find_declension(case_bytes, arguments.sex, kind_bytes, arguments.lang, &d)) return;
+// The change number of the name as read under declension `d` must stand for the answer that
+// decline_name gives (`outcome`, `declined`): the answer made of the name's units and the
+// numbered ending, or the name itself; no number only for a name that is not of one part, which
+// decline_name declines too when it declines at all.
+void check_change_code(const declension& d, const flex_arguments& arguments,
+                       flex_outcome outcome, const flex_answer& declined) {
   const int32_t change = change_code(d, arguments.name);
   if (change == no_change_code) return;
   NOLVA_FLEX_CHECK(outcome == flex_outcome::declined);
@@ -141,6 +135,24 @@ void check_change_code(const flex_arguments& arguments, flex_outcome outcome,
                    answer);
 }
 
+// When the keywords as read make a request, its change number stands for flex_call's answer, and
+// the change number of the same request with the mends for what decline_name gives with them.
+void check_change_codes(const flex_arguments& arguments, flex_outcome outcome,
+                        const flex_answer& declined) {
+  char case_bytes[keyword_units_read + 1];
+  char kind_bytes[keyword_units_read + 1];
+  utf16_to_cp1251_or_empty(arguments.case_name.units, case_bytes, arguments.case_name.count);
+  utf16_to_cp1251_or_empty(arguments.kind.units, kind_bytes, arguments.kind.count);
+  declension d{};
+  if (!find_declension(case_bytes, arguments.sex, kind_bytes, arguments.lang, &d)) return;
+  check_change_code(d, arguments, outcome, declined);
+  const declension mended = with_mends(d, arguments.lang);
+  flex_answer mended_answer;
+  const flex_outcome mended_outcome = decline_name(mended, arguments.name, &mended_answer);
+  NOLVA_FLEX_CHECK(mended_outcome == outcome);
+  check_change_code(mended, arguments, mended_outcome, mended_answer);
+}
+
 // The first `units_read` units of `units` in a block of exactly that many.
 std::unique_ptr<char16_t[]> units_as_read(const std::u16string& units, std::size_t units_read,
                                           int32_t* count) {
@@ -163,7 +175,7 @@ answer answer_through_utf16(const call_texts& texts, int32_t sex, int32_t lang) 
   flex_answer declined;
   const flex_outcome outcome = flex_call(find_declension, arguments, &declined);
   NOLVA_FLEX_CHECK(outcome != flex_outcome::no_memory);
-  check_change_code(arguments, outcome, declined);
+  check_change_codes(arguments, outcome, declined);
   if (outcome != flex_outcome::declined) return {0, {}};
   NOLVA_FLEX_CHECK(declined.count() >= 0);
   return {1, utf8_as_v8_writes(declined.units(), static_cast<std::size_t>(declined.count()),

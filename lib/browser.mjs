@@ -6,7 +6,7 @@ import { withKeywordCodes } from './engine/keyword-codes.mjs';
 import { createPeople } from './people/api.mjs';
 import { createWasmEngine } from './engine/wasm.mjs';
 
-export { GenderUnknownError } from './people/errors.mjs';
+export { GenderUnknownError, NameOrderUnknownError } from './people/errors.mjs';
 
 function bytesOf(base64) {
   const text = atob(base64);

@@ -4,7 +4,7 @@
 
 const { selectBackend } = require('./engine/load.js');
 const { createPeople } = require('./people/api.mjs');
-const { GenderUnknownError } = require('./people/errors.mjs');
+const { GenderUnknownError, NameOrderUnknownError } = require('./people/errors.mjs');
 
 // 'native' or 'wasm': the engine that serves every call of this process.
 const { backend, engine } = selectBackend();
@@ -19,5 +19,6 @@ module.exports = {
   declineFullName,
   detectGender,
   GenderUnknownError,
+  NameOrderUnknownError,
   backend,
 };

@@ -9,10 +9,23 @@ export const engineCaseNames = ['Gen', 'Dat', 'Acc', 'Ins', 'Abl'];
 // Other full names of a case: 'locative' is the Ukrainian name of the prepositional.
 export const caseAliases = { locative: 'prepositional' };
 
+// Two cases of the people API beside the engine's five: the nominative, the person as given
+// (each field trimmed), and the vocative (кличний відмінок) of a salutation, which the engine
+// declines with tables of its own for the languages that have them: Ukrainian; Russian addresses
+// people in the nominative, and so its vocative is the nominative. All the people API's cases in
+// the order declineAll gives them, and the names the API hands them on by.
+export const nominativeCase = 'nominative';
+export const vocativeCase = 'vocative';
+export const personCaseNames = [nominativeCase, ...caseNames, vocativeCase];
+export const engineNominative = 'Nom';
+export const engineVocative = 'Voc';
+
 // Every case name that callers may give (the full names, their aliases and the engine's names),
-// with the engine's name of its case.
+// with the engine's name of its case, 'Nom' and 'Voc' for the people API's own two.
 export const engineCaseOf = Object.freeze({
+  [nominativeCase]: engineNominative,
   ...Object.fromEntries(caseNames.map((name, column) => [name, engineCaseNames[column]])),
+  [vocativeCase]: engineVocative,
   ...Object.fromEntries(
     Object.entries(caseAliases).map(([alias, name]) => [
       alias,
@@ -25,8 +38,20 @@ export const engineCaseOf = Object.freeze({
 // The languages in the order of the engine's language index (rules/languages.txt).
 export const languages = ['ru', 'uk'];
 
+// The language option that tells the language from each person's letters (lettersOfLanguages),
+// else takes the fallback language, by default the first.
+export const autoLanguage = 'auto';
+// The letters that only one of the languages writes, in small letters: Ukrainian і, ї, є and ґ,
+// Russian ы, э, ъ and ё.
+export const lettersOfLanguages = { uk: 'іїєґ', ru: 'ыэъё' };
+
 // The genders in the order of the engine's sex code: 0 the male rules, 1 the female rules.
 export const genders = ['male', 'female'];
+
+// What detectGender tells, asked to, of names that both sexes bear (Саша, Шевченко).
+export const eitherGender = 'either';
+// The endings of surnames that both sexes bear unchanged: Шевченко, Ковальчук, Полищук, Черных.
+export const bothGendersSurnameEndings = ['ко', 'ук', 'юк', 'их', 'ых'];
 
 // The words for a gender that people write in a gender column, as pairs of the male and the
 // female word in small letters: English, Russian and Ukrainian, whole or cut short. They are read
@@ -80,50 +105,62 @@ export const patronymicEndings = {
   male: ['ич'],
 };
 
-// The surname endings that tell the gender (Петрова, Петров; Шевченко tells nothing), female
-// first: -ина is read before -ин.
+// The surname endings that tell the gender for certain (Петрова, Петров, Достоевский; Шевченко
+// tells nothing), female first: -ина is read before -ин.
 export const surnameGenderEndings = {
-  female: [
-    'ова',
-    'ева',
-    'ёва',
-    'єва',
-    'ина',
-    'ына',
-    'іна',
-    'їна',
-    'ая',
-    'яя',
-    'ская',
-    'цкая',
-    'ська',
-    'цька',
-  ],
-  male: ['ов', 'ев', 'ёв', 'єв', 'ин', 'ын', 'ін', 'їн', 'ий', 'ый', 'ой', 'ський', 'цький'],
+  female: ['ова', 'ева', 'ёва', 'єва', 'ина', 'ына', 'іна', 'їна', 'ская', 'цкая', 'ська', 'цька'],
+  male: ['ов', 'ев', 'ёв', 'єв', 'ин', 'ын', 'ін', 'їн', 'ский', 'цкий', 'ський', 'цький'],
+};
+// The endings of adjectives, whose gender a listed first name outweighs (Толстой, Толстая).
+export const adjectiveSurnameGenderEndings = {
+  female: ['ая', 'яя'],
+  male: ['ий', 'ый', 'ой'],
 };
 
-// Endings that surnames have and first names do not, in a part of at least
-// `surnameOnlyEndingMinLength` letters (Лев and Ева are first names): Петров, Петрова,
-// Достоевский, Шевченко, Ковальчук.
-export const surnameOnlyEndings = [
-  'ов',
-  'ев',
-  'ёв',
-  'єв',
-  'ова',
-  'ева',
-  'ёва',
-  'єва',
-  'ский',
-  'цкий',
-  'ская',
-  'цкая',
-  'ський',
-  'цький',
-  'ська',
-  'цька',
-  'енко',
-  'ук',
-  'юк',
-];
-export const surnameOnlyEndingMinLength = 5;
+// The endings that tell a surname from a first name in a full name of two words, as patterns of
+// small letters ([сц] is either letter, [^ье] any other), by how surely they tell, and counted in
+// a part of at least `orderEndingMinLength` letters (Лев and Ева are first names).
+// Surnames. Sure: the possessive -ов, -ев, -ів and their female forms, the adjectives in -ский and
+// -цкий, -ых and -их, the Ukrainian -енко, -ук, -юк, -ець, -шин, the Armenian -ян (not the -ьян,
+// -еян, -ʼян and -іян of Демьян, Деян, Лукʼян, Маркіян), the Georgian -швили and -дзе, and -ич
+// (a patronymic in the second place is told before). Likely: -ин, -ина and the like, which some
+// first names share (Валентин, Марина), the other adjectives (Толстой, Толстая), -ко, -ик, -ак;
+// in Ukrainian also the adjectives in -ий (Білий, Рудий) and their female forms (Чорна, Осадча).
+export const surnameEndings = {
+  sure: [
+    ...['ов', 'ев', 'ёв', 'єв', 'ів', 'ова', 'ева', 'ёва', 'єва'],
+    ...['ская', 'цкая', 'ська', 'цька', '[сц]кий', '[сц]ький', 'ых', 'их'],
+    ...['енко', 'ук', 'юк', 'ець', 'шин', "[^ьеиі'’ʼ]ян", 'швили', 'дзе', 'ич'],
+  ],
+  likely: [
+    ...['ин', 'ын', 'ін', 'їн', 'ина', 'ына', 'іна', 'їна'],
+    ...['[кгхжшчщ]ий', 'ый', 'ой', 'ая', 'яя', 'ко', 'ик', 'ак', 'як', 'ец', 'ач', 'ун'],
+  ],
+  likelyInUkrainian: ['ий', '[бвгджзклмпрстфхцчшщ]на', '[чщж]а'],
+};
+// First names. Sure: the women's -ия, -ея, -ія, -єя (Гликерия, Пелагея, Софія) and the
+// diminutives (Лизонька, Машечка, Ганнуся, Андрусь). Likely: а and я, the Slavonic compounds in
+// -слав, -мир, -мил, -влад, -рад, -мысл (Ярослав, Богумил), the Central Asian -бек, -жон, -улла,
+// -дин, the Greek and Hebrew -он, -ор, -иан, -аил (Зенон, Диодор, Гордиан, Нафанаил; not the -зон
+// and -сон of surnames); in Russian -ей and -ий after a letter that makes no adjective (Аркадий,
+// Евлогий), in Ukrainian -ій (Аркадій).
+export const firstNameEndings = {
+  sure: [
+    'ия',
+    'ея',
+    'ія',
+    'єя',
+    '[оеєу]ньк[аоі]',
+    '[ое]чк[аоі]',
+    '[уюаи]ся',
+    '[уюаи]сь',
+    '[уюа]шк[ао]',
+  ],
+  likely: [
+    ...['[ая]', 'слав', 'мир', 'мил', 'влад', 'рад', 'мысл', 'мисл'],
+    ...['бек', 'жон', 'улла', 'дин', '[^зс]он', 'ор', '[иі]ан', '[аиу]ил'],
+  ],
+  likelyInRussian: ['[^кгхжшчщ]ий', 'ей'],
+  likelyInUkrainian: ['ій'],
+};
+export const orderEndingMinLength = 4;

@@ -62,17 +62,17 @@ bool consume(std::string_view& text, std::string_view prefix) {
 }
 
 std::optional<endings_row> parse_endings(std::string_view text, const char* sex,
-                                         const std::string& where) {
+                                         const listing_cases& cases, const std::string& where) {
   if (text == "none") return std::nullopt;
   const std::vector<std::string_view> items = split(text);
-  if (items.size() != 5) {
-    fail(where, std::string(sex) + " endings: " + std::to_string(items.size()) +
-                    " given, 5 needed (Gen, Dat, Acc, Ins, Abl) or none");
+  if (items.size() != cases.count) {
+    fail(where, std::string(sex) + " endings: " + std::to_string(items.size()) + " given, " +
+                    std::to_string(cases.count) + " needed (" + cases.names + ") or none");
   }
   endings_row row;
-  for (size_t ca = 0; ca < row.size(); ++ca) {
-    if (items[ca].empty()) fail(where, std::string(sex) + " endings: an ending is empty");
-    row[ca] = to_cp1251(items[ca], where);
+  for (std::string_view item : items) {
+    if (item.empty()) fail(where, std::string(sex) + " endings: an ending is empty");
+    row.push_back(to_cp1251(item, where));
   }
   return row;
 }
@@ -84,10 +84,11 @@ struct group_header {
   std::optional<endings_row> female;
 };
 
-group_header parse_header(std::string_view line, const std::string& where) {
-  const std::string expected =
-      "expected a header 'Strip N[, hyphen only]; male: 5 endings or none; female: 5 endings or "
-      "none'";
+group_header parse_header(std::string_view line, const listing_cases& cases,
+                          const std::string& where) {
+  const std::string endings = std::to_string(cases.count) + (cases.count == 1 ? " ending" : " endings");
+  const std::string expected = "expected a header 'Strip N[, hyphen only]; male: " + endings +
+                               " or none; female: " + endings + " or none'";
   group_header header;
   std::string_view rest = line;
   if (!consume(rest, header_start)) fail(where, expected);
@@ -105,8 +106,9 @@ group_header parse_header(std::string_view line, const std::string& where) {
   if (!consume(rest, male_mark)) fail(where, expected);
   const size_t female_at = rest.find(female_mark);
   if (female_at == std::string_view::npos) fail(where, expected);
-  header.male = parse_endings(rest.substr(0, female_at), "male", where);
-  header.female = parse_endings(rest.substr(female_at + female_mark.size()), "female", where);
+  header.male = parse_endings(rest.substr(0, female_at), "male", cases, where);
+  header.female =
+      parse_endings(rest.substr(female_at + female_mark.size()), "female", cases, where);
   return header;
 }
 
@@ -189,13 +191,14 @@ language_entry parse_language(std::string_view line, const std::string& where) {
 
 }  // namespace
 
-std::vector<rule_entry> parse_listing(std::istream& in, const std::string& file_name) {
+std::vector<rule_entry> parse_listing(std::istream& in, const std::string& file_name,
+                                      const listing_cases& cases) {
   std::vector<rule_entry> entries;
   std::optional<group_header> open_group;  // a header whose suffix line is still to come
   std::string open_where;
   for_each_line(in, file_name, [&](std::string_view line, const std::string& where) {
     if (!open_group) {
-      open_group = parse_header(line, where);
+      open_group = parse_header(line, cases, where);
       open_where = where;
       return;
     }
@@ -211,8 +214,10 @@ std::vector<rule_entry> parse_listing(std::istream& in, const std::string& file_
   return entries;
 }
 
-std::vector<rule_entry> read_listing(const std::string& path) {
-  return parse_file(path, parse_listing);
+std::vector<rule_entry> read_listing(const std::string& path, const listing_cases& cases) {
+  return parse_file(path, [&cases](std::istream& in, const std::string& file_name) {
+    return parse_listing(in, file_name, cases);
+  });
 }
 
 std::vector<language_entry> parse_languages(std::istream& in, const std::string& file_name) {

@@ -5,13 +5,13 @@
 //   а, ^Кева, ^Рева
 //
 // A header gives the strip count, an optional ", hyphen only", and five endings per sex in case
-// order (Gen, Dat, Acc, Ins, Abl) or "none". The next line lists the group's suffixes, separated by
+// order (Gen, Dat, Acc, Ins, Abl) or "none"; a vocative listing gives one ending per sex, the
+// vocative's, in the same notation. The next line lists the group's suffixes, separated by
 // ", "; a leading ^ anchors a suffix to the start of the word part and (root) is the empty suffix.
 // Blank lines and lines that start with # are ignored.
 #ifndef NOLVA_FLEX_RULES_LISTING_H
 #define NOLVA_FLEX_RULES_LISTING_H
 
-#include <array>
 #include <istream>
 #include <optional>
 #include <stdexcept>
@@ -20,9 +20,15 @@
 
 namespace nolva_flex::rules {
 
-enum class word_kind { names, surnames };
+using endings_row = std::vector<std::string>;  // Windows-1251, one ending per case
 
-using endings_row = std::array<std::string, 5>;  // Windows-1251, case order Gen..Abl
+// The cases whose endings a listing's headers give, in their order.
+struct listing_cases {
+  size_t count;
+  const char* names;  // as messages show them
+};
+constexpr listing_cases declension_cases = {5, "Gen, Dat, Acc, Ins, Abl"};
+constexpr listing_cases vocative_cases = {1, "Voc"};
 
 struct rule_entry {
   std::string suffix;  // Windows-1251, in reading order, without the anchor
@@ -39,11 +45,14 @@ struct listing_error : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Parses a listing; file_name only labels the messages. Throws listing_error.
-std::vector<rule_entry> parse_listing(std::istream& in, const std::string& file_name);
+// Parses a listing whose headers give the endings of `cases`; file_name only labels the messages.
+// Throws listing_error.
+std::vector<rule_entry> parse_listing(std::istream& in, const std::string& file_name,
+                                      const listing_cases& cases = declension_cases);
 
 // Opens and parses the listing at path. Throws listing_error, also when it cannot be read.
-std::vector<rule_entry> read_listing(const std::string& path);
+std::vector<rule_entry> read_listing(const std::string& path,
+                                     const listing_cases& cases = declension_cases);
 
 // One line of the list of languages (rules/languages.txt):
 //

@@ -5,7 +5,9 @@
 //
 // LANGUAGES is rules/languages.txt; a language with the prefix ru has the listings ru_names.txt,
 // ru_surnames.txt and ru_patronymics.txt in the same folder, and the mends of the first two,
-// ru_names_mends.txt and ru_surnames_mends.txt, from which it builds an overlay of their tables. Any fault stops it with
+// ru_names_mends.txt and ru_surnames_mends.txt, from which it builds an overlay of their tables;
+// a language with the vocative (uk) has uk_vocative_names.txt, uk_vocative_surnames.txt and
+// uk_vocative_patronymics.txt too. Any fault stops it with
 // "file:line: fault" on stderr, exit status 1, and no output file.
 #include <cstdio>
 #include <fstream>
@@ -24,6 +26,10 @@ using namespace nolva_flex::rules;
 // first two, in the order of its roots; the patronymics have a table of their own.
 constexpr const char* flex_kinds[] = {"names", "surnames"};
 constexpr const char* patronymic_kind = "patronymics";
+// The vocative's listings, of one ending per sex, in the same two shapes: a language has them all
+// or none.
+constexpr const char* vocative_kinds[] = {"vocative_names", "vocative_surnames"};
+constexpr const char* vocative_patronymic_kind = "vocative_patronymics";
 
 std::string folder_of(const std::string& path) {
   const size_t slash = path.find_last_of('/');
@@ -32,26 +38,35 @@ std::string folder_of(const std::string& path) {
 
 std::string base_name(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
-// The listings <prefix>_<kind><suffix>.txt of `kinds`, their file names added to `sources`.
+std::string listing_path(const language_entry& lang, const std::string& folder, const char* kind,
+                         const char* suffix = "") {
+  return folder + lang.prefix + "_" + kind + suffix + ".txt";
+}
+
+// The listings <prefix>_<kind><suffix>.txt of `kinds`, whose headers give the endings of
+// `cases`, their file names added to `sources`.
 std::vector<listing> read_listings(const language_entry& lang, const std::string& folder,
                                    const std::vector<const char*>& kinds, const char* suffix,
-                                   std::vector<std::string>& sources) {
+                                   std::vector<std::string>& sources,
+                                   const listing_cases& cases = declension_cases) {
   std::vector<listing> listings;
   for (const char* kind : kinds) {
-    const std::string path = folder + lang.prefix + "_" + kind + suffix + ".txt";
-    listings.push_back({path, read_listing(path)});
+    const std::string path = listing_path(lang, folder, kind, suffix);
+    listings.push_back({path, read_listing(path, cases)});
     sources.push_back(base_name(path));
   }
   return listings;
 }
 
-// Builds the table of `listings` and stops on a broken invariant.
+// Builds the table of `listings`, whose headers give the endings of `cases`, and stops on a
+// broken invariant.
 built_table checked_table(const language_entry& lang, const std::string& what,
-                          const std::vector<listing>& listings) {
-  built_table table = build_table(listings);
+                          const std::vector<listing>& listings,
+                          const listing_cases& cases = declension_cases) {
+  built_table table = build_table(listings, cases);
   std::vector<const char*> endings;
-  const std::vector<std::string> faults =
-      table_faults(table.view(lang.ending_letters.c_str(), endings));
+  const std::vector<std::string> faults = table_faults(
+      table.view(lang.ending_letters.c_str(), endings), static_cast<int32_t>(cases.count));
   if (!faults.empty()) {
     std::string message = lang.name + " " + what + " table is unsound:";
     for (const std::string& fault : faults) message += "\n  " + fault;
@@ -81,8 +96,21 @@ language_tables tables_of(const language_entry& lang, const std::string& folder,
   built_table overlay = checked_overlay(lang, listings, mends, table);
   built_table patronymics = checked_table(
       lang, patronymic_kind, read_listings(lang, folder, {patronymic_kind}, "", sources));
-  return {lang.name, lang.ending_letters, std::move(table), std::move(patronymics),
-          std::move(overlay)};
+  language_tables tables{lang.name,           lang.ending_letters, std::move(table),
+                         std::move(patronymics), std::move(overlay),  std::nullopt,
+                         std::nullopt};
+  if (std::ifstream(listing_path(lang, folder, vocative_kinds[0]))) {
+    const std::vector<const char*> vocative(std::begin(vocative_kinds), std::end(vocative_kinds));
+    tables.vocative =
+        checked_table(lang, vocative.front(),
+                      read_listings(lang, folder, vocative, "", sources, vocative_cases),
+                      vocative_cases);
+    tables.vocative_patronymics = checked_table(
+        lang, vocative_patronymic_kind,
+        read_listings(lang, folder, {vocative_patronymic_kind}, "", sources, vocative_cases),
+        vocative_cases);
+  }
+  return tables;
 }
 
 }  // namespace

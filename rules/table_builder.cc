@@ -63,7 +63,7 @@ int32_t row_for(const std::optional<endings_row>& endings, std::map<endings_row,
 
 // The tables of build_table and build_overlay, with rows numbered after `seed_rows`.
 built_table build(const std::vector<listing>& kinds, root_entry root_rule,
-                  const std::vector<endings_row>& seed_rows) {
+                  const std::vector<endings_row>& seed_rows, const listing_cases& cases) {
   std::vector<draft_node> drafts(kinds.size());
   for (size_t root = 0; root < kinds.size(); ++root) {
     add_listing(drafts, root, kinds[root], root_rule);
@@ -72,6 +72,7 @@ built_table build(const std::vector<listing>& kinds, root_entry root_rule,
   // Breadth-first numbering from the roots.
   built_table table;
   table.roots = static_cast<int32_t>(kinds.size());
+  table.cases_num = static_cast<int32_t>(cases.count);
   std::vector<size_t> order(kinds.size());
   for (size_t root = 0; root < kinds.size(); ++root) order[root] = root;
   table.nodes.resize(drafts.size());
@@ -115,12 +116,12 @@ bool same_rule(const rule_entry& a, const rule_entry& b) {
 
 }  // namespace
 
-built_table build_table(const std::vector<listing>& kinds) {
-  return build(kinds, root_entry::required, {});
+built_table build_table(const std::vector<listing>& kinds, const listing_cases& cases) {
+  return build(kinds, root_entry::required, {}, cases);
 }
 
 built_table build_overlay(const std::vector<listing>& mends, const built_table& under) {
-  return build(mends, root_entry::optional, under.rows);
+  return build(mends, root_entry::optional, under.rows, declension_cases);
 }
 
 listing mended_listing(const listing& base, const listing& mends) {
@@ -147,7 +148,7 @@ lang_table built_table::view(const char* ending_letters,
   return lang_table{ending_letters,
                     0,
                     roots > 1 ? 1 : -1,
-                    case_count,
+                    cases_num,
                     edges.data(),
                     endings_storage.data(),
                     nodes.data(),

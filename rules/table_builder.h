@@ -17,7 +17,8 @@ struct listing {
 };
 
 struct built_table {
-  int32_t roots = 0;  // nodes 0 .. roots - 1, one per listing
+  int32_t roots = 0;      // nodes 0 .. roots - 1, one per listing
+  int32_t cases_num = 0;  // endings in each row
   std::vector<trie_node> nodes;
   std::vector<trie_edge> edges;
   std::vector<endings_row> rows;
@@ -33,8 +34,9 @@ struct built_table {
 // numbered breadth first, so every child comes after its parent and the edge ranges lie in node
 // order; each node's edges are sorted by symbol. Rows with equal endings are stored once, in the
 // order of first use. Throws listing_error for a suffix listed twice and for a listing without a
-// (root) entry.
-built_table build_table(const std::vector<listing>& kinds);
+// (root) entry. The listings' headers give the endings of `cases`.
+built_table build_table(const std::vector<listing>& kinds,
+                        const listing_cases& cases = declension_cases);
 
 // The entries of `base` with those of `mends` applied: a mend replaces the entry of the same
 // suffix (anchor included) and is added where there is none. Throws listing_error for a mend that

@@ -5,7 +5,7 @@ namespace {
 
 class checker {
  public:
-  explicit checker(const lang_table& table) : t_(table) {}
+  checker(const lang_table& table, int32_t cases) : t_(table), cases_(cases) {}
 
   std::vector<std::string> run() {
     if (!check_header()) return faults_;
@@ -28,7 +28,7 @@ class checker {
       fault("the roots are not node 0 and node 1 or none");
     }
     roots_ = t_.surnames_root == 1 ? 2 : 1;
-    if (t_.cases_num != case_count) fault("cases_num is not " + std::to_string(case_count));
+    if (t_.cases_num != cases_) fault("cases_num is not " + std::to_string(cases_));
     if (t_.nodes_num < roots_ || t_.nodes == nullptr) fault("fewer nodes than roots");
     if (t_.edges_num < 0 || (t_.edges_num > 0 && t_.edges == nullptr)) fault("bad edge array");
     if (t_.endings_rows < 0 || (t_.endings_rows > 0 && t_.endings == nullptr)) {
@@ -147,6 +147,7 @@ class checker {
   }
 
   const lang_table& t_;
+  int32_t cases_;
   std::vector<std::string> faults_;
   int32_t roots_ = 2;
   int32_t next_edge_ = 0;
@@ -156,6 +157,8 @@ class checker {
 
 }  // namespace
 
-std::vector<std::string> table_faults(const lang_table& table) { return checker(table).run(); }
+std::vector<std::string> table_faults(const lang_table& table, int32_t cases) {
+  return checker(table, cases).run();
+}
 
 }  // namespace nolva_flex::rules

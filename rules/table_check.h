@@ -13,8 +13,9 @@
 
 namespace nolva_flex::rules {
 
-// One message per broken invariant found, naming the node, edge or row; empty for a sound table.
-std::vector<std::string> table_faults(const lang_table& table);
+// One message per broken invariant found, naming the node, edge or row; empty for a sound table
+// whose rows hold `cases` endings each (the five cases, or the vocative's one).
+std::vector<std::string> table_faults(const lang_table& table, int32_t cases = case_count);
 
 }  // namespace nolva_flex::rules
 

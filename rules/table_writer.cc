@@ -72,7 +72,7 @@ void write_table(std::ostream& out, const std::string& name, const std::string& 
   write_nodes(out, name, t);
   write_edges(out, name, t);
   out << "constexpr lang_table " << name << "_table = {" << letters << ", 0, "
-      << (t.roots > 1 ? 1 : -1) << ", " << case_count << ", " << name << "_edges, " << endings
+      << (t.roots > 1 ? 1 : -1) << ", " << t.cases_num << ", " << name << "_edges, " << endings
       << "_endings, " << name << "_nodes, " << t.nodes.size() << ", " << t.edges.size() << ", "
       << t.rows.size() << "};\n";
 }
@@ -166,16 +166,31 @@ void write_language(std::ostream& out, const language_tables& lang) {
                        lang.patronymics);
   write_table(out, lang.name + "_mends", letters, lang.mends, lang.name);
   write_walk(out, lang.name + "_mends", lang.ending_letters, lang.mends, lang.name);
+  if (!lang.vocative) return;
+  write_table_and_walk(out, lang.name + "_vocative", letters, lang.ending_letters,
+                       *lang.vocative);
+  write_table_and_walk(out, lang.name + "_vocative_patronymic", letters, lang.ending_letters,
+                       *lang.vocative_patronymics);
 }
 
+// The array `array` of pointers to each language's <name><table_suffix>, or null for a language
+// that `has` says has no such table.
 void write_index(std::ostream& out, const char* type, const char* array,
-                 const std::vector<language_tables>& languages, const char* table_suffix) {
+                 const std::vector<language_tables>& languages, const char* table_suffix,
+                 bool (*has)(const language_tables&) = nullptr) {
   out << "extern const " << type << "* const " << array << "[] = {";
   for (size_t i = 0; i < languages.size(); ++i) {
-    out << (i == 0 ? "" : ", ") << "&" << languages[i].name << table_suffix;
+    out << (i == 0 ? "" : ", ");
+    if (has == nullptr || has(languages[i])) {
+      out << "&" << languages[i].name << table_suffix;
+    } else {
+      out << "nullptr";
+    }
   }
   out << "};\n";
 }
+
+bool has_vocative(const language_tables& lang) { return lang.vocative.has_value(); }
 
 }  // namespace
 
@@ -194,6 +209,13 @@ void write_tables(std::ostream& out, const std::vector<language_tables>& languag
   write_index(out, "walk_table", "walk_tables", languages, "_walk");
   write_index(out, "walk_table", "patronymic_walk_tables", languages, "_patronymic_walk");
   write_index(out, "walk_table", "mended_walk_tables", languages, "_mends_walk");
+  write_index(out, "lang_table", "vocative_langs", languages, "_vocative_table", has_vocative);
+  write_index(out, "lang_table", "vocative_patronymic_langs", languages,
+              "_vocative_patronymic_table", has_vocative);
+  write_index(out, "walk_table", "vocative_walk_tables", languages, "_vocative_walk",
+              has_vocative);
+  write_index(out, "walk_table", "vocative_patronymic_walk_tables", languages,
+              "_vocative_patronymic_walk", has_vocative);
   out << "\n}  // namespace nolva_flex\n";
 }
 

@@ -2,6 +2,7 @@
 #ifndef NOLVA_FLEX_RULES_TABLE_WRITER_H
 #define NOLVA_FLEX_RULES_TABLE_WRITER_H
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -16,11 +17,16 @@ struct language_tables {
   built_table table;           // first names and surnames
   built_table patronymics;
   built_table mends;  // the overlay of the mends on `table` (build_overlay)
+  // The vocative of first names and surnames, and of patronymics, for a language that has it.
+  std::optional<built_table> vocative;
+  std::optional<built_table> vocative_patronymics;
 };
 
 // Writes a translation unit that defines, for each language in the order of the language index,
-// <name>_table, <name>_patronymic_table and <name>_mends_table, and the engine's lang_count,
-// langs, patronymic_langs and the walk tables over them. The output depends on nothing but its arguments; `sources` (file
+// <name>_table, <name>_patronymic_table and <name>_mends_table (and <name>_vocative_table and
+// <name>_vocative_patronymic_table where it has the vocative), and the engine's lang_count,
+// langs, patronymic_langs, vocative_langs, vocative_patronymic_langs and the walk tables over
+// them. The output depends on nothing but its arguments; `sources` (file
 // names without folders) go into its banner.
 void write_tables(std::ostream& out, const std::vector<language_tables>& languages,
                   const std::vector<std::string>& sources);

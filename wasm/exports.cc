@@ -82,6 +82,15 @@ int32_t nolva_flex_flex_patronymic(int32_t name_count, int32_t case_count, doubl
                        int32_from_number(sex), int32_from_number(lang)});
 }
 
+// flexVocative: the same over the vocative tables, with a kind and no case name.
+NOLVA_FLEX_WASM_EXPORT("nolva_flex_flex_vocative")
+int32_t nolva_flex_flex_vocative(int32_t name_count, int32_t kind_count, double sex, double lang) {
+  using namespace nolva_flex;
+  return answer_units(find_vocative_as_words,
+                      {name.read(name_count), no_units, kind.read(kind_count),
+                       int32_from_number(sex), int32_from_number(lang)});
+}
+
 // flexCoded: flex with the case name, kind, sex and language told apart by the caller, in one
 // number (declension_of_code, binding/flex_call.h); a number that is no request gives -1.
 NOLVA_FLEX_WASM_EXPORT("nolva_flex_flex_coded")

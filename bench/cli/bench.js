@@ -10,6 +10,8 @@ const os = require('node:os');
 const path = require('node:path');
 const { parseArgs } = require('node:util');
 
+const { randomSource } = require('../../tests/js/support/names.js');
+
 // Surnames from two syllables and a suffix (thousands of them, as in a real staff list, where
 // first names and patronymics repeat far more than surnames do).
 const FIRST_SYLLABLES = [
@@ -112,20 +114,10 @@ const PATRONYMICS = [
   ['Евграфович', 'Евграфовна'],
 ];
 
-// The same file on every run: choices from a fixed seed (mulberry32).
-function chooser(seed) {
-  let state = seed;
-  return (list) => {
-    state = (state + 0x6d2b79f5) | 0;
-    let t = Math.imul(state ^ (state >>> 15), 1 | state);
-    t = (t + Math.imul(t ^ (t >>> 7), 61 | t)) ^ t;
-    return list[Math.floor((((t ^ (t >>> 14)) >>> 0) / 2 ** 32) * list.length)];
-  };
-}
-
 // One row in three leaves the gender to be told from the name.
 function rowMaker() {
-  const choose = chooser(20261222);
+  // The same file on every run: choices from a fixed seed.
+  const { pick: choose } = randomSource(20261222);
   return (i) => {
     const sex = choose([0, 1]);
     const surname =

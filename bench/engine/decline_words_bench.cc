@@ -1,6 +1,6 @@
 // decline_words over two mixes, against strdup of the same names as the baseline: every call of
 // decline_words makes one copy of about the same size, so the ratio shows what the declension
-// itself costs. The listing mix is the whole names that the tables list, which walk deep; the
+// itself costs; and decline_into over flex's tables against the same with the mends' overlay. The listing mix is the whole names that the tables list, which walk deep; the
 // realistic mix is common real names (real_names.txt), which walk a few nodes. Both ratios are
 // printed after the run, from the medians when there are repetitions.
 //
@@ -133,6 +133,37 @@ void strdup_on(benchmark::State& state, const std::vector<request>& (*mix)()) {
   }
 }
 
+// decline_into over flex's tables, or over them with the mends' overlay as the people API declines
+// (mended_walk_tables): the ratio of the two shows what the overlay's walk costs.
+std::vector<declension> declensions_of(const std::vector<request>& requests, bool mended) {
+  std::vector<declension> out;
+  for (const request& r : requests) {
+    declension d{};
+    if (!find_declension(r.case_name, r.sex, r.kind, r.lang, &d)) std::abort();
+    if (mended) d = with_mends(d, r.lang);
+    out.push_back(d);
+  }
+  return out;
+}
+
+void decline_into_on(benchmark::State& state, const std::vector<request>& (*mix)(), bool mended) {
+  const std::vector<request>& requests = mix();
+  const std::vector<declension> declensions = declensions_of(requests, mended);
+  std::vector<char> out(static_cast<size_t>(declined_capacity(max_name_len)));
+  size_t i = 0;
+  for (auto _ : state) {
+    const size_t at = i++ % requests.size();
+    const request& r = requests[at];
+    benchmark::DoNotOptimize(decline_into(declensions[at], r.name.data(),
+                                          static_cast<int32_t>(r.name.size()), out.data()));
+    benchmark::ClobberMemory();
+  }
+}
+
+BENCHMARK_CAPTURE(decline_into_on, flex_realistic, realistic_mix, false);
+BENCHMARK_CAPTURE(decline_into_on, mended_realistic, realistic_mix, true);
+BENCHMARK_CAPTURE(decline_into_on, flex_listing, listing_mix, false);
+BENCHMARK_CAPTURE(decline_into_on, mended_listing, listing_mix, true);
 BENCHMARK_CAPTURE(decline_words_on, listing, listing_mix);
 BENCHMARK_CAPTURE(strdup_on, listing, listing_mix);
 BENCHMARK_CAPTURE(decline_words_on, realistic, realistic_mix);
@@ -159,6 +190,13 @@ class ratio_reporter : public benchmark::ConsoleReporter {
       if (declined == times_.end() || copied == times_.end()) continue;
       std::printf("%s mix: decline_words %.1f ns, strdup %.1f ns, ratio %.2f\n", mix,
                   declined->second, copied->second, declined->second / copied->second);
+    }
+    for (const char* mix : {"listing", "realistic"}) {
+      const auto flex = times_.find(std::string("decline_into_on/flex_") + mix);
+      const auto mended = times_.find(std::string("decline_into_on/mended_") + mix);
+      if (flex == times_.end() || mended == times_.end()) continue;
+      std::printf("%s mix: decline_into %.1f ns, with the mends %.1f ns, ratio %.2f\n", mix,
+                  flex->second, mended->second, mended->second / flex->second);
     }
   }
 

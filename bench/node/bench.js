@@ -15,7 +15,7 @@ const path = require('node:path');
 
 const { commandLine, machine, measureInFreshProcesses, median, runs, timePasses } =
   require('./harness.js');
-const { benchmarkNames } = require('./names.js');
+const { benchmarkNames } = require('../../tests/js/support/names.js');
 
 const cases = ['Gen', 'Dat', 'Acc', 'Ins', 'Abl'];
 // flex through the WebAssembly build (prebuilds/nolva_flex.wasm, from `npm run build:wasm`).

@@ -1,32 +1,29 @@
 'use strict';
-// How well detectGender does on names that its word lists were not written from: the first names
-// and surnames of the benchmark (names.js), each with the sex it was listed under, and the first
-// names of gender_names.tsv. Prints, per list, language and field, how many it tells right, tells
-// wrong and cannot tell, and the wrong ones.
+// How well detectGender does on names that the first names' lists do not hold: the surnames of the
+// benchmark (names.js) and its first names that are not listed, each with the sex it was listed
+// under, and the first names of gender_names.tsv, which stops the run if one of them is listed.
+// Prints, per list, language and field, how many it tells right, tells wrong and cannot tell,
+// and the wrong ones.
 //   node bench/node/gender.js
 
-const fs = require('node:fs');
-const path = require('node:path');
-
-const { benchmarkNames } = require('./names.js');
+const { genders, languages } = require('../../lib/vocabulary.mjs');
+const { benchmarkNames } = require('../../tests/js/support/names.js');
 const { detectGender } = require('../..');
+const { heldOutFirstNames, listedSex } = require('./held-out.js');
 
 function listedNames() {
-  return fs
-    .readFileSync(path.join(__dirname, 'gender_names.tsv'), 'utf8')
-    .split('\n')
-    .filter((line) => line !== '' && !line.startsWith('#'))
-    .map((line) => line.split('\t'))
-    .map(([language, gender, name]) => ({
-      list: 'gender_names.tsv',
-      name,
-      sex: gender === 'female' ? 1 : 0,
-      kind: 'names',
-      lang: language === 'uk' ? 1 : 0,
-    }));
+  return heldOutFirstNames().map(({ language, gender, name }) => ({
+    list: 'gender_names.tsv',
+    name,
+    sex: genders.indexOf(gender),
+    kind: 'names',
+    lang: languages.indexOf(language),
+  }));
 }
 
+const notListed = ({ name, kind, lang }) => kind !== 'names' || listedSex(name, lang) === undefined;
 const names = benchmarkNames()
+  .filter(notListed)
   .map((entry) => ({ list: 'names.js', ...entry }))
   .concat(listedNames());
 const tally = new Map();

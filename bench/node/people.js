@@ -10,7 +10,7 @@ const path = require('node:path');
 
 const { commandLine, machine, measureInFreshProcesses, median, runs, timePasses } =
   require('./harness.js');
-const { benchmarkNames } = require('./names.js');
+const { benchmarkNames } = require('../../tests/js/support/names.js');
 
 const caseNames = ['genitive', 'dative', 'accusative', 'instrumental', 'prepositional'];
 const engineCases = ['Gen', 'Dat', 'Acc', 'Ins', 'Abl'];

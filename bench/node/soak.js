@@ -7,7 +7,7 @@
 
 const path = require('node:path');
 
-const { benchmarkNames } = require('./names.js');
+const { benchmarkNames } = require('../../tests/js/support/names.js');
 
 function option(name, fallback) {
   const at = process.argv.indexOf(name);

@@ -3,7 +3,7 @@
 
 const {
   caseAliases,
-  caseNames,
+  personCaseNames,
   genderWordPairs,
   genders,
   languages,
@@ -25,7 +25,7 @@ function described(text) {
   return lines.join(`\n${' '.repeat(DESCRIPTION_COLUMN)}`);
 }
 
-const CASES = `${caseNames.join(', ')} (or ${Object.keys(caseAliases).join(', ')})`;
+const CASES = `${personCaseNames.join(', ')} (or ${Object.keys(caseAliases).join(', ')}); the vocative is Ukrainian (in Russian, the nominative)`;
 const LANGUAGES = languages.join('|');
 const GENDER_WORDS = genderWordPairs.map((pair) => pair.join('/'));
 

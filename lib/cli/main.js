@@ -82,21 +82,13 @@ async function openOutput(file, stdout, inputStat) {
 
 async function declineCsvFile(people, command, { stdin, stdout, stderr }) {
   const { declineCsv } = require('./csv.js');
-  const { findNameColumns, declinedColumns, addedHeaders } = require('./columns.js');
-  const { rowDecliner } = require('./rows.js');
+  const { headerStarter } = require('./header.js');
   const { progressOn } = require('./progress.js');
-  const { cases, lang } = command;
   const { input, size, stat } = await openInput(command.file, stdin);
   const { output, keep, drop } = await openOutput(command.output, stdout, stat);
   const progress = progressOn(stderr, size);
   let reported = 0;
-  const startHeader = (header, written) => {
-    const columns = findNameColumns(header, command.named);
-    return {
-      added: addedHeaders(header, declinedColumns(columns), cases),
-      declineRow: rowDecliner(people, { header, columns, cases, lang, written }),
-    };
-  };
+  const startHeader = headerStarter(people, command);
   try {
     await declineCsv({
       input,

@@ -1,17 +1,23 @@
 'use strict';
 // Declines the names given as arguments, or read one a line from standard input: each as a table
-// of its six cases, or only the case asked for.
+// of its cases (the nominative, the five, and in Ukrainian the vocative), or only the case asked
+// for.
 
 const { GenderUnknownError } = require('../people/errors.mjs');
-const { caseNames } = require('../vocabulary.mjs');
+const { caseNames, nominativeCase, vocativeCase } = require('../vocabulary.mjs');
 const { NotText, utf8Decoder } = require('./csv-format.js');
 const { InputError, printable } = require('./errors.js');
 
 const LABEL_WIDTH = Math.max(...caseNames.map((name) => name.length)) + 2;
 const LINE_END = /\r\n|\n|\r/;
+// A Russian vocative is the nominative, so only a Ukrainian table shows it.
+const tableCases = {
+  ru: caseNames,
+  uk: [...caseNames, vocativeCase],
+};
 
-function caseTable(name, declined) {
-  const rows = [['nominative', name], ...caseNames.map((caseName, i) => [caseName, declined[i]])];
+function caseTable(name, cases, declined) {
+  const rows = [[nominativeCase, name], ...cases.map((caseName, i) => [caseName, declined[i]])];
   return rows.map(([label, text]) => `${label.padEnd(LABEL_WIDTH)}${text}\n`).join('');
 }
 
@@ -39,9 +45,11 @@ function nameWriter(people, { case: caseName, lang, gender }, output, stderr) {
     try {
       if (caseName) output.write(name === '' ? '\n' : `${decline(name, caseName)}\n`);
       else if (name !== '') {
+        const cases = tableCases[lang] ?? caseNames;
         const table = caseTable(
           name,
-          caseNames.map((c) => decline(name, c)),
+          cases,
+          cases.map((c) => decline(name, c)),
         );
         output.write(tables++ ? `\n${table}` : table);
       }

@@ -7,6 +7,7 @@ const {
   caseAliases,
   caseNames,
   engineCaseOf,
+  personCaseNames,
   genderSpelledBy,
   genders,
   languages,
@@ -37,7 +38,7 @@ const NAMES_ONLY = ['case'];
 
 // The case names that the message for an unknown one lists: the full names and their aliases
 // (the engine's names are taken too).
-const CASES_LISTED = [...caseNames, ...Object.keys(caseAliases)];
+const CASES_LISTED = [...personCaseNames, ...Object.keys(caseAliases)];
 
 function caseNamed(name) {
   if (!Object.hasOwn(engineCaseOf, name)) {

@@ -138,22 +138,30 @@ export function createWasmEngine(module) {
     );
   }
 
-  function flexPatronymic(name, sex, caseName, lang) {
-    const nameText = toText(name);
-    const caseText = toText(caseName);
-    const sexNumber = toNumber(sex);
-    const langNumber = toNumber(lang);
-    const target = currentUnits();
-    return answerOr(
-      nameText,
-      exports.nolva_flex_flex_patronymic(
-        writeUnits(target, nameAddress, nameText, nameUnitsRead),
-        writeUnits(target, caseAddress, caseText, keywordUnitsRead),
-        sexNumber,
-        langNumber,
-      ),
-    );
+  // A call of the module's `call` with the name, one keyword written at `keywordAddress` and the
+  // two numbers, converted in flex's order: flexPatronymic(name, sex, caseName, lang) and
+  // flexVocative(name, sex, kind, lang).
+  function keywordCall(call, keywordAddress) {
+    return (name, sex, keyword, lang) => {
+      const nameText = toText(name);
+      const keywordText = toText(keyword);
+      const sexNumber = toNumber(sex);
+      const langNumber = toNumber(lang);
+      const target = currentUnits();
+      return answerOr(
+        nameText,
+        call(
+          writeUnits(target, nameAddress, nameText, nameUnitsRead),
+          writeUnits(target, keywordAddress, keywordText, keywordUnitsRead),
+          sexNumber,
+          langNumber,
+        ),
+      );
+    };
   }
+
+  const flexPatronymic = keywordCall(exports.nolva_flex_flex_patronymic, caseAddress);
+  const flexVocative = keywordCall(exports.nolva_flex_flex_vocative, kindAddress);
 
   // flexCoded (lib/engine/keyword-codes.mjs): flex with the keywords and numbers told apart already, in
   // one number; a code that is not a number is no request, as in the native module. As there, a
@@ -182,5 +190,5 @@ export function createWasmEngine(module) {
     return endings;
   }
 
-  return { flex, flexPatronymic, flexCoded, flexEndings, flexProtocol };
+  return { flex, flexPatronymic, flexVocative, flexCoded, flexEndings, flexProtocol };
 }

@@ -7,113 +7,164 @@
 //   flex(name, sex, caseName, kind, lang)          first names ('names') and surnames ('surnames')
 //   flexMended(name, sex, caseName, kind, lang)    the same with the mends of the rule data
 //   flexPatronymic(name, sex, caseName, lang)      patronymics, from tables of their own
+//   flexVocative(name, sex, kind, lang)            the vocative of any of the three kinds
 // The people API declines with flexMended, and with flex when it is asked for raw endings. All
 // take the sex code (1 female, 0 male), the engine's case name ('Gen', 'Dat', 'Acc', 'Ins',
 // 'Abl') and the language index (0 Russian, 1 Ukrainian), and return the name unchanged when
-// they cannot read it.
+// they cannot read it (flexVocative a name of a language without vocative tables, too).
 
-import { genderOf, requiredGender } from './gender.mjs';
+import { genderOf, genderOrEither, requiredGender } from './gender.mjs';
+import { languageOfLetters } from './language.mjs';
 import { orderOfWords, wordsOf } from './order.mjs';
 import { declineText } from './text.mjs';
+import { shownValue } from './errors.mjs';
 import {
-  caseNames,
+  autoLanguage,
   defaultApostrophe,
-  engineCaseNames,
   engineCaseOf,
+  engineNominative,
+  engineVocative,
+  genderSpelledBy,
+  genderWordPairs,
   genders,
   languages,
+  personCaseNames,
 } from '../vocabulary.mjs';
 
 const languageIndex = Object.fromEntries(languages.map((lang, index) => [lang, index]));
+const languageOptions = { ...languageIndex, [autoLanguage]: -1 };
+const genderSpellings = genderWordPairs
+  .slice(1)
+  .map((pair) => pair.join('/'))
+  .join(', ');
 const sexCodes = Object.fromEntries(genders.map((gender, code) => [gender, code]));
 const fieldNames = ['lastName', 'firstName', 'middleName'];
+const personKeys = [...fieldNames, 'gender'];
 const fieldKinds = { lastName: 'surnames', firstName: 'names', middleName: 'patronymics' };
-// The engine declines no name longer than this many characters (engine/nolva_flex.h); a longer
-// field is refused before any work that grows with it.
-const longestName = 1024;
 
 function listed(values) {
   return values.map((value) => `'${value}'`).join(', ');
 }
 
-// A value that is not a string as a message names it: a primitive by its value, anything else
-// by its type alone, since its toString may say anything (or throw).
-function notAString(value) {
-  const type = value === null ? 'null' : typeof value;
-  const kind = `${/^[aeiou]/.test(type) ? 'an' : 'a'} ${type}, not a string`;
-  const shown = type === 'number' || type === 'boolean' || type === 'bigint';
-  return shown ? `${String(value)} (${kind})` : `(${kind})`;
-}
-
 // What `table` gives for `key`, or a RangeError that lists the keys it takes.
 function accepted(what, key, table) {
   if (typeof key === 'string' && Object.hasOwn(table, key)) return table[key];
-  const given = typeof key === 'string' ? key : notAString(key);
-  throw new RangeError(`unknown ${what} ${given}: use one of ${listed(Object.keys(table))}`);
+  throw new RangeError(
+    `unknown ${what} ${shownValue(key)}: use one of ${listed(Object.keys(table))}`,
+  );
 }
+
+// A TypeError for the first own key of `object` that `keys` does not hold: a misspelt field or
+// option would otherwise be left out without a word.
+function refuseUnknownKeys(object, keys, what) {
+  for (const key in object) {
+    if (Object.hasOwn(object, key) && !keys.includes(key)) {
+      throw new TypeError(`unknown key ${shownValue(key)} in the ${what}: use ${keys.join(', ')}`);
+    }
+  }
+}
+
+// null, as database rows have it, is "not given" like undefined.
+const given = (value) => value !== undefined && value !== null;
 
 function engineCase(caseName) {
   return accepted('case', caseName, engineCaseOf);
 }
 
-function readOptions(options) {
-  if (options === undefined) options = {};
-  if (options === null || typeof options !== 'object') {
-    throw new TypeError('options must be an object');
-  }
-  const lang = accepted(
-    'lang',
-    options.lang === undefined ? languages[0] : options.lang,
-    languageIndex,
-  );
-  const apostrophe = options.apostrophe === undefined ? defaultApostrophe : options.apostrophe;
+// The options each call takes: every call the language and how endings are written, and one
+// call each the gender of a full name and whether to tell names that both sexes bear.
+const commonOptions = ['lang', 'fallbackLang', 'apostrophe', 'raw'];
+const fullNameOptions = [...commonOptions, 'gender'];
+const detectOptions = [...commonOptions, 'either'];
+
+// The options as the calls use them: the language index, or with lang 'auto' the index of
+// fallbackLang and `auto` set, to be told from each person's letters (languageOf).
+function readOptions(options, keys = commonOptions) {
+  if (!given(options)) return readOptions({}, keys);
+  if (typeof options !== 'object') throw new TypeError('options must be an object');
+  refuseUnknownKeys(options, keys, 'options');
+  const fallback = given(options.fallbackLang) ? options.fallbackLang : languages[0];
+  const fallbackIndex = accepted('fallbackLang', fallback, languageIndex);
+  const lang = given(options.lang) ? options.lang : languages[0];
+  const auto = lang === autoLanguage;
+  const apostrophe = given(options.apostrophe) ? options.apostrophe : defaultApostrophe;
   if (typeof apostrophe !== 'string') throw new TypeError('options.apostrophe must be a string');
-  return { lang, apostrophe, raw: Boolean(options.raw), gender: options.gender };
+  return {
+    lang: auto ? fallbackIndex : accepted('lang', lang, languageOptions),
+    auto,
+    fallback,
+    apostrophe,
+    raw: Boolean(options.raw),
+    gender: options.gender,
+    either: Boolean(options.either),
+  };
 }
 
+// The settings for the names of one person: with lang 'auto', in the language of their letters.
+function languageOf(settings, fields) {
+  if (!settings.auto) return settings;
+  const lang = languageIndex[languageOfLetters(Object.values(fields), settings.fallback)];
+  return lang === settings.lang ? settings : { ...settings, lang };
+}
+
+// The gender a caller gave, in any of its spellings ('female', 'F', 'ж', 'Женский'), as 'male'
+// or 'female'; undefined when not given.
 function readGender(gender) {
-  if (gender !== undefined) accepted('gender', gender, sexCodes);
-  return gender;
+  if (!given(gender)) return undefined;
+  const spelled = typeof gender === 'string' ? genderSpelledBy(gender) : undefined;
+  if (spelled) return spelled;
+  throw new RangeError(
+    `unknown gender ${shownValue(gender)}: use ${listed(genders)} or ${genderSpellings}`,
+  );
 }
 
-function boundedName(field, name) {
+// The name of `field`, or a RangeError for one longer than `longestName` characters, which the
+// engine does not decline: such a field is refused before any work that grows with it.
+function boundedName(field, name, longestName) {
   if (name.length <= longestName) return name;
   throw new RangeError(
     `${field} is ${name.length} characters long: a name has at most ${longestName}`,
   );
 }
 
-// The fields given, trimmed. A field that is absent or undefined is not given.
-function readPerson(person) {
+// The fields given, trimmed. A field that is absent, undefined or null is not given.
+function readPerson(person, longestName) {
   if (person === null || typeof person !== 'object') {
     throw new TypeError('person must be an object');
   }
+  refuseUnknownKeys(person, personKeys, 'person');
   const fields = {};
   for (const field of fieldNames) {
     const value = person[field];
-    if (value === undefined) continue;
+    if (!given(value)) continue;
     if (typeof value !== 'string') {
       throw new TypeError(`${field} must be a string, not ${typeof value}`);
     }
-    fields[field] = boundedName(field, value.trim());
+    fields[field] = boundedName(field, value.trim(), longestName);
   }
   return { fields, gender: readGender(person.gender) };
 }
 
 export function createPeople(engine) {
-  const { flex, flexMended, flexPatronymic } = engine;
+  const { flex, flexMended, flexPatronymic, flexVocative } = engine;
+  const { longestName } = engine.flexProtocol;
 
-  // A field of any kind declined with `words` for first names and surnames.
+  // A field of any kind declined with `words` for first names and surnames; the vocative has
+  // tables of its own for all three.
   function declinerWith(words) {
-    return (name, kind, sex, ca, lang) =>
-      kind === 'patronymics'
+    return (name, kind, sex, ca, lang) => {
+      if (ca === engineVocative) return flexVocative(name, sex, kind, lang);
+      return kind === 'patronymics'
         ? flexPatronymic(name, sex, ca, lang)
         : words(name, sex, ca, kind, lang);
+    };
   }
   const declineMended = declinerWith(flexMended);
   const declineRaw = declinerWith(flex);
 
+  // The fields in the case `ca`: the nominative is the fields as read.
   function declineFields(fields, sex, ca, settings) {
+    if (ca === engineNominative) return { ...fields };
     const declineWith = settings.raw ? declineRaw : declineMended;
     const out = {};
     for (const field of fieldNames) {
@@ -123,32 +174,40 @@ export function createPeople(engine) {
     return out;
   }
 
+  // The sex code of the fields; the nominative alone needs none.
+  function sexFor(ca, fields, gender, settings) {
+    if (ca === engineNominative) return sexCodes[gender ?? genders[0]];
+    return sexCodes[requiredGender(fields, gender, settings.lang, flex)];
+  }
+
   function decline(person, caseName, options) {
     const ca = engineCase(caseName);
-    const settings = readOptions(options);
-    const { fields, gender } = readPerson(person);
-    const sex = sexCodes[requiredGender(fields, gender, settings.lang, flex)];
-    const out = declineFields(fields, sex, ca, settings);
+    const read = readOptions(options);
+    const { fields, gender } = readPerson(person, longestName);
+    const settings = languageOf(read, fields);
+    const out = declineFields(fields, sexFor(ca, fields, gender, settings), ca, settings);
     if (gender !== undefined) out.gender = gender;
     return out;
   }
 
   function declineAll(person, options) {
-    const settings = readOptions(options);
-    const { fields, gender } = readPerson(person);
+    const read = readOptions(options);
+    const { fields, gender } = readPerson(person, longestName);
+    const settings = languageOf(read, fields);
     const sex = sexCodes[requiredGender(fields, gender, settings.lang, flex)];
     const withGender = (declined) => (gender === undefined ? declined : { ...declined, gender });
-    const out = { nominative: withGender({ ...fields }) };
-    caseNames.forEach((name, column) => {
-      out[name] = withGender(declineFields(fields, sex, engineCaseNames[column], settings));
-    });
+    const out = {};
+    for (const name of personCaseNames) {
+      out[name] = withGender(declineFields(fields, sex, engineCaseOf[name], settings));
+    }
     return out;
   }
 
   function detectGender(person, options) {
-    const settings = readOptions(options);
-    const { fields, gender } = readPerson(person);
-    return gender ?? genderOf(fields, settings.lang, flex);
+    const read = readOptions(options, detectOptions);
+    const { fields, gender } = readPerson(person, longestName);
+    const { lang, either } = languageOf(read, fields);
+    return gender ?? (either ? genderOrEither : genderOf)(fields, lang, flex);
   }
 
   function declineFullName(fullName, caseName, options) {
@@ -156,18 +215,22 @@ export function createPeople(engine) {
       throw new TypeError(`fullName must be a string, not ${typeof fullName}`);
     }
     const ca = engineCase(caseName);
-    const settings = readOptions(options);
-    const gender = readGender(settings.gender);
-    const [, leading, body, trailing] = fullName.match(/^(\s*)([\s\S]*?)(\s*)$/);
-    const words = body === '' ? [] : wordsOf(body);
-    const order = orderOfWords(words.filter((_, i) => i % 2 === 0));
+    const read = readOptions(options, fullNameOptions);
+    const gender = readGender(read.gender);
+    const body = fullName.trim();
+    const start = fullName.length - fullName.trimStart().length;
+    const leading = fullName.slice(0, start);
+    const trailing = fullName.slice(start + body.length);
+    const { pieces, count } = wordsOf(body);
+    const words = pieces.filter((_, i) => i % 2 === 0);
+    const settings = languageOf(read, words);
+    const order = orderOfWords(words, count, settings.lang, body);
     const fields = {};
     order.forEach((field, w) => {
-      fields[field] = boundedName(field, words[2 * w]);
+      fields[field] = boundedName(field, words[w], longestName);
     });
-    const sex = sexCodes[requiredGender(fields, gender, settings.lang, flex)];
-    const declined = declineFields(fields, sex, ca, settings);
-    const text = words.map((piece, i) => (i % 2 === 0 ? declined[order[i / 2]] : piece)).join('');
+    const declined = declineFields(fields, sexFor(ca, fields, gender, settings), ca, settings);
+    const text = pieces.map((piece, i) => (i % 2 === 0 ? declined[order[i / 2]] : piece)).join('');
     return leading + text + trailing;
   }
 

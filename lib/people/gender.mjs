@@ -1,6 +1,9 @@
 // The gender of a person, told from the patronymic, the first name and the surname.
 
 import {
+  adjectiveSurnameGenderEndings,
+  bothGendersSurnameEndings,
+  eitherGender,
   joiners,
   patronymicEndings,
   surnameGenderEndings,
@@ -8,20 +11,21 @@ import {
   withEngineApostrophes,
 } from '../vocabulary.mjs';
 import { GenderUnknownError } from './errors.mjs';
-import { femaleFirstNames, maleFirstNames, unisexFirstNames } from './gender-words.mjs';
+import { diminutiveSex, listedSex } from './first-names.mjs';
 import { capitalised, joiner } from './text.mjs';
 
 // A word ending in one of `endings`.
-const endingIn = (endings) => `(${endings.join('|')})$`;
+export const endingIn = (endings) => `(${endings.join('|')})$`;
 // A Turkic particle standing as a word of its own or after a joiner.
 const particleIn = (particles) =>
   `(^|[\\s${joiners.join('').replace('-', '\\-')}])${endingIn(particles)}`;
 
-// [pattern, gender] pairs, read in order: the female endings first (-ина before -ин).
-const surnameGenders = Object.keys(surnameGenderEndings).map((gender) => [
-  new RegExp(endingIn(surnameGenderEndings[gender])),
-  gender,
-]);
+// [pattern, gender] pairs of a table of endings by gender, read in order: the female endings
+// first (-ина before -ин).
+const gendersOf = (endings) =>
+  Object.keys(endings).map((gender) => [new RegExp(endingIn(endings[gender])), gender]);
+const clearSurnameGenders = gendersOf(surnameGenderEndings);
+const adjectiveSurnameGenders = gendersOf(adjectiveSurnameGenderEndings);
 export const patronymicGenders = Object.keys(patronymicEndings).map((gender) => [
   new RegExp(`${endingIn(patronymicEndings[gender])}|${particleIn(turkicParticles[gender])}`),
   gender,
@@ -33,35 +37,66 @@ export function genderBySuffix(text, table) {
   return undefined;
 }
 
-// A first name tells its gender by the lists of names whose ending misleads; else when the
-// first-name rules decline it for one sex only (a name in a consonant has no female rule); else
-// by its ending: а or я female, a consonant, й or ь male.
-function genderOfFirstName(text, lang, flex) {
-  const name = capitalised(withEngineApostrophes(text.split(joiner)[0]));
-  const key = name.toLowerCase();
-  if (unisexFirstNames.has(key)) return undefined;
-  if (femaleFirstNames.has(key)) return 'female';
-  if (maleFirstNames.has(key)) return 'male';
+// The first part of a first name (Анна of Анна-Мария), as the engine reads it.
+function firstPart(text) {
+  return capitalised(withEngineApostrophes(text.split(joiner)[0]));
+}
+
+// The gender of a first name that the lists do not hold, guessed: the sex for which alone the
+// first-name rules decline it (a name in a consonant has no female rule), else its ending: а or
+// я female, a consonant, й or ь male.
+function guessedGenderOfFirstName(name, lang, flex) {
   const asMale = flex(name, 0, 'Gen', 'names', lang) !== name;
   const asFemale = flex(name, 1, 'Gen', 'names', lang) !== name;
   if (asMale !== asFemale) return asMale ? 'male' : 'female';
   if (!asMale) return undefined;
+  const key = name.toLowerCase();
   if (/[ая]$/.test(key)) return 'female';
   if (/[бвгджзйклмнпрстфхцчшщь]$/.test(key)) return 'male';
   return undefined;
 }
 
+// Each source in the order of its weight: the patronymic, a listed first name or a diminutive of
+// one (a name that both sexes bear tells nothing and ends the look at the first name), a surname
+// of a certain sex, a first name's guess, an adjective surname.
 export function genderOf(fields, lang, flex) {
   if (fields.middleName) {
     const gender = genderBySuffix(fields.middleName, patronymicGenders);
     if (gender) return gender;
   }
-  if (fields.firstName) {
-    const gender = genderOfFirstName(fields.firstName, lang, flex);
-    if (gender) return gender;
+  const firstName = fields.firstName ? firstPart(fields.firstName) : undefined;
+  const listed =
+    firstName === undefined
+      ? undefined
+      : (listedSex(firstName, lang) ?? diminutiveSex(firstName, lang));
+  if (listed === 'male' || listed === 'female') return listed;
+  const lastName = fields.lastName;
+  const clear = lastName ? genderBySuffix(lastName, clearSurnameGenders) : undefined;
+  if (clear) return clear;
+  if (firstName !== undefined && listed === undefined) {
+    const guessed = guessedGenderOfFirstName(firstName, lang, flex);
+    if (guessed) return guessed;
   }
-  if (fields.lastName) return genderBySuffix(fields.lastName, surnameGenders);
-  return undefined;
+  return lastName ? genderBySuffix(lastName, adjectiveSurnameGenders) : undefined;
+}
+
+const bothGendersSurname = new RegExp(endingIn(bothGendersSurnameEndings));
+
+// Whether a name field is one that both sexes bear: a first name listed as either's (Саша, Женя)
+// or a surname of a form that does not change with the sex (Шевченко, Ковальчук).
+function bornByBoth(fields, lang) {
+  const firstName = fields.firstName ? firstPart(fields.firstName) : undefined;
+  return (
+    (firstName !== undefined &&
+      (listedSex(firstName, lang) ?? diminutiveSex(firstName, lang)) === eitherGender) ||
+    (fields.lastName !== undefined && bothGendersSurname.test(fields.lastName.toLowerCase()))
+  );
+}
+
+// genderOf, or 'either' when no field tells the gender and a name that both sexes bear is among
+// them.
+export function genderOrEither(fields, lang, flex) {
+  return genderOf(fields, lang, flex) ?? (bornByBoth(fields, lang) ? eitherGender : undefined);
 }
 
 export function requiredGender(fields, gender, lang, flex) {

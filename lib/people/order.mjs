@@ -1,53 +1,138 @@
 // The order of the words of a full name: which is the surname, the first name and the patronymic.
 
-import { genderBySuffix, patronymicGenders } from './gender.mjs';
-import { surnameOnlyEndingMinLength, surnameOnlyEndings, turkicParticles } from '../vocabulary.mjs';
+import {
+  firstNameEndings,
+  orderEndingMinLength,
+  surnameEndings,
+  turkicParticles,
+} from '../vocabulary.mjs';
+import { NameOrderUnknownError } from './errors.mjs';
+import { diminutiveSex, listedSex } from './first-names.mjs';
+import { endingIn, genderBySuffix, patronymicGenders } from './gender.mjs';
 import { joiner } from './text.mjs';
 
 const turkicParticle = new RegExp(`^(${Object.values(turkicParticles).flat().join('|')})$`, 'i');
 
-// Words at even positions, the whitespace between them at odd ones. The Turkic оглы, кызы, улы
-// and уулу belong to the word before them: together they are the patronymic (Гейдар оглы).
+const mostWords = 3;
+
+// The words of a text without whitespace around it, and how many there are. The Turkic оглы,
+// кызы, улы and уулу belong to the word before them: together they are the patronymic (Гейдар
+// оглы). Of the first three words the pieces are kept, words at even positions and the whitespace
+// between them at odd ones; the words after them are only counted, so that a long text costs one
+// pass and no more room than three words.
 export function wordsOf(text) {
-  const pieces = text.split(/(\s+)/);
-  for (let i = 2; i < pieces.length; i += 2) {
-    if (turkicParticle.test(pieces[i])) {
-      pieces.splice(i - 2, 3, pieces[i - 2] + pieces[i - 1] + pieces[i]);
-      i -= 2;
+  const pieces = [];
+  let count = 0;
+  let space = '';
+  let previous;
+  for (const [piece] of text.matchAll(/\S+|\s+/g)) {
+    if (/^\s/.test(piece)) {
+      if (count <= mostWords) space = piece;
+    } else if (!turkicParticle.test(piece)) {
+      ++count;
+      if (count > 1 && count <= mostWords) pieces.push(space);
+      if (count <= mostWords) pieces.push(piece);
+    } else if (previous === undefined) {
+      throw new RangeError(`${piece} follows the father's name (Гейдар оглы), not begins a name`);
+    } else if (turkicParticle.test(previous)) {
+      throw new RangeError(
+        `${piece} follows the father's name, once (Гейдар оглы), not another ${previous}`,
+      );
+    } else if (count <= mostWords) {
+      pieces[pieces.length - 1] += space + piece;
     }
+    if (!/^\s/.test(piece)) previous = piece;
   }
-  return pieces;
+  return { pieces, count };
 }
 
 function isPatronymic(word) {
   return genderBySuffix(word.trim(), patronymicGenders) !== undefined;
 }
 
-const surnameEnding = new RegExp(`(${surnameOnlyEndings.join('|')})$`);
+// The endings of lib/vocabulary.mjs that tell a surname or a first name, as patterns, with the
+// language's own (Russian first, as the engine's language index has it).
+const ending = (endings) => new RegExp(endingIn(endings));
+const sureSurnameEnding = ending(surnameEndings.sure);
+const likelySurnameEndingOf = [
+  ending(surnameEndings.likely),
+  ending([...surnameEndings.likely, ...surnameEndings.likelyInUkrainian]),
+];
+const sureFirstNameEnding = ending(firstNameEndings.sure);
+const likelyFirstNameEndingOf = [
+  ending([...firstNameEndings.likely, ...firstNameEndings.likelyInRussian]),
+  ending([...firstNameEndings.likely, ...firstNameEndings.likelyInUkrainian]),
+];
 
-function looksLikeSurname(word) {
-  return word.split(joiner).some((part) => {
-    const lower = part.toLowerCase();
-    return lower.length >= surnameOnlyEndingMinLength && surnameEnding.test(lower);
-  });
+// From 2 (surely a surname) down to -2 (surely a first name), 0 when the ending tells nothing.
+function surnameWeight(part, lang) {
+  if (part.length < orderEndingMinLength) return 0;
+  if (sureSurnameEnding.test(part)) return 2;
+  if (sureFirstNameEnding.test(part) || diminutiveSex(part, lang) !== undefined) return -2;
+  if (likelySurnameEndingOf[lang].test(part)) return 1;
+  return likelyFirstNameEndingOf[lang].test(part) ? -1 : 0;
+}
+
+// The parts of a word joined by hyphens or dashes (Салтыков-Щедрин).
+function partsOf(word) {
+  return word.split(joiner).filter((_, i) => i % 2 === 0);
+}
+
+// How much a word looks like a surname: the weight of its part that looks most like one.
+function surnameLikeness(word, lang) {
+  let most = -Infinity;
+  for (const part of partsOf(word.toLowerCase())) {
+    most = Math.max(most, surnameWeight(part, lang));
+  }
+  return most;
+}
+
+function isMale(patronymic) {
+  return genderBySuffix(patronymic, patronymicGenders) === 'male';
+}
+
+// A first name that a woman bears: listed as a woman's, or not listed and in а or я. Beside it a
+// man's patronymic is a surname of the same form (Анна Рабинович).
+function isWomansName(word, lang) {
+  const sex = listedSex(partsOf(word)[0], lang);
+  return sex === undefined ? /[ая]$/i.test(word) : sex === 'female';
+}
+
+function isListedFirstName(word, lang) {
+  return partsOf(word).every((part) => listedSex(part, lang) !== undefined);
+}
+
+// Whether the first of two words, neither a patronymic, is the surname: so when only the other
+// is a listed first name; else when it looks more like a surname than the other (by its ending);
+// undefined when they look alike.
+function surnameFirst(words, lang) {
+  const listed = words.map((word) => isListedFirstName(word, lang));
+  if (listed[0] !== listed[1]) return listed[1];
+  const [first, second] = words.map((word) => surnameLikeness(word, lang));
+  return first === second ? undefined : first > second;
 }
 
 // Which field each word is. A patronymic (told by its suffix) in the second place makes the order
-// Имя Отчество Фамилия, or Имя Отчество for two words; three words without one there are
+// Имя Отчество Фамилия, or Имя Отчество for two words (Имя Фамилия when a man's patronymic
+// follows a woman's name); three words without one there are
 // Фамилия Имя Отчество, the official order, whether or not the third looks like a patronymic.
-// Two words without one are Фамилия Имя when only the first has a surname's ending (Петрова
-// Анна), else Имя Фамилия.
-export function orderOfWords(words) {
-  if (words.length === 3) {
+// Two words without one are Фамилия Имя or Имя Фамилия as surnameFirst tells, else a
+// NameOrderUnknownError.
+export function orderOfWords(words, count, lang, fullName) {
+  if (count === 3) {
     return isPatronymic(words[1])
       ? ['firstName', 'middleName', 'lastName']
       : ['lastName', 'firstName', 'middleName'];
   }
-  if (words.length === 2) {
-    if (isPatronymic(words[1])) return ['firstName', 'middleName'];
-    return looksLikeSurname(words[0]) && !looksLikeSurname(words[1])
-      ? ['lastName', 'firstName']
-      : ['firstName', 'lastName'];
+  if (count === 2) {
+    if (isPatronymic(words[1])) {
+      return isWomansName(words[0], lang) && isMale(words[1])
+        ? ['firstName', 'lastName']
+        : ['firstName', 'middleName'];
+    }
+    const lastFirst = surnameFirst(words, lang);
+    if (lastFirst === undefined) throw new NameOrderUnknownError(fullName);
+    return lastFirst ? ['lastName', 'firstName'] : ['firstName', 'lastName'];
   }
-  throw new RangeError(`a full name has two or three words, not ${words.length}`);
+  throw new RangeError(`a full name has two or three words, not ${count}`);
 }

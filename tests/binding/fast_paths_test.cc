@@ -226,6 +226,7 @@ TEST(ProtocolConstants, NameEachNumberOfTheCodedCallOnce) {
     return 0;
   };
   EXPECT_EQ(value_of("languageCount"), static_cast<int32_t>(lang_count));
+  EXPECT_EQ(value_of("longestName"), max_name_len);
   EXPECT_EQ(value_of("nameUnitsRead"), max_name_len + 1);
   EXPECT_EQ(value_of("femaleCode"), code_female);
   // The fields of a code do not overlap: the language comes above the others.

@@ -45,6 +45,12 @@ describe('names', () => {
     assert.equal(status, 0);
   });
 
+  test('a Ukrainian table ends with the vocative', () => {
+    const { status, stdout } = nolvaFlex(['-l', 'uk', 'Олена Петрівна']);
+    assert.match(stdout, /^nominative {5}Олена Петрівна\n(.*\n){5}vocative {7}Олено Петрівно\n$/);
+    assert.equal(status, 0);
+  });
+
   test('several names give a table each, a blank line between', () => {
     const { status, stdout } = nolvaFlex(['Иван Иванов', 'Анна Петрова']);
     const tables = stdout.split('\n\n');
@@ -77,6 +83,12 @@ describe('names', () => {
     [['-c', 'locative', '-l', 'uk', 'Олена Ковальова'], lines('Олені Ковальовій')],
     [['-g', 'Женский', '-c', 'Dat', 'Саша Ким'], lines('Саше Ким')],
     [['-g', 'чол.', '-c', 'genitive', 'Саша Ким'], lines('Саши Кима')],
+    [
+      ['-l', 'uk', '-c', 'vocative', 'Шевченко Тарас Григорович', 'Олена Петрівна Бандера'],
+      lines('Шевченку Тарасе Григоровичу', 'Олено Петрівно Бандеро'),
+    ],
+    [['-c', 'vocative', 'Иванов Иван Иванович'], lines('Иванов Иван Иванович')],
+    [['-c', 'nominative', 'Саша  Ким'], lines('Саша  Ким')],
   ];
   for (const [args, expected] of oneCase) {
     test(`nolva-flex ${args.join(' ')}`, () => {
@@ -122,6 +134,20 @@ describe('CSV files', () => {
       'Петрова;Анна;ж;"Склад; смена 2";Петровой;Анны;Петровой;Анне\r\n';
     assert.equal(bytes.toString(), expected);
     assert.equal(stderr, '');
+    assert.equal(status, 0);
+  });
+
+  test('--cases takes the vocative', () => {
+    const { status, stdout } = nolvaFlex(['csv', '--lang', 'uk', '--cases', 'vocative'], {
+      input: "Прізвище,Ім'я,По батькові\nШевченко,Тарас,Григорович\n",
+    });
+    assert.equal(
+      stdout,
+      lines(
+        "Прізвище,Ім'я,По батькові,Прізвище_vocative,Ім'я_vocative,По батькові_vocative",
+        'Шевченко,Тарас,Григорович,Шевченку,Тарасе,Григоровичу',
+      ),
+    );
     assert.equal(status, 0);
   });
 
@@ -306,13 +332,13 @@ describe('usage', () => {
     [['-c'], /Option '-c, --case <value>' argument missing/],
     [
       ['-c', 'gen', 'Иванов Иван'],
-      /unknown case 'gen': use genitive, dative, accusative, instrumental, prepositional, locative/,
+      /unknown case 'gen': use nominative, genitive, dative, accusative, instrumental, prepositional, vocative, locative/,
     ],
     [['-l', 'by', 'Иванов Иван'], /unknown language 'by': use ru or uk/],
     [['-g', 'x', 'Иванов Иван'], /unknown gender 'x': use male or female/],
     [['--cases', 'dative', 'Иванов Иван'], /--cases is not an option of nolva-flex NAME/],
     [['csv', '-c', 'dative', 'quoted.csv'], /--case is not an option of nolva-flex csv/],
-    [['csv', '--cases', 'genitive,nominative', 'quoted.csv'], /unknown case 'nominative'/],
+    [['csv', '--cases', 'genitive,nominativ', 'quoted.csv'], /unknown case 'nominativ'/],
     [['csv', '--cases', 'dative,dative', 'quoted.csv'], /a case is listed twice/],
     [['csv', '--cases', 'dative,Dat', 'quoted.csv'], /a case is listed twice/],
     [['csv', '--cases', 'prepositional,locative', 'quoted.csv'], /a case is listed twice/],

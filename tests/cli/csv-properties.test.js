@@ -10,7 +10,7 @@ const { describe, test } = require('node:test');
 
 const { declineCsv } = require('../../lib/cli/csv.js');
 const { csvRowReader } = require('../../lib/cli/csv-reader.js');
-const { randomSource } = require('../js/support/random.js');
+const { randomSource } = require('../js/support/names.js');
 
 // Declines each name as `name|case`, so that each added cell tells which cell it came from.
 function startHeader(header, written) {

@@ -11,6 +11,7 @@ const iconv = require('iconv-lite');
 const { declineCsv } = require('../../lib/cli/csv.js');
 const { sniffFormat, utf8Decoder, NotText } = require('../../lib/cli/csv-format.js');
 const { findNameColumns, declinedColumns, addedHeaders } = require('../../lib/cli/columns.js');
+const { headerStarter } = require('../../lib/cli/header.js');
 const { rowDecliner } = require('../../lib/cli/rows.js');
 const { InputError, UsageError } = require('../../lib/cli/errors.js');
 
@@ -53,13 +54,7 @@ async function run(
     input: Readable.from(chunks),
     output: output.stream,
     encoding,
-    startHeader: (header, written) => {
-      const columns = findNameColumns(header, named);
-      return {
-        added: addedHeaders(header, declinedColumns(columns), cases),
-        declineRow: rowDecliner(marker, { header, columns, cases, lang: 'ru', written }),
-      };
-    },
+    startHeader: headerStarter(marker, { named, cases, lang: 'ru' }),
     report: (line, message) => reports.push([line, message]),
   });
   assert.equal(reported, reports.length);

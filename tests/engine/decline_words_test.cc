@@ -4,14 +4,13 @@
 
 #include <climits>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/nolva_flex.h"
 #include "tests/engine/decline_test_util.h"
 #include "tests/support/cp1251_text.h"
+#include "tests/support/data_file.h"
 
 namespace nolva_flex::test {
 namespace {
@@ -27,23 +26,14 @@ struct declension_row {
 };
 
 std::vector<declension_row> read_declensions() {
-  const std::string path = std::string(NOLVA_FLEX_TEST_DATA_DIR) + "/declensions.tsv";
-  std::ifstream in(path);
-  EXPECT_TRUE(in) << "cannot read " << path;
   std::vector<declension_row> rows;
-  std::string text;
-  for (int line = 1; std::getline(in, text); ++line) {
-    if (text.empty() || text[0] == '#') continue;
-    std::vector<std::string> fields;
-    std::istringstream columns(text);
-    for (std::string field; std::getline(columns, field, '\t');) fields.push_back(field);
-    EXPECT_EQ(fields.size(), 9u) << path << ":" << line;
-    if (fields.size() != 9) continue;
-    declension_row row{line, fields[0] == "uk" ? 1 : 0, fields[1], std::stoi(fields[2]), fields[3],
-                       {}};
+  for (const data_line& row : read_data_file("declensions.tsv", 9)) {
+    const std::vector<std::string>& fields = row.fields;
+    declension_row declension{row.line, fields[0] == "uk" ? 1 : 0, fields[1], std::stoi(fields[2]),
+                              fields[3], {}};
     for (int32_t ca = 0; ca < case_count; ++ca)
-      row.expected[ca] = fields[4 + static_cast<size_t>(ca)];
-    rows.push_back(row);
+      declension.expected[ca] = fields[4 + static_cast<size_t>(ca)];
+    rows.push_back(declension);
   }
   return rows;
 }

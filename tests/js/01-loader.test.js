@@ -17,6 +17,7 @@ const callsAndClasses = [
   'declineFullName',
   'detectGender',
   'GenderUnknownError',
+  'NameOrderUnknownError',
 ];
 
 describe('loading the package', () => {

@@ -7,6 +7,7 @@ const assert = require('node:assert/strict');
 const { describe, test } = require('node:test');
 
 const { flex } = require('../..');
+const { languages } = require('../../lib/vocabulary.mjs');
 const { cases, readFlexDeclensions } = require('./support/declensions.js');
 const { assertText } = require('./support/text.js');
 
@@ -18,7 +19,7 @@ test('the data file holds the examples', () => {
 
 describe('declensions from the data file', () => {
   for (const { line, lang, kind, sex, name, results } of rows) {
-    test(`declensions.tsv:${line}: ${name}, ${['ru', 'uk'][lang]} ${kind}, sex ${sex}`, () => {
+    test(`${line}: ${name}, ${languages[lang]} ${kind}, sex ${sex}`, () => {
       cases.forEach((caseName, ca) => {
         if (results[ca] === '.') return;
         assertText(flex(name, sex, caseName, kind, lang), results[ca], caseName);

@@ -8,6 +8,8 @@ const { describe, test } = require('node:test');
 
 const { decline, declineAll, declineFullName, detectGender, GenderUnknownError } = require('../..');
 const { assertText } = require('./support/text.js');
+const { firstNameLists } = require('../../lib/people/first-name-lists.mjs');
+const { nameKey } = require('../../lib/people/first-names.mjs');
 const { readTsv } = require('./support/tsv.js');
 
 const cases = ['genitive', 'dative', 'accusative', 'instrumental', 'prepositional'];
@@ -66,15 +68,18 @@ describe('the result', () => {
     assert.deepEqual(decline({ firstName: 'Анна' }, 'dative'), { firstName: 'Анне' });
   });
 
-  test('declineAll has the nominative as normalised and the five cases', () => {
-    assert.deepEqual(declineAll({ firstName: ' Анна\n', lastName: 'ИВАНОВА' }), {
+  test('declineAll has the nominative as normalised, the five cases and the vocative', () => {
+    const all = declineAll({ firstName: ' Анна\n', lastName: 'ИВАНОВА' });
+    assert.deepEqual(all, {
       nominative: { lastName: 'ИВАНОВА', firstName: 'Анна' },
       genitive: { lastName: 'ИВАНОВОЙ', firstName: 'Анны' },
       dative: { lastName: 'ИВАНОВОЙ', firstName: 'Анне' },
       accusative: { lastName: 'ИВАНОВУ', firstName: 'Анну' },
       instrumental: { lastName: 'ИВАНОВОЙ', firstName: 'Анной' },
       prepositional: { lastName: 'ИВАНОВОЙ', firstName: 'Анне' },
+      vocative: { lastName: 'ИВАНОВА', firstName: 'Анна' },
     });
+    assert.deepEqual(Object.keys(all).at(-1), 'vocative');
   });
 
   test('a name the engine would cut or change comes back as given', () => {
@@ -142,12 +147,6 @@ describe('errors', () => {
       /firstName/,
     ],
     [
-      'null for a name',
-      () => decline({ lastName: null, gender: 'male' }, 'Gen'),
-      TypeError,
-      /lastName/,
-    ],
-    [
       'a patronymic that is not a string',
       () => declineAll({ middleName: ['Ильич'] }),
       TypeError,
@@ -161,12 +160,12 @@ describe('errors', () => {
       RangeError,
       /'genitive'.*'locative'.*'Gen'.*'Abl'/,
     ],
-    ['Prep', () => decline(anna, 'Prep'), RangeError, /unknown case Prep/],
+    ['Prep', () => decline(anna, 'Prep'), RangeError, /unknown case "Prep"/],
     [
       'a case as an object that reads as a case name',
       () => decline(anna, { toString: () => 'genitive' }),
       RangeError,
-      /unknown case \(an object, not a string\): use one of 'genitive'/,
+      /unknown case \(an object, not a string\): use one of 'nominative', 'genitive'/,
     ],
     [
       'a case as an object whose toString throws',
@@ -198,7 +197,6 @@ describe('errors', () => {
       RangeError,
       /at most 1024/,
     ],
-    ['the nominative', () => decline(anna, 'nominative'), RangeError, /unknown case/],
     ['a language index', () => decline(anna, 'Gen', { lang: 1 }), RangeError, /'ru', 'uk'/],
     [
       'a gender as a sex code',
@@ -208,7 +206,7 @@ describe('errors', () => {
     ],
     [
       'an unknown gender in detectGender',
-      () => detectGender({ gender: 'f' }),
+      () => detectGender({ gender: 'fem' }),
       RangeError,
       /'male', 'female'/,
     ],
@@ -256,6 +254,21 @@ describe('errors', () => {
 });
 
 describe('gender detection', () => {
+  test('its first-name lists hold each name once, in one list only', () => {
+    for (const [lang, lists] of Object.entries(firstNameLists)) {
+      const seen = new Map();
+      for (const [list, names] of Object.entries(lists)) {
+        for (const name of names.trim().split(/\s+/)) {
+          const where = seen.get(nameKey(name));
+          assert.equal(where, undefined, `${lang} ${name} of ${list} is in ${where} too`);
+          seen.set(nameKey(name), `${list} as ${name}`);
+        }
+      }
+      assert.deepEqual(Object.keys(lists), ['male', 'female', 'either']);
+      assert.ok(seen.size > 900, `${lang}: ${seen.size} names`);
+    }
+  });
+
   const rows = [
     [{ middleName: 'Ивановна', firstName: 'Саша' }, 'ru', 'female'],
     [{ middleName: 'Иванович', firstName: 'Анна' }, 'ru', 'male'],
@@ -285,6 +298,21 @@ describe('gender detection', () => {
     [{ firstName: 'John' }, 'ru', undefined],
     [{}, 'ru', undefined],
     [{ firstName: 'Иван', gender: 'female' }, 'ru', 'female'],
+    // Men's names in а and я, which the rules decline as women's: the lists tell.
+    ...['Зосима', 'Фома', 'Кузьма', 'Илья', 'Никита', 'Лука', 'Савва', 'Славута'].map((name) => [
+      { firstName: name },
+      'ru',
+      'male',
+    ]),
+    ...['Хома', 'Ілля', 'Микита', 'Сава'].map((name) => [{ firstName: name }, 'uk', 'male']),
+    [{ firstName: 'Зосима', lastName: 'Щукина' }, 'ru', 'male'],
+    // A surname of a certain sex outweighs a first name's guess, not a listed first name.
+    [{ lastName: 'Ширяев', firstName: 'Зосима' }, 'ru', 'male'],
+    [{ lastName: 'Щукина', firstName: 'Диарон' }, 'ru', 'female'],
+    [{ lastName: 'Щукин', firstName: 'Диарона' }, 'ru', 'male'],
+    [{ lastName: 'Толстая', firstName: 'Диарон' }, 'ru', 'male'],
+    [{ lastName: 'Щукина', firstName: 'Диарон', gender: 'male' }, 'ru', 'male'],
+    [{ lastName: 'Коваленко', firstName: 'Женя' }, 'uk', undefined],
   ];
   for (const [person, lang, expected] of rows) {
     test(`${JSON.stringify(person)} in ${lang} is ${expected}`, () => {

@@ -7,6 +7,7 @@ const { describe, test } = require('node:test');
 
 const { flex } = require('../..');
 const { selectBackend } = require('../../lib/engine/load.js');
+const { languages } = require('../../lib/vocabulary.mjs');
 const { cases, readDeclensions } = require('./support/declensions.js');
 const { assertText } = require('./support/text.js');
 
@@ -18,7 +19,7 @@ describe('patronymics from the data file', () => {
     assert.ok(rows.length >= 30, `${rows.length} rows`);
   });
   for (const { line, lang, sex, name, results } of rows) {
-    test(`declensions.tsv:${line}: ${name}, ${['ru', 'uk'][lang]}, sex ${sex}`, () => {
+    test(`${line}: ${name}, ${languages[lang]}, sex ${sex}`, () => {
       cases.forEach((caseName, ca) => {
         if (results[ca] !== '.')
           assertText(flexPatronymic(name, sex, caseName, lang), results[ca], caseName);

@@ -35,7 +35,8 @@ describe('the vocabulary', () => {
   });
 
   const types = [
-    ['CaseFullName', [...vocabulary.caseNames, ...Object.keys(vocabulary.caseAliases)]],
+    ['CaseFullName', [...vocabulary.personCaseNames, ...Object.keys(vocabulary.caseAliases)]],
+    ['GenderWord', [...new Set(vocabulary.genderWordPairs.flat())]],
     ['CaseName', vocabulary.engineCaseNames],
     ['Gender', vocabulary.genders],
     ['Language', vocabulary.languages],
@@ -48,11 +49,13 @@ describe('the vocabulary', () => {
 
   test('takes each case by its full name, an alias and the engine name', () => {
     assert.deepEqual(vocabulary.engineCaseOf, {
+      nominative: 'Nom',
       genitive: 'Gen',
       dative: 'Dat',
       accusative: 'Acc',
       instrumental: 'Ins',
       prepositional: 'Abl',
+      vocative: 'Voc',
       locative: 'Abl',
       Gen: 'Gen',
       Dat: 'Dat',

@@ -3,15 +3,17 @@
 // declined and refused names, the empty name, texts that the conversion to Windows-1251 cannot
 // take (a character outside the code page, a lone surrogate), U+0000, names over 1,024 bytes and
 // answers longer than the module's stack units, conversions that throw, and conversions that
-// call flex again; and flexPatronymic over the patronymics of the data file. Each call is
+// call flex again; flexPatronymic over the patronymics of the data file; and the mends' overlay
+// through the people API, over the forms of tests/data/people-mends.tsv. Each call is
 // checked, so that a path that stops being taken fails the run instead of going unexercised.
 //   node tests/memcheck/exercise.js [ROUNDS]
 
 const assert = require('node:assert/strict');
 
-const { flex } = require('../..');
+const { decline, flex } = require('../..');
 const { selectBackend } = require('../../lib/engine/load.js');
 const { cases, readDeclensions, readFlexDeclensions } = require('../js/support/declensions.js');
+const { readTsv } = require('../js/support/tsv.js');
 
 const { flexPatronymic } = selectBackend().engine;
 
@@ -51,6 +53,16 @@ const refusedPatronymics = [
 ];
 for (const args of refusedPatronymics) {
   calls.push(() => assert.equal(flexPatronymic(...args), args[0]));
+}
+
+// The mends' overlay under the people API's flexMended.
+for (const { cells } of readTsv('people-mends.tsv')) {
+  const [lang, field, gender, name, ...expected] = cells;
+  cases.forEach((caseName, ca) => {
+    calls.push(() =>
+      assert.equal(decline({ [field]: name, gender }, caseName, { lang })[field], expected[ca]),
+    );
+  });
 }
 
 // Refused: unknown case name, kind or language; no arguments at all; the empty name.

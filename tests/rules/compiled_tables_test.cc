@@ -127,13 +127,22 @@ TEST(CompiledTables, MeetEveryInvariant) {
       EXPECT_EQ(rules::table_faults(*tables[l]), std::vector<std::string>{}) << "language " << l;
     }
   }
+  for (const lang_table* const* tables : {vocative_langs, vocative_patronymic_langs}) {
+    for (uint32_t l = 0; l < lang_count; ++l) {
+      if (tables[l] == nullptr) continue;
+      EXPECT_EQ(rules::table_faults(*tables[l], vocative_case_count), std::vector<std::string>{})
+          << "language " << l;
+    }
+  }
 }
 
 // A declined name keeps one part per part of the name: the people API takes the answer apart
 // at its hyphens.
 TEST(CompiledTables, NoEndingHasAHyphen) {
-  for (const lang_table* const* tables : {langs, patronymic_langs}) {
+  for (const lang_table* const* tables :
+       {langs, patronymic_langs, vocative_langs, vocative_patronymic_langs}) {
     for (uint32_t l = 0; l < lang_count; ++l) {
+      if (tables[l] == nullptr) continue;
       const lang_table& t = *tables[l];
       for (int32_t i = 0; i < t.endings_rows * t.cases_num; ++i) {
         EXPECT_EQ(std::string(t.endings[i]).find('-'), std::string::npos) << "language " << l;
@@ -209,8 +218,9 @@ void expect_row(const lang_table& t, int32_t row, const std::optional<rules::end
 
 // Every listed entry is a terminal node with its own strip, hyphen flag and endings, and there
 // are no other terminal nodes: the listings are turned into the tables entry for entry.
-void expect_listing_in(const lang_table& t, int32_t root, const char* file, size_t entries) {
-  const auto listing = rules::read_listing(std::string(NOLVA_FLEX_RULES_DIR) + "/" + file);
+void expect_listing_in(const lang_table& t, int32_t root, const char* file, size_t entries,
+                       const rules::listing_cases& cases = rules::declension_cases) {
+  const auto listing = rules::read_listing(std::string(NOLVA_FLEX_RULES_DIR) + "/" + file, cases);
   ASSERT_EQ(listing.size(), entries) << file;
   for (const rules::rule_entry& entry : listing) {
     const int32_t node = node_of(t, root, entry);
@@ -230,6 +240,24 @@ TEST(CompiledTables, HoldExactlyTheListedEntries) {
   expect_listing_in(*langs[1], 1, "uk_surnames.txt", 456);
   expect_listing_in(*patronymic_langs[0], 0, "ru_patronymics.txt", 17);
   expect_listing_in(*patronymic_langs[1], 0, "uk_patronymics.txt", 15);
+}
+
+// Only Ukrainian has the vocative; Russian addresses people in the nominative.
+TEST(CompiledTables, UkrainianAloneHasVocativeTablesOfItsListings) {
+  ASSERT_EQ(lang_count, 2u);
+  EXPECT_EQ(vocative_langs[0], nullptr);
+  EXPECT_EQ(vocative_patronymic_langs[0], nullptr);
+  ASSERT_NE(vocative_langs[1], nullptr);
+  ASSERT_NE(vocative_patronymic_langs[1], nullptr);
+  const lang_table& words = *vocative_langs[1];
+  const lang_table& patronymics = *vocative_patronymic_langs[1];
+  EXPECT_EQ(words.cases_num, 1);
+  EXPECT_EQ(words.surnames_root, 1);
+  EXPECT_EQ(patronymics.surnames_root, -1);
+  EXPECT_EQ(words.ending_letters, langs[1]->ending_letters);
+  expect_listing_in(words, 0, "uk_vocative_names.txt", 82, rules::vocative_cases);
+  expect_listing_in(words, 1, "uk_vocative_surnames.txt", 402, rules::vocative_cases);
+  expect_listing_in(patronymics, 0, "uk_vocative_patronymics.txt", 9, rules::vocative_cases);
 }
 
 }  // namespace

@@ -116,6 +116,35 @@ TEST(Listing, FaultsNameTheFileLineAndFault) {
   }
 }
 
+TEST(Listing, VocativeListingsGiveOneEndingPerSex) {
+  std::istringstream in("Strip 1; male: о; female: о\nа\n");
+  const auto entries = parse_listing(in, "v.txt", vocative_cases);
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(*entries[0].male, (endings_row{"\xEE"}));
+  EXPECT_EQ(*entries[0].female, (endings_row{"\xEE"}));
+
+  const auto fault_in_vocative = [](const char* text) {
+    std::istringstream listing(text);
+    try {
+      parse_listing(listing, "v.txt", vocative_cases);
+    } catch (const listing_error& e) {
+      return std::string(e.what());
+    }
+    return std::string();
+  };
+  EXPECT_EQ(fault_in_vocative("Strip 1; male: о, о; female: none\nа\n"),
+            "v.txt:1: male endings: 2 given, 1 needed (Voc) or none");
+  EXPECT_NE(fault_in_vocative("Strip 1; male: ы, е, у, ой, е; female: none\nа\n")
+                .find("5 given, 1 needed (Voc)"),
+            std::string::npos);
+  EXPECT_NE(fault_in_vocative("Strip; male: о; female: none\nа\n")
+                .find("male: 1 ending or none; female: 1 ending or none"),
+            std::string::npos);
+  // A declension listing refuses a vocative header.
+  EXPECT_NE(fault_of("Strip 1; male: о; female: none\nа\n").find("1 given, 5 needed"),
+            std::string::npos);
+}
+
 TEST(Listing, NulByteIsAFault) {
   const std::string text = std::string(good_header) + "а" + std::string(1, '\0') + "б\n";
   EXPECT_NE(fault_of(text).find("x.txt:2: "), std::string::npos);

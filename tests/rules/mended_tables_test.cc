@@ -103,10 +103,10 @@ TEST(MendedTables, DeclineAsTheTableOfTheMendedListings) {
           declension d{};
           ASSERT_TRUE(find_declension(case_names[ca], female ? 1 : 0, kind,
                                       static_cast<int32_t>(lang), &d));
-          const declension with_mends{mended_walk_tables[lang], d.root, ca, female, d.walk};
+          const declension mended = with_mends(d, static_cast<int32_t>(lang));
           const declension of_mended_listings{&expected.view, d.root, ca, female, nullptr};
           for (const std::string& word : words) {
-            const std::string answer = declined(with_mends, word);
+            const std::string answer = declined(mended, word);
             ASSERT_EQ(shown(answer), shown(declined(of_mended_listings, word)))
                 << shown(word) << ", " << kind << ", language " << lang << ", case " << ca
                 << ", female " << female;

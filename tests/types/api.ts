@@ -7,6 +7,7 @@ import {
   detectGender,
   flex,
   GenderUnknownError,
+  NameOrderUnknownError,
 } from '../..';
 import type { Gender, NameField } from '../..';
 
@@ -25,12 +26,34 @@ const full: string = declineFullName('Иванов Иван Иванович', '
   apostrophe: "'",
 });
 const gender: Gender | undefined = detectGender({ firstName: 'Анна' }, { lang: 'ru' });
+const either: Gender | 'either' | undefined = detectGender({ firstName: 'Саша' }, { either: true });
+const vocative: string = decline({ firstName: 'Олена', gender: 'Ж' }, 'vocative', {
+  lang: 'uk',
+}).firstName;
+const readGender: Gender = decline({ firstName: 'Олена', gender: 'жін.' }, 'vocative').gender;
+const nominative: string = declineAll({ firstName: 'Анна' }).vocative.firstName;
+const asGiven: string = decline({ firstName: 'Анна' }, 'nominative').firstName;
+const fromRow: string | undefined = decline(
+  { lastName: null, firstName: 'Анна', middleName: null, gender: null },
+  'dative',
+).lastName;
+const auto: string = declineFullName('Шевченко Олена Петрівна', 'dative', {
+  lang: 'auto',
+  fallbackLang: 'uk',
+  gender: 'F',
+});
 const name: string = flex('Иван', 0, 'Gen', 'names', 1);
 let unknownFields: NameField[] = [];
 try {
   declineFullName('Саша Ким', 'dative');
 } catch (error) {
   if (error instanceof GenderUnknownError) unknownFields = error.fields;
+}
+let unorderedName = '';
+try {
+  declineFullName('Кох Шварц', 'genitive');
+} catch (error) {
+  if (error instanceof NameOrderUnknownError) unorderedName = error.fullName;
 }
 
 // @ts-expect-error the lower-case engine case name is no case
@@ -46,13 +69,21 @@ flex('Иван', 0, 'Gen', 'names', 'ru');
 // @ts-expect-error the sex code is 0 or 1
 flex('Иван', 'male', 'Gen', 'names', 0);
 // @ts-expect-error no such case
-decline({ firstName: 'Анна' }, 'nominative');
+decline({ firstName: 'Анна' }, 'nom');
+// @ts-expect-error an unknown key of the person
+decline({ lastname: 'Петрова', firstName: 'Анна' }, 'dative');
+// @ts-expect-error an unknown option
+decline({ firstName: 'Анна' }, 'dative', { language: 'ru' });
+// @ts-expect-error 'auto' needs a language to fall back on, not itself
+decline({ firstName: 'Анна' }, 'dative', { lang: 'auto', fallbackLang: 'auto' });
+// @ts-expect-error with either: true the answer may be 'either'
+const notEither: Gender | undefined = detectGender({ firstName: 'Саша' }, { either: true });
 // @ts-expect-error the engine's case names are exact
 decline({ firstName: 'Анна' }, 'gen');
 // @ts-expect-error no such language
 decline({ firstName: 'Анна' }, 'dative', { lang: 'be' });
 // @ts-expect-error no such gender
-decline({ firstName: 'Анна', gender: 'f' }, 'dative');
+decline({ firstName: 'Анна', gender: 'fem' }, 'dative');
 // @ts-expect-error a name is a string
 decline({ firstName: 42 }, 'dative');
 // @ts-expect-error a field not given is not in the result
@@ -62,4 +93,23 @@ const genderField: NameField = 'gender';
 // @ts-expect-error the full name is a string
 declineFullName(['Иванов', 'Иван'], 'dative');
 
-export { dative, olena, engineCase, all, full, gender, name, unknownFields, genderField };
+export {
+  dative,
+  olena,
+  engineCase,
+  all,
+  full,
+  gender,
+  either,
+  vocative,
+  readGender,
+  nominative,
+  asGiven,
+  fromRow,
+  auto,
+  notEither,
+  name,
+  unknownFields,
+  unorderedName,
+  genderField,
+};

@@ -5,8 +5,6 @@
 // around the length limit, odd case names, kinds, sex codes and languages).
 
 const assert = require('node:assert/strict');
-const fs = require('node:fs');
-const path = require('node:path');
 const { test } = require('node:test');
 
 const {
@@ -15,9 +13,10 @@ const {
   nativeBindingPath,
   wasmEngine,
 } = require('../../lib/engine/load.js');
-const { benchmarkNames } = require('../../bench/node/names.js');
+const { cases, readDeclensions } = require('../js/support/declensions.js');
+const { benchmarkNames, randomSource } = require('../js/support/names.js');
 const { escaped } = require('../js/support/text.js');
-const { randomSource } = require('../js/support/random.js');
+const { readTsv } = require('../js/support/tsv.js');
 
 const native = loadBinding(nativeBindingPath());
 // flex through the keyword codes, as the package gives it, against the native module's own flex.
@@ -35,13 +34,10 @@ function assertSameAnswer(args, call = 'flex') {
 }
 
 test('every example of tests/data/declensions.tsv, in every case', () => {
-  const file = path.join(__dirname, '..', 'data', 'declensions.tsv');
   let calls = 0;
-  for (const line of fs.readFileSync(file, 'utf8').split('\n')) {
-    if (line === '' || line.startsWith('#')) continue;
-    const [language, kind, sex, name] = line.split('\t');
-    for (const caseName of ['Gen', 'Dat', 'Acc', 'Ins', 'Abl']) {
-      assertSameAnswer([name, Number(sex), caseName, kind, language === 'uk' ? 1 : 0]);
+  for (const { lang, kind, sex, name } of readDeclensions()) {
+    for (const caseName of cases) {
+      assertSameAnswer([name, sex, caseName, kind, lang]);
       ++calls;
     }
   }
@@ -146,6 +142,31 @@ test('100,000 generated calls of flexPatronymic', {
         sure ? random.pick([0, 1]) : random.pick(langs),
       ],
       'flexPatronymic',
+    );
+  }
+});
+
+test('the vocative: every example of tests/data/vocative.tsv and 100,000 generated calls', {
+  skip: typeof native.flexVocative !== 'function' && 'this native build has no flexVocative',
+}, () => {
+  for (const {
+    cells: [kind, sex, name],
+  } of readTsv('vocative.tsv')) {
+    assertSameAnswer([name, Number(sex), kind, 1], 'flexVocative');
+  }
+  const random = randomSource(20261224);
+  const stems = benchmarkNames().map((entry) => entry.name);
+  const vocativeKinds = ['names', 'surnames', 'patronymics', ...kinds.slice(2), 'patronymicsX'];
+  for (let i = 0; i < 100000; ++i) {
+    const sure = random.next() < 0.8;
+    assertSameAnswer(
+      [
+        generatedName(random, stems),
+        sure ? random.pick([0, 1]) : random.pick(sexes),
+        sure ? random.pick(vocativeKinds.slice(0, 3)) : random.pick(vocativeKinds),
+        sure ? 1 : random.pick(langs),
+      ],
+      'flexVocative',
     );
   }
 });

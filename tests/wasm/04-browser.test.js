@@ -161,6 +161,7 @@ describe('the demo page', () => {
       accusative: 'Салтыкова-Щедрина Михаила Евграфовича',
       instrumental: 'Салтыковым-Щедриным Михаилом Евграфовичем',
       prepositional: 'Салтыкове-Щедрине Михаиле Евграфовиче',
+      vocative: 'Салтыков-Щедрин Михаил Евграфович',
     });
     assert.equal(await page.isHidden('#message'), true);
   });
@@ -180,7 +181,9 @@ describe('the demo page', () => {
     const forms = await table();
     assert.equal(forms.genitive, 'Шевченко Олени Петрівни');
     assert.equal(forms.dative, 'Шевченко Олені Петрівні');
+    assert.equal(forms.vocative, 'Шевченко Олено Петрівно');
     assert.equal(await page.textContent('tr[data-case="dative"] .name'), 'Давальний');
+    assert.equal(await page.textContent('tr[data-case="vocative"] .name'), 'Кличний');
   });
 
   test('a copy button puts its case on the clipboard', async () => {
@@ -197,6 +200,7 @@ describe('the demo page', () => {
     await page.fill('#full-name', 'Шевченко Тарас Григорович');
     await page.selectOption('#language', 'uk');
     assert.equal((await table()).genitive, 'Шевченка Тараса Григоровича');
+    assert.equal((await table()).vocative, 'Шевченку Тарасе Григоровичу');
     // The copy button's confirmation is gone by the time a person looks again.
     await page.waitForSelector('button.done', { state: 'detached' });
     fs.mkdirSync(buildDir, { recursive: true });

@@ -13,7 +13,7 @@ const path = require('node:path');
 const { after, before, describe, test } = require('node:test');
 
 const { createStaticServer, listen } = require('../../demo/serve.js');
-const { randomSource } = require('../js/support/random.js');
+const { randomSource } = require('../js/support/names.js');
 
 const root = path.join(__dirname, '..', '..');
 

@@ -24,7 +24,7 @@ test('8 workers terminated at odd moments of the load, 200 times over, and the p
   // milliseconds, the span in which they load it.
   const script = `
     const { Worker } = require('node:worker_threads');
-    const { randomSource } = require(${JSON.stringify(path.join(__dirname, '..', 'support', 'random.js'))});
+    const { randomSource } = require(${JSON.stringify(path.join(__dirname, '..', 'support', 'names.js'))});
     const { next } = randomSource(10);
     const load = 'require(' + ${JSON.stringify(JSON.stringify(root))} + ')';
     (async () => {

@@ -1,6 +1,7 @@
 'use strict';
-// Real-looking Russian and Ukrainian first names and surnames for the benchmark and the soak run,
-// made from stems and endings: each entry is { name, sex, kind, lang }.
+// Real-looking Russian and Ukrainian first names and surnames for the benchmarks, the soak run and
+// the WebAssembly parity test, made from stems and endings: each entry is { name, sex, kind,
+// lang }. Also the seeded random source that the tests and benchmarks draw from.
 
 const FEMALE = 1;
 const MALE = 0;
@@ -331,4 +332,19 @@ function benchmarkNames() {
   return entriesOf(russian, 0).concat(entriesOf(ukrainian, 1));
 }
 
-module.exports = { benchmarkNames };
+// mulberry32: the same numbers on every run from the same seed. next() gives a number in [0, 1),
+// pick(values) one of the values.
+function randomSource(seed) {
+  let state = seed >>> 0;
+  const next = () => {
+    state = (state + 0x6d2b79f5) >>> 0;
+    let t = state;
+    t = Math.imul(t ^ (t >>> 15), t | 1);
+    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+  };
+  const pick = (values) => values[Math.floor(next() * values.length)];
+  return { next, pick };
+}
+
+module.exports = { benchmarkNames, randomSource };

@@ -12,20 +12,13 @@ const { describe, test } = require('node:test');
 const { decline } = require('../..');
 const { assertText } = require('./support/text.js');
 const { selectBackend } = require('../../lib/engine/load.js');
-const { readDeclensions, readFlexDeclensions } = require('./support/declensions.js');
+const { cases, readDeclensions, readFlexDeclensions } = require('./support/declensions.js');
+const { languages } = require('../../lib/vocabulary.mjs');
 
 const { flex, flexMended, flexPatronymic } = selectBackend().engine;
 
-const cases = ['Gen', 'Dat', 'Acc', 'Ins', 'Abl'];
 const fields = { names: 'firstName', surnames: 'lastName' };
 const rulesDir = path.join(__dirname, '..', '..', 'rules');
-// rules/languages.txt, a language a line in the order of the language index: the prefix of its
-// listings, which is also its code in the people API, comes second.
-const languages = fs
-  .readFileSync(path.join(rulesDir, 'languages.txt'), 'utf8')
-  .split('\n')
-  .filter((line) => line !== '' && !line.startsWith('#'))
-  .map((line) => line.split(' ')[1]);
 
 function plainText(text) {
   return text.replaceAll('i', 'і').replaceAll('&#39;', '’');

@@ -1,0 +1,73 @@
+// The vocative: every class of the vocative listings by its example in tests/data/vocative.tsv,
+// and the requests that find_vocative_declension refuses.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/nolva_flex.h"
+#include "tests/support/cp1251_text.h"
+#include "tests/support/data_file.h"
+
+namespace nolva_flex::test {
+namespace {
+
+constexpr int32_t ukrainian = 1;
+
+struct vocative_row {
+  int line;
+  std::string kind;
+  int32_t sex;
+  std::string name;
+  std::string vocative;
+};
+
+std::vector<vocative_row> read_vocatives() {
+  std::vector<vocative_row> rows;
+  for (const data_line& row : read_data_file("vocative.tsv", 4)) {
+    const std::vector<std::string>& f = row.fields;
+    rows.push_back({row.line, f[0], std::stoi(f[1]), f[2], f[3]});
+  }
+  return rows;
+}
+
+// The vocative of a UTF-8 name, in Windows-1251, through decline_into.
+std::string vocative_of(const std::string& utf8_name, int32_t sex, const char* kind) {
+  declension d{};
+  EXPECT_TRUE(find_vocative_declension(sex, kind, ukrainian, &d)) << kind;
+  const std::string name = cp1251(utf8_name);
+  std::string out(static_cast<size_t>(declined_capacity(static_cast<int32_t>(name.size()))), '\0');
+  out.resize(static_cast<size_t>(
+      decline_into(d, name.data(), static_cast<int32_t>(name.size()), out.data())));
+  return out;
+}
+
+TEST(Vocative, DeclinesEveryListedClass) {
+  const std::vector<vocative_row> rows = read_vocatives();
+  ASSERT_GE(rows.size(), 100u);
+  for (const vocative_row& row : rows) {
+    EXPECT_EQ(shown(vocative_of(row.name, row.sex, row.kind.c_str())), shown(cp1251(row.vocative)))
+        << "vocative.tsv:" << row.line;
+  }
+}
+
+TEST(Vocative, DeclinesEachPartOfAHyphenatedName) {
+  EXPECT_EQ(shown(vocative_of("Олена-Марія", 1, "names")), shown(cp1251("Олено-Маріє")));
+  EXPECT_EQ(shown(vocative_of("Квітка-Основ'яненко", 0, "surnames")),
+            shown(cp1251("Квітко-Основ'яненку")));
+}
+
+TEST(Vocative, RefusesALanguageWithoutItAndOtherKinds) {
+  declension d{};
+  for (const char* kind : {"names", "surnames", "patronymics"}) {
+    EXPECT_FALSE(find_vocative_declension(0, kind, 0, &d)) << "Russian " << kind;
+    EXPECT_FALSE(find_vocative_declension(0, kind, 2, &d)) << kind;
+    EXPECT_FALSE(find_vocative_declension(0, kind, -1, &d)) << kind;
+  }
+  for (const char* kind : {"Names", "patronymic", "", "surnamesx"}) {
+    EXPECT_FALSE(find_vocative_declension(0, kind, ukrainian, &d)) << kind;
+  }
+}
+
+}  // namespace
+}  // namespace nolva_flex::test
