@@ -63,7 +63,7 @@ CSV files:
   -h, --help            show this help
       --version         show the version
 
-Exit status: 0 done, 1 some input could not be declined, 2 usage error.
+Exit status: 0 done, 1 some input could not be declined, read or written, 2 usage error.
 
 Examples:
   nolva-flex "Иванов Иван Иванович"

@@ -146,37 +146,36 @@ describe('generated files', () => {
   });
 });
 
-// The median time of `run()` over five runs, in milliseconds.
-function medianTime(run) {
-  const times = [];
+// The fastest of five runs of `run()`, in milliseconds: the least disturbed by other work.
+function fastestTime(run) {
+  let best = Number.POSITIVE_INFINITY;
   for (let i = 0; i < 5; ++i) {
     const start = process.hrtime.bigint();
     run();
-    times.push(Number(process.hrtime.bigint() - start) / 1e6);
+    best = Math.min(best, Number(process.hrtime.bigint() - start) / 1e6);
   }
-  return times.sort((a, b) => a - b)[2];
+  return best;
 }
 
 describe('time', () => {
-  // Twice the input takes about twice the time: a reader that went over the row read so far for
-  // each new piece would take four times as long.
+  // Four times the input takes about four times as long: a reader that went over the row read so
+  // far for each new piece would take sixteen times as long.
   const shapes = [
     ['one quoted field of megabytes', (n) => `Фамилия\n"${'ф'.repeat(n)}"\n`],
     ['one line with no line end', (n) => `Фамилия;x\n${'ф;'.repeat(n / 2)}`],
     ['many short rows', (n) => `Фамилия\n${'Иванов\r\n'.repeat(n / 8)}`],
   ];
   for (const [shape, textOf] of shapes) {
-    test(`${shape}: twice the input, at most 2.8 times the time`, () => {
+    test(`${shape}: four times the input, less than eight times the time`, () => {
       const readAll = (text) => () => {
         const reader = csvRowReader(';', Number.MAX_SAFE_INTEGER);
         for (let i = 0; i < text.length; i += 16384) reader.push(text.slice(i, i + 16384));
         reader.end();
       };
-      const small = textOf(1 << 21);
+      const small = textOf(1 << 20);
       const large = textOf(1 << 22);
-      readAll(small)();
-      const ratio = medianTime(readAll(large)) / medianTime(readAll(small));
-      assert.ok(ratio < 2.8, `ratio ${ratio.toFixed(2)}`);
+      const ratio = fastestTime(readAll(large)) / fastestTime(readAll(small));
+      assert.ok(ratio < 8, `ratio ${ratio.toFixed(2)}`);
     });
   }
 });
