@@ -55,18 +55,20 @@ async function openOutput(file, stdout, inputStat) {
     path.dirname(target),
     `.${path.basename(target)}.${process.pid}.${Date.now().toString(36)}.tmp`,
   );
+  // Set before the file is made, so that an exit at any moment after leaves no file behind.
+  const removeOnExit = () => fs.rmSync(temporary, { force: true });
+  process.once('exit', removeOnExit);
+  const done = () => process.removeListener('exit', removeOnExit);
   let handle;
   try {
     handle = await fs.promises.open(temporary, 'wx');
     if (stat) await handle.chmod(stat.mode & 0o7777);
   } catch (error) {
     await handle?.close();
+    done();
     await fs.promises.rm(temporary, { force: true });
     throw new UsageError(`cannot write ${file}: ${error.message}`);
   }
-  const removeOnExit = () => fs.rmSync(temporary, { force: true });
-  process.once('exit', removeOnExit);
-  const done = () => process.removeListener('exit', removeOnExit);
   return {
     output: handle.createWriteStream(),
     keep: async () => {

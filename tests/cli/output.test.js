@@ -95,6 +95,25 @@ describe('the output file', () => {
     );
   });
 
+  test('is left as it was by a run stopped by a signal, and its temporary file removed', async () => {
+    const file = fileWith('stopped.csv', 'keep\n');
+    const child = spawn(process.execPath, [bin, 'csv', '-', '-o', file], { cwd: folder });
+    child.stdin.on('error', () => {});
+    child.stdin.write(staff);
+    // The run has started its output once the temporary file is there.
+    while (!fs.readdirSync(folder).some((entry) => entry.startsWith('.stopped.csv.'))) {
+      await new Promise((resolve) => setTimeout(resolve, 10));
+    }
+    child.kill('SIGINT');
+    const status = await new Promise((resolve) => child.on('close', resolve));
+    assert.equal(status, 130);
+    assert.equal(fs.readFileSync(file, 'utf8'), 'keep\n');
+    assert.deepEqual(
+      fs.readdirSync(folder).filter((entry) => entry.endsWith('.tmp')),
+      [],
+    );
+  });
+
   test('in a folder that cannot be written is a usage error', () => {
     const { status, stderr } = nolvaFlex(['csv', '-', '-o', '/nowhere/out.csv'], { input: staff });
     assert.match(stderr, /cannot write \/nowhere\/out.csv: ENOENT/);
