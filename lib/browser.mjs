@@ -1,15 +1,15 @@
 // The browser entry of the package (the `browser` condition of its exports): the same functions
 // as the Node.js entry, over the WebAssembly build. The module's bytes come embedded in an ES
 // module, so a plain <script type="module"> and bundlers load it like any other import.
-import { wasmBase64 } from '../prebuilds/nolva_flex_wasm.mjs';
+import { wasmBytes } from '../prebuilds/nolva_flex_wasm.mjs';
 import { withKeywordCodes } from './engine/keyword-codes.mjs';
 import { createPeople } from './people/api.mjs';
 import { createWasmEngine } from './engine/wasm.mjs';
 
 export { GenderUnknownError, NameOrderUnknownError } from './people/errors.mjs';
 
-function bytesOf(base64) {
-  const text = atob(base64);
+// The string's characters, each a byte.
+function bytesOf(text) {
   const bytes = new Uint8Array(text.length);
   for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
   return bytes;
@@ -17,7 +17,7 @@ function bytesOf(base64) {
 
 // Browsers compile a module of this size synchronously, on the main thread as well (they refuse
 // only modules of several megabytes there), so the import needs no top-level await.
-const engine = withKeywordCodes(createWasmEngine(new WebAssembly.Module(bytesOf(wasmBase64))));
+const engine = withKeywordCodes(createWasmEngine(new WebAssembly.Module(bytesOf(wasmBytes))));
 
 export const backend = 'wasm';
 export const { flex } = engine;

@@ -44,6 +44,25 @@ export const autoLanguage = 'auto';
 // The letters that only one of the languages writes, in small letters: Ukrainian і, ї, є and ґ,
 // Russian ы, э, ъ and ё.
 export const lettersOfLanguages = { uk: 'іїєґ', ru: 'ыэъё' };
+const letterTests = Object.entries(lettersOfLanguages).map(([lang, letters]) => ({
+  lang,
+  letter: new RegExp(`[${letters}]`, 'iu'),
+}));
+
+/**
+ * The language that the letters of `texts` tell: 'uk' when one has і, ї, є or ґ, else 'ru' when
+ * one has ы, э, ъ or ё (in either letter case), else `fallback`. Ukrainian is asked first, so a
+ * Ukrainian patronymic beside a Russian spelling (Юлия Петрівна) is read as Ukrainian.
+ * @param {readonly string[]} texts
+ * @param {string} [fallback]
+ * @returns {string}
+ */
+export function languageOfLetters(texts, fallback = languages[0]) {
+  for (const { lang, letter } of letterTests) {
+    for (const text of texts) if (letter.test(text)) return lang;
+  }
+  return fallback;
+}
 
 // The genders in the order of the engine's sex code: 0 the male rules, 1 the female rules.
 export const genders = ['male', 'female'];
@@ -138,12 +157,13 @@ export const surnameEndings = {
   ],
   likelyInUkrainian: ['ий', '[бвгджзклмпрстфхцчшщ]на', '[чщж]а'],
 };
-// First names. Sure: the women's -ия, -ея, -ія, -єя (Гликерия, Пелагея, Софія) and the
-// diminutives (Лизонька, Машечка, Ганнуся, Андрусь). Likely: а and я, the Slavonic compounds in
-// -слав, -мир, -мил, -влад, -рад, -мысл (Ярослав, Богумил), the Central Asian -бек, -жон, -улла,
-// -дин, the Greek and Hebrew -он, -ор, -иан, -аил (Зенон, Диодор, Гордиан, Нафанаил; not the -зон
-// and -сон of surnames); in Russian -ей and -ий after a letter that makes no adjective (Аркадий,
-// Евлогий), in Ukrainian -ій (Аркадій).
+// First names. Sure: the women's -ия, -ея, -ія, -єя (Гликерия, Пелагея, Софія), the diminutives
+// (Лизонька, Машечка, Ганнуся, Андрусь), and -ий in Russian, -ій in Ukrainian, after a letter that
+// makes no adjective (Аркадий, Аркадій; not Горький, Крайній). Likely: а and я, the Slavonic
+// compounds in -слав, -мир, -мил, -влад, -рад, -мысл (Ярослав, Богумил), the Central Asian -бек,
+// -жон, -улла, -дин, the Greek and Hebrew -он, -ор, -иан, -аил (Платон, Диодор, Гордиан,
+// Нафанаил; not the -рон, -зон and -сон of Ворон, Кобзон), -ьян and -ʼян (Демьян, Лукʼян); in
+// Russian -ний and -ей (Арсений, Сергей).
 export const firstNameEndings = {
   sure: [
     'ия',
@@ -156,11 +176,13 @@ export const firstNameEndings = {
     '[уюаи]сь',
     '[уюа]шк[ао]',
   ],
+  sureInRussian: ['[^кгхжшчщн]ий'],
+  sureInUkrainian: ['[^кгхжшчщн]ій'],
   likely: [
     ...['[ая]', 'слав', 'мир', 'мил', 'влад', 'рад', 'мысл', 'мисл'],
-    ...['бек', 'жон', 'улла', 'дин', '[^зс]он', 'ор', '[иі]ан', '[аиу]ил'],
+    ...['бек', 'жон', 'улла', 'дин', '[тфмндеи]он', 'ор', '[иі]ан', '[аиу]ил', "[ьеиі'’ʼ]ян"],
   ],
-  likelyInRussian: ['[^кгхжшчщ]ий', 'ей'],
-  likelyInUkrainian: ['ій'],
+  likelyInRussian: ['ний', 'ей'],
+  likelyInUkrainian: [],
 };
 export const orderEndingMinLength = 4;

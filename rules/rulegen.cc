@@ -1,7 +1,8 @@
 // Build-time generator of the rule tables: reads the list of languages and each language's
-// listings beside it, builds and checks the tables, and writes them as one C++ source file.
+// listings beside it, builds and checks the tables, and writes them as one C++ source file:
+// constant tables, or with --compact packed ones that are unpacked at start-up.
 //
-//   nolva_flex_rulegen OUT LANGUAGES
+//   nolva_flex_rulegen OUT LANGUAGES [--compact]
 //
 // LANGUAGES is rules/languages.txt; a language with the prefix ru has the listings ru_names.txt,
 // ru_surnames.txt and ru_patronymics.txt in the same folder, and the mends of the first two,
@@ -116,8 +117,9 @@ language_tables tables_of(const language_entry& lang, const std::string& folder,
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: " << argv[0] << " OUT LANGUAGES\n";
+  const bool compact = argc == 4 && std::string(argv[3]) == "--compact";
+  if (argc != 3 && !compact) {
+    std::cerr << "usage: " << argv[0] << " OUT LANGUAGES [--compact]\n";
     return 2;
   }
   const std::string out_path = argv[1];
@@ -130,7 +132,7 @@ int main(int argc, char** argv) {
       tables.push_back(tables_of(lang, folder, sources));
     }
     std::ostringstream text;
-    write_tables(text, tables, sources);
+    write_tables(text, tables, sources, compact ? table_form::compact : table_form::constant);
     std::ofstream out(out_path, std::ios::binary);
     if (!(out << text.str()) || !out.flush()) throw listing_error(out_path + ": cannot be written");
   } catch (const listing_error& e) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "encoding/cp1251.h"
+#include "rules/compact_table.h"
 #include "rules/walk_builder.h"
 
 namespace nolva_flex::rules {
@@ -39,12 +40,15 @@ void write_nodes(std::ostream& out, const std::string& name, const built_table& 
   out << "};\n";
 }
 
+// A table without edges (an overlay of no mends) still defines the array, with one edge that no
+// node's range holds, since C++ has no arrays of no elements.
 void write_edges(std::ostream& out, const std::string& name, const built_table& table) {
   out << "constexpr trie_edge " << name << "_edges[] = {";
   size_t column = 0;
   for (const trie_edge& e : table.edges) {
     out << (column++ % 6 == 0 ? "\n   " : "") << " {" << e.symbol << ", " << e.target << "},";
   }
+  if (table.edges.empty()) out << "{0, -1}";
   out << "\n};\n";
 }
 
@@ -138,15 +142,47 @@ void write_walk(std::ostream& out, const std::string& name, const std::string& e
   write_walk_definition(out, name, walk, endings);
 }
 
-// A table with the endings of its own rows, and its walk.
-void write_table_and_walk(std::ostream& out, const std::string& name, const std::string& letters,
-                          const std::string& ending_letters, const built_table& t) {
-  write_endings(out, name, t);
-  write_table(out, name, letters, t, name);
-  write_walk(out, name, ending_letters, t, name);
+// <name>_table and <name>_walk made at start-up from <name>_compact (rules/compact_table.h): the
+// packed columns of `t` over the endings matrix <endings>_endings, the walk's ending arrays
+// derived from the rows of `walk_rows`.
+void write_compact(std::ostream& out, const std::string& name, const std::string& letters,
+                   const std::string& ending_letters, const built_table& t,
+                   const built_table& walk_rows, const std::string& endings) {
+  std::vector<const char*> storage;
+  build_walk(walk_rows.view(ending_letters.c_str(), storage));  // the checks the walk relies on
+  const lang_table table = t.view(ending_letters.c_str(), storage);
+  out << "\n// " << name << ": " << t.nodes.size() << " nodes, " << t.edges.size() << " edges, "
+      << t.rows.size() << " endings rows, packed.\n";
+  write_packed_table(out, name, letters, endings + "_endings", table,
+                     static_cast<int32_t>(walk_rows.rows.size()), pack_table(table));
+  out << "const rules::unpacked_table " << name << "_unpacked{" << name << "_compact};\n"
+      << "const lang_table& " << name << "_table = " << name << "_unpacked.table();\n"
+      << "const walk_table& " << name << "_walk = " << name << "_unpacked.walk();\n";
 }
 
-void write_language(std::ostream& out, const language_tables& lang) {
+// Table <name>_table of `t` over the endings matrix <endings>_endings, and its walk <name>_walk
+// with ending arrays for the rows of `walk_rows` (`t` or a table of the same trie with more rows),
+// in the form asked for.
+void write_table_pair(std::ostream& out, const std::string& name, const std::string& letters,
+                      const std::string& ending_letters, const built_table& t,
+                      const built_table& walk_rows, const std::string& endings, table_form form) {
+  if (form == table_form::compact) {
+    write_compact(out, name, letters, ending_letters, t, walk_rows, endings);
+    return;
+  }
+  write_table(out, name, letters, t, endings);
+  write_walk(out, name, ending_letters, walk_rows, endings);
+}
+
+// A table with the endings of its own rows, and its walk.
+void write_table_and_walk(std::ostream& out, const std::string& name, const std::string& letters,
+                          const std::string& ending_letters, const built_table& t,
+                          table_form form) {
+  write_endings(out, name, t);
+  write_table_pair(out, name, letters, ending_letters, t, t, name, form);
+}
+
+void write_language(std::ostream& out, const language_tables& lang, table_form form) {
   const std::string letters = lang.name + "_ending_letters";
   out << "\nconstexpr char " << letters << "[] = " << literal(lang.ending_letters) << ";\n";
   // The overlay of the mends numbers the rows of flex's table as that table does, then rows of
@@ -160,17 +196,17 @@ void write_language(std::ostream& out, const language_tables& lang) {
   built_table with_mended_rows = lang.table;
   with_mended_rows.rows = lang.mends.rows;
   write_endings(out, lang.name, lang.mends);
-  write_table(out, lang.name, letters, lang.table, lang.name);
-  write_walk(out, lang.name, lang.ending_letters, with_mended_rows, lang.name);
+  write_table_pair(out, lang.name, letters, lang.ending_letters, lang.table, with_mended_rows,
+                   lang.name, form);
   write_table_and_walk(out, lang.name + "_patronymic", letters, lang.ending_letters,
-                       lang.patronymics);
-  write_table(out, lang.name + "_mends", letters, lang.mends, lang.name);
-  write_walk(out, lang.name + "_mends", lang.ending_letters, lang.mends, lang.name);
+                       lang.patronymics, form);
+  write_table_pair(out, lang.name + "_mends", letters, lang.ending_letters, lang.mends, lang.mends,
+                   lang.name, form);
   if (!lang.vocative) return;
   write_table_and_walk(out, lang.name + "_vocative", letters, lang.ending_letters,
-                       *lang.vocative);
+                       *lang.vocative, form);
   write_table_and_walk(out, lang.name + "_vocative_patronymic", letters, lang.ending_letters,
-                       *lang.vocative_patronymics);
+                       *lang.vocative_patronymics, form);
 }
 
 // The array `array` of pointers to each language's <name><table_suffix>, or null for a language
@@ -195,13 +231,14 @@ bool has_vocative(const language_tables& lang) { return lang.vocative.has_value(
 }  // namespace
 
 void write_tables(std::ostream& out, const std::vector<language_tables>& languages,
-                  const std::vector<std::string>& sources) {
+                  const std::vector<std::string>& sources, table_form form) {
   out << "// Generated by nolva_flex_rulegen from";
   for (size_t i = 0; i < sources.size(); ++i) out << (i == 0 ? " " : ", ") << sources[i];
   out << "; do not edit.\n// Edit the listings in rules/ and rebuild the target nolva_flex_rules.\n"
-      << "#include \"engine/tables.h\"\n#include \"engine/walk_table.h\"\n\n"
+      << "#include \"engine/tables.h\"\n#include \"engine/walk_table.h\"\n"
+      << (form == table_form::compact ? "#include \"rules/compact_table.h\"\n" : "") << "\n"
       << "namespace nolva_flex {\nnamespace {\n";
-  for (const language_tables& lang : languages) write_language(out, lang);
+  for (const language_tables& lang : languages) write_language(out, lang, form);
   out << "\n}  // namespace\n\n";
   out << "extern const uint32_t lang_count = " << languages.size() << ";\n";
   write_index(out, "lang_table", "langs", languages, "_table");

@@ -22,6 +22,10 @@ struct language_tables {
   std::optional<built_table> vocative_patronymics;
 };
 
+// How the tables are written: as the constant arrays that the engine walks, or packed in few
+// bytes and unpacked at start-up (rules/compact_table.h), for a module that is downloaded.
+enum class table_form { constant, compact };
+
 // Writes a translation unit that defines, for each language in the order of the language index,
 // <name>_table, <name>_patronymic_table and <name>_mends_table (and <name>_vocative_table and
 // <name>_vocative_patronymic_table where it has the vocative), and the engine's lang_count,
@@ -29,7 +33,7 @@ struct language_tables {
 // them. The output depends on nothing but its arguments; `sources` (file
 // names without folders) go into its banner.
 void write_tables(std::ostream& out, const std::vector<language_tables>& languages,
-                  const std::vector<std::string>& sources);
+                  const std::vector<std::string>& sources, table_form form = table_form::constant);
 
 }  // namespace nolva_flex::rules
 

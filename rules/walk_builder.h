@@ -31,6 +31,9 @@ struct built_walk {
 // max_ending_len, or more nodes or wide nodes than their fields hold.
 built_walk build_walk(const lang_table& table);
 
+// The same structures of a table that build_walk accepts, with no check (rules/walk_derive.cc).
+built_walk derive_walk(const lang_table& table);
+
 }  // namespace nolva_flex::rules
 
 #endif  // NOLVA_FLEX_RULES_WALK_BUILDER_H

@@ -10,14 +10,18 @@ const path = require('node:path');
 
 const testsRoot = path.join(__dirname, '..', 'tests');
 
-// The *.test.js files of a folder, in order.
+// The *.test.js files of a folder, in order. Their numbers set the order, so two files of one
+// number are refused.
 function testFilesIn(folder) {
   if (!fs.existsSync(folder)) return [];
-  return fs
+  const files = fs
     .readdirSync(folder)
     .filter((file) => file.endsWith('.test.js'))
-    .sort()
-    .map((file) => path.join(folder, file));
+    .sort();
+  const numbers = files.map((file) => /^\d+-/.exec(file)?.[0]).filter(Boolean);
+  const twice = numbers.find((number, i) => numbers.indexOf(number) !== i);
+  if (twice) throw new Error(`${folder}: two test files numbered ${twice.slice(0, -1)}`);
+  return files.map((file) => path.join(folder, file));
 }
 
 // Every file for Node.js; only the files every runtime runs when `everyRuntime` is set.

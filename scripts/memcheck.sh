@@ -11,7 +11,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 rounds="${1:-3}"
 build="${NOLVA_FLEX_MEMCHECK_BUILD_DIR:-$root/build-memcheck}"
 
-node "$root/scripts/cmake.js" build --build-dir "$build"
+node "$root/scripts/build.js" native --build-dir "$build"
 
 NOLVA_FLEX_BINDING="$build/nolva_flex.node" \
   valgrind --error-exitcode=1 --leak-check=full --errors-for-leak-kinds=definite \

@@ -122,7 +122,7 @@ function main(buildDir) {
     if (!fs.existsSync(path.join(buildDir, file))) {
       console.error(
         `${file} is not in ${buildDir}: build it with \`npm run bench\` or ` +
-          `\`node scripts/cmake.js build --bench --build-dir ${buildDir}\``,
+          `\`node scripts/build.js native --bench --build-dir ${buildDir}\``,
       );
       process.exit(2);
     }

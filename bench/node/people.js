@@ -38,10 +38,12 @@ function benchmarkPersons() {
       );
       const ofLanguage = fathers.filter((e) => e.lang === surname.lang);
       persons.push({
-        lastName: surname.name,
-        firstName: firstNames[i % firstNames.length].name,
-        middleName: patronymic(ofLanguage[i % ofLanguage.length].name, surname.sex, surname.lang),
-        gender: surname.sex === 1 ? 'female' : 'male',
+        person: {
+          lastName: surname.name,
+          firstName: firstNames[i % firstNames.length].name,
+          middleName: patronymic(ofLanguage[i % ofLanguage.length].name, surname.sex, surname.lang),
+          gender: surname.sex === 1 ? 'female' : 'male',
+        },
         lang: surname.lang,
       });
     });
@@ -61,8 +63,8 @@ function measure(contender, buildDir) {
       ? () => {
           let characters = 0;
           for (let i = 0; i < persons.length; ++i) {
-            const p = persons[i];
-            const declined = decline(p, caseNames[i % 5], options[p.lang]);
+            const { person, lang } = persons[i];
+            const declined = decline(person, caseNames[i % 5], options[lang]);
             characters +=
               declined.lastName.length + declined.firstName.length + declined.middleName.length;
           }
@@ -71,13 +73,13 @@ function measure(contender, buildDir) {
       : () => {
           let characters = 0;
           for (let i = 0; i < persons.length; ++i) {
-            const p = persons[i];
+            const { person: p, lang } = persons[i];
             const sex = p.gender === 'female' ? 1 : 0;
             const ca = engineCases[i % 5];
             characters +=
-              flex(p.lastName, sex, ca, 'surnames', p.lang).length +
-              flex(p.firstName, sex, ca, 'names', p.lang).length +
-              flexPatronymic(p.middleName, sex, ca, p.lang).length;
+              flex(p.lastName, sex, ca, 'surnames', lang).length +
+              flex(p.firstName, sex, ca, 'names', lang).length +
+              flexPatronymic(p.middleName, sex, ca, lang).length;
           }
           return characters;
         };

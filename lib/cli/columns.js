@@ -4,24 +4,39 @@
 const { withEngineApostrophes } = require('../vocabulary.mjs');
 const { UsageError } = require('./errors.js');
 
-// Headers are compared in small letters, with the apostrophes of Ім'я written alike.
+// Headers are compared in small letters, with the apostrophes of Ім'я written alike, and without
+// the spaces, dots, commas, underscores and hyphens that people write them with in so many ways
+// (Ф.И.О., Прізвище, ім'я, по батькові; last_name, Last Name).
 function headerKey(text) {
-  return withEngineApostrophes(text.trim().toLowerCase());
+  return withEngineApostrophes(text.toLowerCase()).replace(/[\s.,_-]/g, '');
 }
 
-// The fields of a person that each kind of column gives; `full` is a whole name in one cell.
+// The fields of a person that each kind of column gives, with the headers they are found by, one
+// spelling of each; `full` is a whole name in one cell.
 const HEADERS = {
-  lastName: ['lastname', 'last_name', 'surname', 'фамилия', 'прізвище'],
-  firstName: ['firstname', 'first_name', 'name', 'имя', "ім'я"],
-  middleName: ['middlename', 'middle_name', 'patronymic', 'отчество', 'по батькові'],
-  gender: ['gender', 'sex', 'пол', 'стать'],
-  full: ['фио', 'піб', 'full_name', 'fullname'],
+  lastName: ['last_name', 'surname', 'Фамилия', 'Прізвище'],
+  firstName: ['first_name', 'name', 'Имя', "Ім'я"],
+  middleName: ['middle_name', 'patronymic', 'Отчество', 'По батькові'],
+  gender: ['gender', 'sex', 'Пол', 'Стать'],
+  full: [
+    'ФИО',
+    'ФИО полностью',
+    'Фамилия Имя Отчество',
+    'Полное имя',
+    'ПІБ',
+    "Прізвище ім'я по батькові",
+    "Повне ім'я",
+    'full_name',
+  ],
 };
 
 const FIELDS = Object.keys(HEADERS);
+const HEADER_KEYS = Object.fromEntries(
+  FIELDS.map((field) => [field, new Set(HEADERS[field].map(headerKey))]),
+);
 
 function findColumn(keys, wanted) {
-  const index = keys.findIndex((key) => wanted.includes(key));
+  const index = keys.findIndex((key) => wanted.has(key));
   return index === -1 ? undefined : index;
 }
 
@@ -32,9 +47,9 @@ function findNameColumns(header, named = {}) {
   const columns = {};
   for (const field of FIELDS) {
     if (named[field] === undefined) {
-      columns[field] = findColumn(keys, HEADERS[field]);
+      columns[field] = findColumn(keys, HEADER_KEYS[field]);
     } else {
-      columns[field] = findColumn(keys, [headerKey(named[field])]);
+      columns[field] = findColumn(keys, new Set([headerKey(named[field])]));
       if (columns[field] === undefined) {
         throw new UsageError(`no column '${named[field]}' in the header: ${header.join(', ')}`);
       }
@@ -56,9 +71,22 @@ function declinedColumns(columns) {
     .sort((a, b) => a.index - b.index);
 }
 
-// For each case in the order given and each declined column: `<column>_<case>`.
-function addedHeaders(header, declined, cases) {
-  return cases.flatMap((caseName) => declined.map(({ index }) => `${header[index]}_${caseName}`));
+// The header of a full name joined from the name parts when none is chosen: in the language of
+// the parts' headers.
+function fullNameHeader(header, declined) {
+  const headers = declined
+    .filter(({ field }) => field !== 'full')
+    .map(({ index }) => header[index]);
+  if (headers.every((text) => /^[\x20-\x7e]*$/.test(text))) return 'full_name';
+  return headers.some((text) => /[іїєґ]/i.test(text)) ? 'ПІБ' : 'ФИО';
 }
 
-module.exports = { findNameColumns, declinedColumns, addedHeaders };
+// For each case in the order given: `<column>_<case>` for each declined column, then
+// `<fullName>_<case>` when a full name is joined.
+function addedHeaders(header, declined, cases, fullName) {
+  const names = declined.map(({ index }) => header[index]);
+  if (fullName !== undefined) names.push(fullName);
+  return cases.flatMap((caseName) => names.map((name) => `${name}_${caseName}`));
+}
+
+module.exports = { findNameColumns, declinedColumns, addedHeaders, fullNameHeader, HEADERS };

@@ -11,7 +11,8 @@ const { sniffFormat, readHead, utf8Decoder, NotText } = require('./csv-format.js
 const { csvRowReader } = require('./csv-reader.js');
 const { csvWriter } = require('./csv-writer.js');
 const { InputError } = require('./errors.js');
-const { RowProblem } = require('./rows.js');
+const { rowCompleter } = require('./rows.js');
+const { rowTally } = require('./summary.js');
 
 const ICONV_NAMES = { 'windows-1251': 'win1251' };
 const UTF8_BOM_LENGTH = 3;
@@ -31,55 +32,18 @@ function encoders(encoding) {
   return encoding === 'utf-8' ? [] : [iconv.encodeStream(ICONV_NAMES[encoding])];
 }
 
-// Gives each row of csvRowReader its added cells, in the form `written(text)` gives: the
-// header's from `startHeader(header, written)`, which returns { added, declineRow }, every other
-// row's from declineRow, which gives them written and throws RowProblem for a row that cannot be
-// declined. Such a row, and one whose quotes are wrong, gets empty cells, and `report(line,
-// message)` is told.
-function rowCompleter(startHeader, report, written) {
-  let declineRow = null;
-  let empty = [];
-  let reported = 0;
-  const addedCells = ({ fields, line, problem }) => {
-    if (problem) {
-      if (!declineRow) throw new InputError(`line ${problem.line}: ${problem.message}`);
-      ++reported;
-      report(problem.line, problem.message);
-      return empty;
-    }
-    if (!declineRow) {
-      const started = startHeader(fields, written);
-      declineRow = started.declineRow;
-      empty = Array(started.added.length).fill('');
-      return started.added.map(written);
-    }
-    try {
-      return declineRow(fields);
-    } catch (error) {
-      if (!(error instanceof RowProblem)) throw error;
-      ++reported;
-      report(line, error.message);
-      return empty;
-    }
-  };
-  return { addedCells, reported: () => reported };
-}
-
-// Text in, text out: reads the rows of each piece of text and writes each with the cells
-// `addedCells(row)` gives it, written already, after its own, and its own line end. A row whose
-// quotes are wrong is written as it was read. Input that cannot be read on (bytes that are not
-// text, a field over the limit) ends the table: the rows before it are written, and `stopped()`
-// gives the InputError.
-function csvTable({ separator, bom }, reader, writer, addedCells, countRow) {
+// Text in, text out: reads the rows of each piece of text and writes each as `completeRow(row)`
+// gives it (rowCompleter in rows.js), with its own line end. Input that cannot be read on (bytes
+// that are not text, a field over the limit) ends the table: the rows before it are written, and
+// `stopped()` gives the InputError.
+function csvTable({ bom }, reader, completeRow, countRow) {
   let head = bom ? '\ufeff' : '';
   let stopped;
 
   const writeRow = (row) => {
-    const cells = addedCells(row);
+    const written = completeRow(row);
     countRow();
-    let own = row.text;
-    if (!row.problem) own = writer.line(row.fields, own.includes('"') ? undefined : own);
-    return (cells.length ? own + separator + cells.join(separator) : own) + row.lineEnd;
+    return written + row.lineEnd;
   };
 
   const written = (rows) => {
@@ -126,15 +90,17 @@ function* pieces(bytes) {
   }
 }
 
-// Copies `input` to `output` with added cells (see rowCompleter for `startHeader` and
-// `report`), in the input's encoding (`encoding`) and format. `progress(rows, bytes)` is told now
-// and then of the rows and the input bytes done. Resolves to the number of rows reported.
+// Copies `input` to `output` with added cells (see rowCompleter in rows.js for `startHeader`
+// and `report`), in the input's encoding (`encoding`) and format. `progress(rows, bytes)` is
+// told now and then of the rows and the input bytes done. `tally` (summary.js) counts the rows
+// and the reports; declineCsv resolves to it.
 async function declineCsv({
   input,
   output,
   encoding,
   startHeader,
   report,
+  tally = rowTally(),
   progress = (_rows, _bytes) => {},
   maxField = DEFAULT_MAX_FIELD,
 }) {
@@ -143,8 +109,13 @@ async function declineCsv({
   if (head.length === (format.bom ? UTF8_BOM_LENGTH : 0)) {
     throw new InputError('the input is empty: a CSV file starts with its header line');
   }
-  const writer = csvWriter(format.separator);
-  const { addedCells, reported } = rowCompleter(startHeader, report, writer.field);
+  const completeRow = rowCompleter({
+    startHeader,
+    report,
+    writer: csvWriter(format.separator),
+    separator: format.separator,
+    tally,
+  });
   let bytesRead = 0;
   let rows = 0;
   const countRow = () => {
@@ -160,13 +131,7 @@ async function declineCsv({
     }
   }
 
-  const table = csvTable(
-    format,
-    csvRowReader(format.separator, maxField),
-    writer,
-    addedCells,
-    countRow,
-  );
+  const table = csvTable(format, csvRowReader(format.separator, maxField), completeRow, countRow);
   await pipeline(
     Readable.from(source(), { objectMode: false }),
     decoder(encoding),
@@ -176,7 +141,7 @@ async function declineCsv({
   );
   progress(rows, bytesRead);
   if (table.stopped()) throw table.stopped();
-  return reported();
+  return tally;
 }
 
 module.exports = { declineCsv, DEFAULT_MAX_FIELD };

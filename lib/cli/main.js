@@ -86,11 +86,15 @@ async function declineCsvFile(people, command, { stdin, stdout, stderr }) {
   const { declineCsv } = require('./csv.js');
   const { headerStarter } = require('./header.js');
   const { progressOn } = require('./progress.js');
+  const { rowTally } = require('./summary.js');
   const { input, size, stat } = await openInput(command.file, stdin);
   const { output, keep, drop } = await openOutput(command.output, stdout, stat);
   const progress = progressOn(stderr, size);
-  let reported = 0;
+  const tally = rowTally();
   const startHeader = headerStarter(people, command);
+  const report = (line, problem) => {
+    if (!command.quiet) progress.message(`${PROGRAM}: line ${line}: ${printable(problem.message)}`);
+  };
   try {
     await declineCsv({
       input,
@@ -98,18 +102,17 @@ async function declineCsvFile(people, command, { stdin, stdout, stderr }) {
       encoding: command.encoding,
       maxField: command.maxField,
       startHeader,
-      report: (line, message) => {
-        ++reported;
-        progress.message(`${PROGRAM}: line ${line}: ${printable(message)}`);
-      },
+      report,
+      tally,
       progress: progress.update,
     });
+    if (tally.reported()) progress.message(`${PROGRAM}: ${tally.text()}`);
     await keep();
-    return reported ? 1 : 0;
+    return tally.failed() ? 1 : 0;
   } catch (error) {
     await drop();
     // A reader that went away (`| head`) wants no more output, and no message.
-    if (error.code === 'EPIPE') return reported ? 1 : 0;
+    if (error.code === 'EPIPE') return tally.failed() ? 1 : 0;
     throw error;
   } finally {
     progress.stop();

@@ -4,6 +4,7 @@
 const { parseArgs } = require('node:util');
 
 const {
+  autoLanguage,
   caseAliases,
   caseNames,
   engineCaseOf,
@@ -30,10 +31,27 @@ const OPTIONS = {
   middle: { type: 'string' },
   full: { type: 'string' },
   'max-field': { type: 'string' },
+  'full-name': { type: 'string' },
+  quiet: { type: 'boolean', short: 'q' },
 };
 
+// --full-name takes its header as --full-name=NAME, or goes without one: the bare option is
+// read as an empty header, which asks for the usual one.
+const BARE_FULL_NAME = '--full-name';
+
 // Options that only one of the two modes takes.
-const CSV_ONLY = ['output', 'cases', 'encoding', 'last', 'first', 'middle', 'full', 'max-field'];
+const CSV_ONLY = [
+  'output',
+  'cases',
+  'encoding',
+  'last',
+  'first',
+  'middle',
+  'full',
+  'max-field',
+  'full-name',
+  'quiet',
+];
 const NAMES_ONLY = ['case'];
 
 // The case names that the message for an unknown one lists: the full names and their aliases
@@ -55,9 +73,14 @@ function casesListed(list) {
   return cases;
 }
 
+// A language of the vocabulary, or 'auto': in a CSV file, each row's own, told from its letters;
+// for names, each name's.
 function languageNamed(lang) {
-  if (!languages.includes(lang)) {
-    throw new UsageError(`unknown language '${lang}': use ${languages.join(' or ')}`);
+  const accepted = [...languages, autoLanguage];
+  if (!accepted.includes(lang)) {
+    throw new UsageError(
+      `unknown language '${lang}': use ${languages.join(', ')} or ${autoLanguage}`,
+    );
   }
   return lang;
 }
@@ -95,6 +118,8 @@ function csvCommand(values, positionals) {
     lang: languageNamed(values.lang),
     encoding: encodingNamed(values.encoding),
     maxField: maxFieldOf(values['max-field']),
+    fullName: values['full-name'],
+    quiet: Boolean(values.quiet),
     // In a CSV file --gender names the gender column.
     named: {
       lastName: values.last,
@@ -117,14 +142,45 @@ function namesCommand(values, positionals) {
   };
 }
 
-// The command that `args` ask for: { mode: 'help' | 'version' | 'names' | 'csv', ... }.
-function readCommand(args) {
-  let parsed;
+// The arguments as parseArgs reads them, the bare --full-name before a `--` given its empty
+// header.
+function withOptionalValues(args) {
+  const end = args.indexOf('--');
+  return args.map((arg, i) =>
+    arg === BARE_FULL_NAME && (end === -1 || i < end) ? `${BARE_FULL_NAME}=` : arg,
+  );
+}
+
+// The first option of `args` that the command does not have, as written.
+function unknownOption(args) {
+  const { tokens } = parseArgs({
+    args,
+    options: OPTIONS,
+    allowPositionals: true,
+    strict: false,
+    tokens: true,
+  });
+  const unknown = tokens.find(
+    (token) => token.kind === 'option' && !Object.hasOwn(OPTIONS, token.name),
+  );
+  return unknown?.kind === 'option' ? unknown.rawName : undefined;
+}
+
+function parsedArgs(args) {
   try {
-    parsed = parseArgs({ args, options: OPTIONS, allowPositionals: true, strict: true });
+    return parseArgs({ args, options: OPTIONS, allowPositionals: true, strict: true });
   } catch (error) {
+    // Node's own message for an unknown option suggests quoting it, with quotes of its own.
+    if (error.code === 'ERR_PARSE_ARGS_UNKNOWN_OPTION') {
+      throw new UsageError(`unknown option '${unknownOption(args)}'`);
+    }
     throw new UsageError(error.message);
   }
+}
+
+// The command that `args` ask for: { mode: 'help' | 'version' | 'names' | 'csv', ... }.
+function readCommand(args) {
+  const parsed = parsedArgs(withOptionalValues(args));
   const { values, positionals } = parsed;
   if (values.help) return { mode: 'help' };
   if (values.version) return { mode: 'version' };
@@ -132,4 +188,4 @@ function readCommand(args) {
   return namesCommand(values, positionals);
 }
 
-module.exports = { readCommand };
+module.exports = { readCommand, OPTIONS };

@@ -4,10 +4,11 @@
 // NOLVA_FLEX_BINDING names a native build to take (and so forces native as well).
 //
 // Native modules, in order: NOLVA_FLEX_BINDING; build/nolva_flex.node, built from source in a
-// clone; prebuilds/<platform>-<arch>/nolva_flex.node, shipped in the package. The native module is
-// a Node-API module with no state of its own, so every runtime that provides Node-API 8 loads the
-// same file, in any thread and any context.
+// clone; prebuilds/<platform>-<arch>/nolva_flex.node, shipped in the package for linux-x64,
+// linux-arm64 and win32-x64. The native module is a Node-API module with no state of its own, so
+// every runtime that provides Node-API 8 loads the same file, in any thread and any context.
 
+const { Buffer } = require('node:buffer');
 const fs = require('node:fs');
 const path = require('node:path');
 
@@ -16,13 +17,49 @@ const { withKeywordCodes } = require('./keyword-codes.mjs');
 const packageRoot = path.join(__dirname, '..', '..');
 const backends = ['native', 'wasm'];
 
-function prebuiltBindingPath() {
-  return path.join(
-    packageRoot,
-    'prebuilds',
-    `${process.platform}-${process.arch}`,
-    'nolva_flex.node',
-  );
+// The dynamic loader that a 64-bit ELF executable names in its PT_INTERP program header
+// (/lib64/ld-linux-x86-64.so.2 for glibc, /lib/ld-musl-x86_64.so.1 for musl), or undefined. It
+// tells which C library the running runtime uses from one read of its first page; detect-libc,
+// which does the same, loads child_process for its fallbacks and so triples this file's load time.
+function elfInterpreter(file) {
+  const page = Buffer.alloc(4096);
+  let length;
+  try {
+    const fd = fs.openSync(file, 'r');
+    try {
+      length = fs.readSync(fd, page, 0, page.length, 0);
+    } finally {
+      fs.closeSync(fd);
+    }
+  } catch {
+    return undefined;
+  }
+  const elf64 = length >= 64 && page.readUInt32BE(0) === 0x7f454c46 && page[4] === 2;
+  if (!elf64) return undefined;
+  const little = page[5] === 1;
+  const u16 = (at) => (little ? page.readUInt16LE(at) : page.readUInt16BE(at));
+  const u32 = (at) => (little ? page.readUInt32LE(at) : page.readUInt32BE(at));
+  const u64 = (at) => Number(little ? page.readBigUInt64LE(at) : page.readBigUInt64BE(at));
+  const [headers, headerSize, count] = [u64(0x20), u16(0x36), u16(0x38)];
+  for (let at = headers; at < headers + count * headerSize; at += headerSize) {
+    if (at + 56 > length) return undefined;
+    if (u32(at) !== 3) continue; // not PT_INTERP
+    const [offset, size] = [u64(at + 8), u64(at + 32)];
+    // The name ends with its NUL.
+    return offset + size <= length ? page.toString('latin1', offset, offset + size - 1) : undefined;
+  }
+  return undefined;
+}
+
+// The prebuilt module of a platform; none for Linux with musl (Alpine), as the Linux prebuilds
+// are linked against glibc. `interpreter` is that of the running executable.
+function prebuiltBindingPath({
+  platform = process.platform,
+  arch = process.arch,
+  interpreter = platform === 'linux' ? elfInterpreter(process.execPath) : undefined,
+} = {}) {
+  if (interpreter?.includes('musl')) return undefined;
+  return path.join(packageRoot, 'prebuilds', `${platform}-${arch}`, 'nolva_flex.node');
 }
 
 function wasmPath() {
@@ -33,7 +70,9 @@ function wasmPath() {
 function nativeBindingPath(env = process.env) {
   if (env.NOLVA_FLEX_BINDING) return env.NOLVA_FLEX_BINDING;
   const built = path.join(packageRoot, 'build', 'nolva_flex.node');
-  return [built, prebuiltBindingPath()].find((file) => fs.existsSync(file));
+  if (fs.existsSync(built)) return built;
+  const prebuilt = prebuiltBindingPath();
+  return prebuilt !== undefined && fs.existsSync(prebuilt) ? prebuilt : undefined;
 }
 
 // The runtime that failed to load the module, as a user would name it.
@@ -116,7 +155,8 @@ function selectBackend(env = process.env) {
   if (requested === 'wasm') return { backend: 'wasm', engine: loadWasm() };
   const native = nativeBindingPath(env);
   if (requested === 'native' || env.NOLVA_FLEX_BINDING) {
-    return { backend: 'native', engine: loadNative(native ?? prebuiltBindingPath()) };
+    const file = native ?? prebuiltBindingPath({ interpreter: undefined });
+    return { backend: 'native', engine: loadNative(file) };
   }
   if (native !== undefined) {
     try {
@@ -128,4 +168,12 @@ function selectBackend(env = process.env) {
   return { backend: 'wasm', engine: loadWasm() };
 }
 
-module.exports = { selectBackend, nativeBindingPath, loadBinding, loadWasm, wasmEngine };
+module.exports = {
+  selectBackend,
+  nativeBindingPath,
+  prebuiltBindingPath,
+  elfInterpreter,
+  loadBinding,
+  loadWasm,
+  wasmEngine,
+};

@@ -14,7 +14,6 @@
 // they cannot read it (flexVocative a name of a language without vocative tables, too).
 
 import { genderOf, genderOrEither, requiredGender } from './gender.mjs';
-import { languageOfLetters } from './language.mjs';
 import { orderOfWords, wordsOf } from './order.mjs';
 import { declineText } from './text.mjs';
 import { shownValue } from './errors.mjs';
@@ -27,6 +26,7 @@ import {
   genderSpelledBy,
   genderWordPairs,
   genders,
+  languageOfLetters,
   languages,
   personCaseNames,
 } from '../vocabulary.mjs';
@@ -58,7 +58,7 @@ function accepted(what, key, table) {
 // option would otherwise be left out without a word.
 function refuseUnknownKeys(object, keys, what) {
   for (const key in object) {
-    if (Object.hasOwn(object, key) && !keys.includes(key)) {
+    if (!keys.includes(key) && Object.hasOwn(object, key)) {
       throw new TypeError(`unknown key ${shownValue(key)} in the ${what}: use ${keys.join(', ')}`);
     }
   }
@@ -111,6 +111,7 @@ function languageOf(settings, fields) {
 // or 'female'; undefined when not given.
 function readGender(gender) {
   if (!given(gender)) return undefined;
+  if (Object.hasOwn(sexCodes, gender)) return gender;
   const spelled = typeof gender === 'string' ? genderSpelledBy(gender) : undefined;
   if (spelled) return spelled;
   throw new RangeError(

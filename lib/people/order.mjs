@@ -46,8 +46,12 @@ export function wordsOf(text) {
   return { pieces, count };
 }
 
+// A patronymic has a father's name before its suffix: Ильич, of five letters, is the shortest, so
+// Рич is a first name.
+const shortestPatronymic = 5;
+
 function isPatronymic(word) {
-  return genderBySuffix(word.trim(), patronymicGenders) !== undefined;
+  return word.length >= shortestPatronymic && genderBySuffix(word, patronymicGenders) !== undefined;
 }
 
 // The endings of lib/vocabulary.mjs that tell a surname or a first name, as patterns, with the
@@ -58,7 +62,10 @@ const likelySurnameEndingOf = [
   ending(surnameEndings.likely),
   ending([...surnameEndings.likely, ...surnameEndings.likelyInUkrainian]),
 ];
-const sureFirstNameEnding = ending(firstNameEndings.sure);
+const sureFirstNameEndingOf = [
+  ending([...firstNameEndings.sure, ...firstNameEndings.sureInRussian]),
+  ending([...firstNameEndings.sure, ...firstNameEndings.sureInUkrainian]),
+];
 const likelyFirstNameEndingOf = [
   ending([...firstNameEndings.likely, ...firstNameEndings.likelyInRussian]),
   ending([...firstNameEndings.likely, ...firstNameEndings.likelyInUkrainian]),
@@ -68,7 +75,7 @@ const likelyFirstNameEndingOf = [
 function surnameWeight(part, lang) {
   if (part.length < orderEndingMinLength) return 0;
   if (sureSurnameEnding.test(part)) return 2;
-  if (sureFirstNameEnding.test(part) || diminutiveSex(part, lang) !== undefined) return -2;
+  if (sureFirstNameEndingOf[lang].test(part) || diminutiveSex(part, lang) !== undefined) return -2;
   if (likelySurnameEndingOf[lang].test(part)) return 1;
   return likelyFirstNameEndingOf[lang].test(part) ? -1 : 0;
 }

@@ -197,12 +197,17 @@ describe('CSV files', () => {
       stdout,
       lines('ФИО;Пол;ФИО_genitive', 'Саша Ким;;', 'Саша Ким;ж;Саши Ким', 'Иван;;'),
     );
-    const [unknownGender, oneWord, end] = stderr.split('\n');
+    const [unknownGender, oneWord, summary, end] = stderr.split('\n');
     assert.equal(
       unknownGender,
       'nolva-flex: line 2: cannot tell whether Саша Ким is male or female: fill in its gender cell',
     );
     assert.match(oneWord, /^nolva-flex: line 4: .*\b1\b/);
+    assert.equal(
+      summary,
+      'nolva-flex: 3 rows: 1 declined, 2 not declined; 2 reported: 1 gender not told, ' +
+        '1 name not declined',
+    );
     assert.equal(end, '');
     assert.equal(status, 1);
   });
@@ -266,7 +271,7 @@ describe('CSV files', () => {
     assert.equal(status, 0);
   });
 
-  test('rows that cannot be declined are written with empty added cells and reported by line', () => {
+  test('every row is written; rows reported by line, and the summary after them', () => {
     const { status, stdout, stderr } = nolvaFlex(['csv', '--cases', 'genitive', 'bad-rows.csv']);
     assert.equal(
       stdout,
@@ -274,20 +279,22 @@ describe('CSV files', () => {
         'last_name,first_name,gender,last_name_genitive,first_name_genitive',
         'Иванов,Иван,male,Иванова,Ивана',
         'Ким,Саша,,,',
-        'Петрова,Анна,,',
-        'Сидоров,Пётр,x,,',
+        'Петрова,Анна,,Петровой,Анны',
+        'Сидоров,Пётр,x,Сидорова,Петра',
         ',,,,',
         'Петрова,Анна,f,Петровой,Анны',
       ),
     );
-    const reports = stderr.trim().split('\n');
-    assert.equal(reports.length, 3);
     assert.equal(
-      reports[0],
-      'nolva-flex: line 3: cannot tell whether Ким Саша is male or female: fill in its gender cell',
+      stderr,
+      lines(
+        'nolva-flex: line 3: cannot tell whether Ким Саша is male or female: fill in its gender cell',
+        "nolva-flex: line 5: gender 'x' is none of male/female, m/f, м/ж, ч/ж, муж/жен, мужской/женский, " +
+          'чол/жін: declined as male, as the name tells',
+        'nolva-flex: 6 rows: 4 declined, 1 not declined, 1 without a name; 2 reported: ' +
+          '1 gender not told, 1 gender cell not understood',
+      ),
     );
-    assert.equal(reports[1], 'nolva-flex: line 4: has 2 fields where the header has 3');
-    assert.match(reports[2], /^nolva-flex: line 5: gender 'x' is none of male\/female/);
     assert.equal(status, 1);
   });
 
@@ -300,8 +307,11 @@ describe('CSV files', () => {
     );
     assert.equal(
       stderr,
-      'nolva-flex: line 2: cannot tell whether Ким Саша is male or female: ' +
-        'add a gender column (gender, sex, Пол or Стать)\n',
+      lines(
+        'nolva-flex: line 2: cannot tell whether Ким Саша is male or female: ' +
+          'add a gender column (gender, sex, Пол or Стать)',
+        'nolva-flex: 2 rows: 1 declined, 1 not declined; 1 reported: 1 gender not told',
+      ),
     );
     assert.equal(status, 1);
   });
@@ -328,13 +338,14 @@ describe('CSV files', () => {
 
 describe('usage', () => {
   const usageErrors = [
-    [['--bogus'], /Unknown option '--bogus'/],
+    [['--bogus'], /^nolva-flex: unknown option '--bogus'\n/],
+    [['csv', '-x', 'quoted.csv'], /^nolva-flex: unknown option '-x'\n/],
     [['-c'], /Option '-c, --case <value>' argument missing/],
     [
       ['-c', 'gen', 'Иванов Иван'],
       /unknown case 'gen': use nominative, genitive, dative, accusative, instrumental, prepositional, vocative, locative/,
     ],
-    [['-l', 'by', 'Иванов Иван'], /unknown language 'by': use ru or uk/],
+    [['-l', 'by', 'Иванов Иван'], /unknown language 'by': use ru, uk or auto/],
     [['-g', 'x', 'Иванов Иван'], /unknown gender 'x': use male or female/],
     [['--cases', 'dative', 'Иванов Иван'], /--cases is not an option of nolva-flex NAME/],
     [['csv', '-c', 'dative', 'quoted.csv'], /--case is not an option of nolva-flex csv/],

@@ -50,14 +50,14 @@ async function run(
   for (let i = 0; i < bytes.length; i += chunkSize) chunks.push(bytes.subarray(i, i + chunkSize));
   const output = collector();
   const reports = [];
-  const reported = await declineCsv({
+  const tally = await declineCsv({
     input: Readable.from(chunks),
     output: output.stream,
     encoding,
     startHeader: headerStarter(marker, { named, cases, lang: 'ru' }),
-    report: (line, message) => reports.push([line, message]),
+    report: (line, problem) => reports.push([line, problem.message]),
   });
-  assert.equal(reported, reports.length);
+  assert.equal(tally.reported(), new Set(reports.map(([line]) => line)).size);
   return { output: output.bytes(), text: output.bytes().toString(), reports };
 }
 
@@ -257,8 +257,8 @@ describe('rows', () => {
         'Фамилия,Имя,Пол,Note,Фамилия_genitive,Имя_genitive',
         'Иванов,Иван,,"a\r\nb",Иванов|genitive,Иван|genitive',
         'Ким,Саша,,c,,',
-        'Короткая,,',
-        'Петров,Пётр,x,d,,',
+        'Короткая,,,,Короткая|genitive,',
+        'Петров,Пётр,x,d,Петров|genitive,Пётр|genitive',
         ',,,e,,',
         'Ли,Саша,ж,"f\ng\nh",Ли|genitive,Саша|genitive',
         'Ом,Ян,,i,Ом|genitive,Ян|genitive',
@@ -266,23 +266,30 @@ describe('rows', () => {
     );
     assert.deepEqual(reports, [
       [4, 'cannot tell whether Ким Саша is male or female: fill in its gender cell'],
-      [5, 'has 1 field where the header has 4'],
-      [6, "gender 'x' is none of male/female, m/f, м/ж, ч/ж, муж/жен, мужской/женский, чол/жін"],
+      [
+        6,
+        "gender 'x' is none of male/female, m/f, м/ж, ч/ж, муж/жен, мужской/женский, чол/жін: " +
+          'declined as male, as the name tells',
+      ],
     ]);
   });
 
   // Text without quotes, whose fields still need them on the way out: spaces at their ends, a
   // byte-order mark.
   test('fields read without quotes are quoted where they need it, and lines still count', async () => {
-    const input = 'Фамилия,Note\n Иванов,a\nКороткая\nКим ,\ufeffx\nПетров,a  b\n';
+    const input = 'Фамилия,Note\n Иванов,a\nДлинная,a,b\nКим ,\ufeffx\nПетров,a  b\n';
     for (const chunkSize of [7, input.length]) {
       const { text, reports } = await run(input, { cases: ['genitive'], chunkSize });
       assert.equal(
         text,
-        'Фамилия,Note,Фамилия_genitive\n" Иванов",a," Иванов|genitive"\nКороткая,\n' +
+        'Фамилия,Note,Фамилия_genitive\n" Иванов",a," Иванов|genitive"\n' +
+          'Длинная,a,Длинная|genitive,b\n' +
           '"Ким ","\ufeffx",Ким |genitive\nПетров,a  b,Петров|genitive\n',
       );
-      assert.deepEqual(reports, [[3, 'has 1 field where the header has 2']]);
+      assert.deepEqual(
+        reports.map(([line]) => line),
+        [3],
+      );
     }
   });
 
@@ -298,16 +305,16 @@ describe('rows', () => {
     ],
     [
       'a lone-CR file',
-      'Фамилия;x\rИванов;"a\rb"\r;\rПетров\r',
-      'Фамилия;x;Фамилия_genitive\rИванов;"a\rb";Иванов|genitive\r;;\rПетров;\r',
+      'Фамилия;x\rИванов;"a\rb"\r;\rПетров;y;z\r',
+      'Фамилия;x;Фамилия_genitive\rИванов;"a\rb";Иванов|genitive\r;;\rПетров;y;Петров|genitive;z\r',
       [5],
     ],
     [
       'every line end in one file, and none at its end',
-      'Фамилия;x\nИванов;"a\r\nb\nc\rd"\r\rКороткая\r\nОм;y',
-      'Фамилия;x;Фамилия_genitive\nИванов;"a\r\nb\nc\rd";Иванов|genitive\r;\r' +
-        'Короткая;\r\nОм;y;Ом|genitive',
-      [6, 7],
+      'Фамилия;x\nИванов;"a\r\nb\nc\rd"\r\rДлинная;a;b\r\nОм;y',
+      'Фамилия;x;Фамилия_genitive\nИванов;"a\r\nb\nc\rd";Иванов|genitive\r\r' +
+        'Длинная;a;Длинная|genitive;b\r\nОм;y;Ом|genitive',
+      [7],
     ],
   ];
   for (const [name, input, expected, reportedLines] of lineEnds) {

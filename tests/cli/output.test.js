@@ -40,10 +40,13 @@ const staff = 'Фамилия;Пол\nИванов;м\nПетрова;ж\n';
 const declined = 'Фамилия;Пол;Фамилия_genitive\nИванов;м;Иванова\nПетрова;ж;Петровой\n';
 
 describe('the output file', () => {
-  test('is not the input when it is standard input: status 2 and the file as it was', () => {
+  test('is not the input when it is standard input: status 2 and the file as it was', (t) => {
     const file = fileWith('same.csv', staff);
+    const stdin = fs.openSync(file, 'r');
+    // An open file cannot be deleted on Windows, nor so the folder.
+    t.after(() => fs.closeSync(stdin));
     const { status, stderr } = nolvaFlex(['csv', '-', '--cases', 'genitive', '-o', file], {
-      stdin: fs.openSync(file, 'r'),
+      stdin,
     });
     assert.match(stderr, /same.csv is the input file: write to another one/);
     assert.equal(status, 2);
@@ -69,7 +72,10 @@ describe('the output file', () => {
     });
   }
 
-  test('is replaced by a run that read all its input, rows reported or not, keeping its mode', () => {
+  test('is replaced by a run that read all its input, rows reported or not, keeping its mode', (t) => {
+    // File modes and symbolic links to files are POSIX's.
+    if (process.platform === 'win32')
+      return t.skip('Windows has no file modes or symlinks as such');
     const file = fileWith('replaced.csv', 'old\n');
     fs.chmodSync(file, 0o640);
     const link = path.join(folder, 'link.csv');
@@ -185,10 +191,13 @@ describe('writes that fail', () => {
 
 describe('messages', () => {
   test('control characters and line breaks of cells are escaped, one message a line', () => {
-    const input = 'Фамилия;Пол\n"Иванов";"x\r\n\u001b[2J"\n';
+    const input = 'Фамилия;Пол\n"Ким";"x\r\n\u001b[2J"\n';
     const { status, stderr } = nolvaFlex(['csv', '--cases', 'genitive'], { input });
-    // One line, whatever the gender values listed after the cell are.
-    assert.match(stderr, /^nolva-flex: line 2: gender 'x\\r\\n\\u001b\[2J' is none of [^\n]*\n$/);
+    // One line, whatever the gender values listed after the cell are, and the summary.
+    assert.match(
+      stderr,
+      /^nolva-flex: line 2: gender 'x\\r\\n\\u001b\[2J' is none of [^\n]*\nnolva-flex: 1 row: [^\n]*\n$/,
+    );
 
     assert.equal(status, 1);
   });

@@ -2,12 +2,18 @@
 // The loader: what require() of the package gives, and the error when the module cannot load.
 
 const assert = require('node:assert/strict');
+const { Buffer } = require('node:buffer');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { describe, test } = require('node:test');
 
-const { loadBinding, nativeBindingPath } = require('../../lib/engine/load.js');
+const {
+  elfInterpreter,
+  loadBinding,
+  nativeBindingPath,
+  prebuiltBindingPath,
+} = require('../../lib/engine/load.js');
 
 // What the package exports besides `backend`, in order.
 const callsAndClasses = [
@@ -110,6 +116,79 @@ describe('a module that cannot be loaded', () => {
     t.after(() => fs.rmSync(folder, { recursive: true, force: true }));
     const file = path.join(folder, 'nolva_flex.node');
     fs.writeFileSync(file, 'not a shared library\n');
-    assertLoadError(file, /invalid ELF header|file too short|not a valid|image/i);
+    // Linux and macOS, Windows ("not a valid Win32 application"), wine ("Bad EXE format").
+    assertLoadError(file, /invalid ELF header|file too short|not a valid|bad exe format|image/i);
+  });
+});
+
+// A 64-bit ELF header with one program header, PT_INTERP naming `interpreter` (absent: a
+// PT_LOAD), in the byte order asked for; `bits` 1 makes it a 32-bit ELF.
+function elfFile(interpreter, { little = true, bits = 2 } = {}) {
+  const page = Buffer.alloc(0x78 + 64);
+  page.writeUInt32BE(0x7f454c46, 0);
+  page[4] = bits;
+  page[5] = little ? 1 : 2;
+  const u16 = (value, at) =>
+    little ? page.writeUInt16LE(value, at) : page.writeUInt16BE(value, at);
+  const u32 = (value, at) =>
+    little ? page.writeUInt32LE(value, at) : page.writeUInt32BE(value, at);
+  const u64 = (value, at) =>
+    little ? page.writeBigUInt64LE(BigInt(value), at) : page.writeBigUInt64BE(BigInt(value), at);
+  u64(0x40, 0x20); // the program headers follow the ELF header
+  u16(56, 0x36);
+  u16(1, 0x38);
+  u32(interpreter === undefined ? 1 : 3, 0x40);
+  const name = Buffer.from(`${interpreter ?? ''}\0`, 'latin1');
+  u64(0x78, 0x48);
+  u64(name.length, 0x60);
+  name.copy(page, 0x78);
+  return page;
+}
+
+describe('the prebuilt module that fits the running platform', () => {
+  test('the C library is told by the dynamic loader that the executable names', (t) => {
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'nolva-flex-elf-'));
+    t.after(() => fs.rmSync(folder, { recursive: true, force: true }));
+    const cases = [
+      ['musl', elfFile('/lib/ld-musl-x86_64.so.1'), '/lib/ld-musl-x86_64.so.1'],
+      ['glibc, big-endian', elfFile('/lib64/ld64.so.1', { little: false }), '/lib64/ld64.so.1'],
+      ['statically linked', elfFile(undefined), undefined],
+      ['32-bit', elfFile('/lib/ld-linux.so.2', { bits: 1 }), undefined],
+      ['cut short', elfFile('/lib/ld-musl-x86_64.so.1').subarray(0, 0x80), undefined],
+      ['no ELF', Buffer.from('#!/bin/sh\n'), undefined],
+    ];
+    for (const [name, bytes, expected] of cases) {
+      const file = path.join(folder, name);
+      fs.writeFileSync(file, bytes);
+      assert.equal(elfInterpreter(file), expected, name);
+    }
+    assert.equal(elfInterpreter(path.join(folder, 'missing')), undefined);
+  });
+
+  test('the running runtime names its loader on Linux', {
+    skip: process.platform !== 'linux',
+  }, () => {
+    assert.match(elfInterpreter(process.execPath), /^\/lib.*\/ld-.*\.so/);
+  });
+
+  test('Linux with musl takes no prebuild; glibc and Windows take their platform folder', () => {
+    const prebuilds = path.join(__dirname, '..', '..', 'prebuilds');
+    const musl = '/lib/ld-musl-aarch64.so.1';
+    assert.equal(
+      prebuiltBindingPath({ platform: 'linux', arch: 'arm64', interpreter: musl }),
+      undefined,
+    );
+    assert.equal(
+      prebuiltBindingPath({
+        platform: 'linux',
+        arch: 'arm64',
+        interpreter: '/lib/ld-linux-aarch64.so.1',
+      }),
+      path.join(prebuilds, 'linux-arm64', 'nolva_flex.node'),
+    );
+    assert.equal(
+      prebuiltBindingPath({ platform: 'win32', arch: 'x64' }),
+      path.join(prebuilds, 'win32-x64', 'nolva_flex.node'),
+    );
   });
 });

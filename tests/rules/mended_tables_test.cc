@@ -84,17 +84,17 @@ TEST(MendedTables, HoldExactlyTheMendsOverRootsWithoutRules) {
 
 TEST(MendedTables, DeclineAsTheTableOfTheMendedListings) {
   for (uint32_t lang = 0; lang < lang_count; ++lang) {
-    std::vector<rules::listing> mended;
+    std::vector<rules::listing> mended_listings;
     std::vector<rules::rule_entry> entries;
     for (const char* kind : kinds) {
       const std::string file = std::string(prefixes[lang]) + "_" + kind;
       const rules::listing base = listing_of(file + ".txt");
       const rules::listing mends = listing_of(file + "_mends.txt");
-      mended.push_back(rules::mended_listing(base, mends));
+      mended_listings.push_back(rules::mended_listing(base, mends));
       entries.insert(entries.end(), base.entries.begin(), base.entries.end());
       entries.insert(entries.end(), mends.entries.begin(), mends.entries.end());
     }
-    const built_walk_table expected(mended, langs[lang]->ending_letters);
+    const built_walk_table expected(mended_listings, langs[lang]->ending_letters);
     const std::vector<std::string> words = words_of(entries);
     int32_t differ_from_flex = 0;
     for (const char* kind : kinds) {
@@ -103,10 +103,10 @@ TEST(MendedTables, DeclineAsTheTableOfTheMendedListings) {
           declension d{};
           ASSERT_TRUE(find_declension(case_names[ca], female ? 1 : 0, kind,
                                       static_cast<int32_t>(lang), &d));
-          const declension mended = with_mends(d, static_cast<int32_t>(lang));
+          const declension with_mended = with_mends(d, static_cast<int32_t>(lang));
           const declension of_mended_listings{&expected.view, d.root, ca, female, nullptr};
           for (const std::string& word : words) {
-            const std::string answer = declined(mended, word);
+            const std::string answer = declined(with_mended, word);
             ASSERT_EQ(shown(answer), shown(declined(of_mended_listings, word)))
                 << shown(word) << ", " << kind << ", language " << lang << ", case " << ca
                 << ", female " << female;

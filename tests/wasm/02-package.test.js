@@ -1,6 +1,6 @@
 'use strict';
 // The packed package as a user gets it: `npm pack` (whose prepack script builds the prebuilt
-// native module and the .wasm), then a consumer project that installs the tarball with
+// native modules of linux-x64, linux-arm64 and win32-x64 and the .wasm), then a consumer project that installs the tarball with
 // --ignore-scripts on a PATH that holds node and nothing else (no compiler, no cmake, no make).
 // There require() and import work, with the native module and with NOLVA_FLEX_BACKEND=wasm,
 // under this Node.js and under Node.js 26 (scripts/runtimes.js installs it); a
@@ -16,6 +16,15 @@ const { after, before, describe, test } = require('node:test');
 
 const root = path.join(__dirname, '..', '..');
 const platformFolder = `${process.platform}-${process.arch}`;
+// The native modules the package ships, by the platform and processor each is for.
+const prebuiltPlatforms = [
+  { platform: 'linux', arch: 'x64' },
+  { platform: 'linux', arch: 'arm64' },
+  { platform: 'win32', arch: 'x64' },
+];
+const prebuiltFiles = prebuiltPlatforms.map(
+  ({ platform, arch }) => `prebuilds/${platform}-${arch}/nolva_flex.node`,
+);
 
 function npmCli() {
   if (process.env.npm_execpath) return process.env.npm_execpath;
@@ -111,13 +120,14 @@ function importProbe(folder, env, node) {
 }
 
 describe('the packed tarball', () => {
-  test('holds the prebuilt native module, the .wasm and the JavaScript, and no sources', () => {
+  test('holds the prebuilt native modules, the .wasm and the JavaScript, and no sources', () => {
     const files = packed.files.map((file) => file.path);
     for (const file of [
-      `prebuilds/${platformFolder}/nolva_flex.node`,
+      ...prebuiltFiles,
       'prebuilds/nolva_flex.wasm',
       'prebuilds/nolva_flex_wasm.mjs',
       'prebuilds/commonjs/index.cjs',
+      'prebuilds/nolva_flex_browser.mjs',
       'lib/index.js',
       'lib/browser.mjs',
       'lib/engine/wasm.mjs',
@@ -155,6 +165,16 @@ describe('a consumer that installed it with --ignore-scripts', () => {
   let consumer;
   before(() => {
     consumer = installConsumer('consumer');
+  });
+
+  test('each prebuilt module is where the loader looks for it on its platform', () => {
+    const installed = path.join(consumer, 'node_modules', 'nolva_flex');
+    const { prebuiltBindingPath } = require(path.join(installed, 'lib', 'engine', 'load.js'));
+    for (const [index, { platform, arch }] of prebuiltPlatforms.entries()) {
+      const file = prebuiltBindingPath({ platform, arch, interpreter: undefined });
+      assert.equal(file, path.join(installed, prebuiltFiles[index]));
+      assert.ok(fs.statSync(file).size > 0, file);
+    }
   });
 
   test('require and import take the prebuilt native module', () => {

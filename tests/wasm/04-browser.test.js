@@ -1,12 +1,13 @@
 'use strict';
 // The browser entry in a real browser, Debian's chromium found on PATH (or CHROMIUM_PATH), driven
-// by playwright-core: from a plain module script, through a bundle made by esbuild, and the demo
-// page, where the test types names, reads the table of cases, copies one, and keeps screenshots
+// by playwright-core: from a plain module script, through a bundle made by esbuild, its download
+// and its start-up, and the demo page, where the test types names, reads the table of cases, copies one, and keeps screenshots
 // in the build folder (build-wasm/demo.png, and demo-narrow.png at a phone's width) for a person
 // to look at.
 
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
+const zlib = require('node:zlib');
 const os = require('node:os');
 const path = require('node:path');
 const { after, before, describe, test } = require('node:test');
@@ -128,6 +129,92 @@ describe('the browser entry', () => {
     }
   });
 });
+
+// The browser entry that the package gives (the `browser` condition of its exports).
+const browserEntry = require('../../package.json').exports['.'].browser.replace(/^\.\//, '');
+
+// The files that a page downloads for the entry: every module it imports, itself included.
+async function filesOfEntry() {
+  const { metafile } = await esbuild.build({
+    absWorkingDir: root,
+    entryPoints: [browserEntry],
+    bundle: true,
+    format: 'esm',
+    platform: 'browser',
+    write: false,
+    metafile: true,
+    logLevel: 'warning',
+  });
+  return Object.keys(metafile.inputs);
+}
+
+describe('what the browser entry costs a page', () => {
+  test('at most 50 kB to download, each file gzipped', async () => {
+    const files = await filesOfEntry();
+    const sizes = files.map((file) => zlib.gzipSync(fs.readFileSync(path.join(root, file))).length);
+    const total = sizes.reduce((sum, size) => sum + size, 0);
+    console.log(`browser entry: ${files.length} files, ${(total / 1000).toFixed(1)} kB gzipped`);
+    assert.ok(total <= 50_000, `${total} bytes gzipped`);
+  });
+
+  // Its files are fetched and parsed first (modulepreload), so that the time is the entry's own:
+  // evaluating its modules, compiling and starting the WebAssembly module, the first answer. The
+  // bound holds for the quickest of five fresh pages, which a busy machine slows the least.
+  test('at most 15 ms from its import to the first answer', async () => {
+    const page = path.join(buildDir, 'startup.html');
+    const preloads = (await filesOfEntry()).map(
+      (file) => `<link rel="modulepreload" href="/${file}">`,
+    );
+    fs.writeFileSync(page, startupPage(preloads));
+    const times = [];
+    for (let run = 0; run < 5; ++run) {
+      const { milliseconds, answer } = await startupOf(
+        `${baseUrl}build-wasm/startup.html`,
+        preloads.length,
+      );
+      assert.deepEqual(answer, { lastName: 'Иванову', firstName: 'Ивану', gender: 'male' });
+      times.push(milliseconds);
+    }
+    times.sort((a, b) => a - b);
+    console.log(`browser start-up: ${times.map((t) => t.toFixed(1)).join(', ')} ms`);
+    assert.ok(times[0] <= 15, `${times[0]} ms`);
+  });
+});
+
+// A page that preloads the entry's files and, asked by startup(), times the import and a first
+// answer.
+function startupPage(preloads) {
+  return `<!doctype html>
+<meta charset="utf-8">
+<link rel="icon" href="data:,">
+<title>nolva_flex start-up</title>
+${preloads.join('\n')}
+<script>
+  window.startup = async () => {
+    const start = performance.now();
+    const { decline } = await import('/${browserEntry}');
+    const answer = decline({ lastName: 'Иванов', firstName: 'Иван', gender: 'male' }, 'dative');
+    return { milliseconds: performance.now() - start, answer };
+  };
+</script>
+`;
+}
+
+async function startupOf(url, files) {
+  const { page, problems } = await newPage();
+  await page.goto(url);
+  await page.waitForFunction(
+    (count) =>
+      performance.getEntriesByType('resource').filter((entry) => entry.name.endsWith('.mjs'))
+        .length === count,
+    files,
+    { timeout: 10000 },
+  );
+  const startup = await page.evaluate(() => window.startup());
+  await page.context().close();
+  assert.deepEqual(problems, []);
+  return startup;
+}
 
 describe('the demo page', () => {
   let page;

@@ -20,13 +20,22 @@ function ruleLanguages() {
     .map((line) => line.split(/\s+/)[1]);
 }
 
-// The string literals of the type alias `name` in index.d.ts.
-function literalsOfType(name) {
+// What the type alias `name` of index.d.ts stands for, without comments.
+function typeBody(name) {
   const declarations = fs.readFileSync(path.join(root, 'index.d.ts'), 'utf8');
   const alias = declarations.match(new RegExp(`export type ${name} =([^;]*);`));
   assert.ok(alias, `index.d.ts has no type ${name}`);
-  const body = alias[1].replace(/\/\/.*$/gm, '');
-  return [...body.matchAll(/'([^']*)'/g)].map((match) => match[1]);
+  return alias[1].replace(/\/\/.*$/gm, '');
+}
+
+// The string literals of the type alias `name`.
+function literalsOfType(name) {
+  return [...typeBody(name).matchAll(/'([^']*)'/g)].map((match) => match[1]);
+}
+
+// The number literals of the type alias `name`.
+function numbersOfType(name) {
+  return typeBody(name).split('|').map(Number);
 }
 
 describe('the vocabulary', () => {
@@ -46,6 +55,11 @@ describe('the vocabulary', () => {
       assert.deepEqual(literalsOfType(type), words);
     });
   }
+
+  test("index.d.ts's indices are those of the languages and the genders", () => {
+    assert.deepEqual(numbersOfType('LanguageIndex'), [...vocabulary.languages.keys()]);
+    assert.deepEqual(numbersOfType('SexCode'), [...vocabulary.genders.keys()]);
+  });
 
   test('takes each case by its full name, an alias and the engine name', () => {
     assert.deepEqual(vocabulary.engineCaseOf, {

@@ -7,7 +7,7 @@ const assert = require('node:assert/strict');
 const { describe, test } = require('node:test');
 
 const { decline, declineAll, declineFullName, detectGender } = require('../..');
-const { languageOfLetters } = require('../../lib/people/language.mjs');
+const { languageOfLetters } = require('../../lib/vocabulary.mjs');
 
 describe('the nominative is a case', () => {
   test('the person as normalised, as declineAll gives it', () => {
