@@ -1,7 +1,7 @@
 'use strict';
 // Properties of the CSV layer over generated files: every row out, in order, its cells
-// unchanged; quote errors reported on their physical line and every other row declined; a
-// status of 1 exactly when something was reported. And time that grows in proportion to the
+// unchanged and blank lines as they were; quote errors reported on their physical line and every
+// other row declined; a failed run (status 1) exactly when something was reported. And time that grows in proportion to the
 // input, whatever its longest field.
 
 const assert = require('node:assert/strict');
@@ -17,11 +17,7 @@ function startHeader(header, written) {
   const index = header.indexOf('Фамилия');
   return {
     added: ['Фамилия_genitive'].map(written),
-    declineRow: (row) => {
-      if (row.length !== header.length)
-        throw new (require('../../lib/cli/rows.js').RowProblem)('fields');
-      return [written(`${row[index]}|genitive`)];
-    },
+    declineRow: (row) => [written(`${row[index]}|genitive`)],
   };
 }
 
@@ -37,14 +33,14 @@ async function declined(text, pieceSize) {
     },
   });
   const reports = [];
-  const reported = await declineCsv({
+  const tally = await declineCsv({
     input: Readable.from(pieces),
     output,
     encoding: 'utf-8',
     startHeader,
     report: (line, message) => reports.push([line, message]),
   });
-  return { text: Buffer.concat(chunks).toString(), reports, reported };
+  return { text: Buffer.concat(chunks).toString(), reports, failed: tally.failed() };
 }
 
 const LINE_ENDS = ['\n', '\r\n', '\r'];
@@ -130,7 +126,7 @@ describe('generated files', () => {
           return;
         }
         if (r > 0 && row.cells.length !== 3) {
-          expectedReports.push(row.line);
+          assert.equal(back.text, '', `${where}, row ${r} is a blank line as it was`);
           return;
         }
         assert.deepEqual(back.fields.slice(0, row.cells.length), row.cells, `${where}, row ${r}`);
@@ -141,7 +137,7 @@ describe('generated files', () => {
         expectedReports,
         where,
       );
-      assert.equal(out.reported, expectedReports.length, where);
+      assert.equal(out.failed, expectedReports.length > 0, `${where}: status 1 iff reported`);
     }
   });
 });
@@ -162,7 +158,10 @@ describe('time', () => {
   // far for each new piece would take sixteen times as long.
   const shapes = [
     ['one quoted field of megabytes', (n) => `Фамилия\n"${'ф'.repeat(n)}"\n`],
-    ['one line with no line end', (n) => `Фамилия;x\n${'ф;'.repeat(n / 2)}`],
+    [
+      'one row of long fields with no line end',
+      (n) => `Ф;x\n${`${'ф'.repeat(1023)};`.repeat(n / 1024)}`,
+    ],
     ['many short rows', (n) => `Фамилия\n${'Иванов\r\n'.repeat(n / 8)}`],
   ];
   for (const [shape, textOf] of shapes) {

@@ -91,12 +91,18 @@ describe('the output file', () => {
     assert.ok(fs.lstatSync(link).isSymbolicLink(), 'the link stays a link');
   });
 
-  test('that is a device is written as it is, and stays a device', () => {
-    const { status } = nolvaFlex(['csv', '-', '-o', '/dev/null'], { input: staff });
+  test('that is a pipe is written as it is, and stays a pipe', async () => {
+    const fifo = path.join(folder, 'fifo.csv');
+    spawnSync('mkfifo', [fifo]);
+    const child = spawn(process.execPath, [bin, 'csv', '-', '--cases', 'genitive', '-o', fifo]);
+    child.stdin.end(staff);
+    const read = await fs.promises.readFile(fifo, 'utf8');
+    const status = await new Promise((resolve) => child.on('close', resolve));
+    assert.equal(read, declined);
     assert.equal(status, 0);
-    assert.ok(fs.statSync('/dev/null').isCharacterDevice());
+    assert.ok(fs.statSync(fifo).isFIFO());
     assert.deepEqual(
-      fs.readdirSync('/dev').filter((entry) => entry.endsWith('.tmp')),
+      fs.readdirSync(folder).filter((entry) => entry.endsWith('.tmp')),
       [],
     );
   });
