@@ -62,6 +62,7 @@ function remembered(find) {
   };
 }
 
+// What the people API throws for a name it cannot decline, rather than for a fault of its caller.
 function refusedByPeople(error) {
   return [RangeError, GenderUnknownError, NameOrderUnknownError].some(
     (kind) => error instanceof kind,
@@ -235,9 +236,9 @@ function rowDecliner(people, { columns, cases, lang, fullName = false, written =
   const hasName = (row) => {
     let names = 0;
     for (let i = 0; i < declined.length; ++i) {
-      const empty = row[declined[i].index].trim() === '';
-      declinedCells[i] = empty ? null : undefined;
-      if (!empty) ++names;
+      const blank = row[declined[i].index].trim() === '';
+      declinedCells[i] = blank ? null : undefined;
+      if (!blank) ++names;
     }
     return names > 0;
   };
@@ -369,4 +370,4 @@ function rowCompleter({ startHeader, report, writer, separator, tally }) {
   };
 }
 
-module.exports = { rowDecliner, rowCompleter, RowProblem, REASONS, genderWord };
+module.exports = { rowDecliner, rowCompleter, REASONS };
