@@ -102,17 +102,27 @@ void put_coded_change(const declension& d, text_units name, int32_t change, flex
                               answer->stack_units_);
 }
 
-// The overlay's endings begin with those of flex's table, by the same numbers, so its list
-// serves the changes of both.
-int32_t change_endings_count(int32_t lang) {
-  if (lang < 0 || static_cast<uint32_t>(lang) >= lang_count) return 0;
-  const lang_table& source = *mended_walk_tables[lang]->source;
-  return source.endings_rows * source.cases_num;
+namespace {
+
+// The walk whose endings a language's changes number: the overlay of the mends, whose endings
+// begin with those of flex's table by the same numbers, so that its list serves the changes of
+// both; or the patronymics'. Null for a language that is none.
+const walk_table* endings_walk(int32_t lang, bool patronymics) {
+  if (lang < 0 || static_cast<uint32_t>(lang) >= lang_count) return nullptr;
+  return patronymics ? patronymic_walk_tables[lang] : mended_walk_tables[lang];
 }
 
-text_units change_ending(int32_t lang, int32_t ending) {
-  if (ending < 0 || ending >= change_endings_count(lang)) return no_units;
-  const walk_table& walk = *mended_walk_tables[lang];
+}  // namespace
+
+int32_t change_endings_count(int32_t lang, bool patronymics) {
+  const walk_table* walk = endings_walk(lang, patronymics);
+  if (walk == nullptr) return 0;
+  return walk->source->endings_rows * walk->source->cases_num;
+}
+
+text_units change_ending(int32_t lang, bool patronymics, int32_t ending) {
+  if (ending < 0 || ending >= change_endings_count(lang, patronymics)) return no_units;
+  const walk_table& walk = *endings_walk(lang, patronymics);
   return {ending_units_of(walk, ending), walk.ending_lengths[ending]};
 }
 
@@ -121,10 +131,17 @@ bool declension_of_code(int32_t code, declension* out) {
   const int32_t ca = code & code_case_mask;
   const auto lang = static_cast<uint32_t>(code >> code_language_shift);
   if (ca >= case_count || lang >= lang_count) return false;
+  const bool female = (code & code_female) != 0;
+  if ((code & code_patronymic) != 0) {
+    if ((code & (code_surnames | code_mended)) != 0) return false;
+    const walk_table* walk = patronymic_walk_tables[lang];
+    *out = {walk, walk->source->names_root, ca, female, nullptr};
+    return true;
+  }
   const walk_table* walk = walk_tables[lang];
   const bool surnames = (code & code_surnames) != 0;
   const int32_t root = surnames ? walk->source->surnames_root : walk->source->names_root;
-  const declension flex{walk, root, ca, (code & code_female) != 0, nullptr};
+  const declension flex{walk, root, ca, female, nullptr};
   *out = (code & code_mended) != 0 ? with_mends(flex, static_cast<int32_t>(lang)) : flex;
   return true;
 }
@@ -139,6 +156,7 @@ protocol_constants_list protocol_constants() {
       {"surnamesCode", code_surnames},
       {"femaleCode", code_female},
       {"mendedCode", code_mended},
+      {"patronymicCode", code_patronymic},
       {"languageShift", code_language_shift},
       {"changeEndingBits", change_ending_bits},
       {"unchangedCode", unchanged_code},

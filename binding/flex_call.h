@@ -124,25 +124,28 @@ int32_t change_units_count(const declension& d, int32_t change);
 void put_coded_change(const declension& d, text_units name, int32_t change, flex_answer* answer);
 
 // The endings of a language's first names and surnames, by the number that change_code gives them,
-// as UTF-16, the same numbers for flex's tables and for the mended ones (mended_code_bit): the
-// units of ending number `ending`, for 0 <= ending < change_endings_count(lang); the empty text
-// for any other number, which no change names.
-int32_t change_endings_count(int32_t lang);
-text_units change_ending(int32_t lang, int32_t ending);
+// as UTF-16, the same numbers for flex's tables and for the mended ones (code_mended), or with
+// `patronymics` those of its patronymics (code_patronymic): the units of ending number `ending`,
+// for 0 <= ending < change_endings_count(lang, patronymics); the empty text for any other number,
+// which no change names.
+int32_t change_endings_count(int32_t lang, bool patronymics);
+text_units change_ending(int32_t lang, bool patronymics, int32_t ending);
 
 // A request of flex whose keywords and numbers a host has already told apart, in one small
 // number (the native module's flexCoded, which lib/engine/keyword-codes.mjs calls):
 //   bits 0-2 the case column (0 Gen .. case_count - 1 Abl), bit 3 the surnames (else the first
 //   names), bit 4 the female rules (sex code 1), bit 5 the rule data with its mends (the overlay
-//   of mended_walk_tables, which the people API declines with), and from bit 6 on the language
+//   of mended_walk_tables, which the people API declines with), bit 6 the patronymics' tables
+//   (flexPatronymic's request, with neither bit 3 nor bit 5), and from bit 7 on the language
 //   index, which takes as many bits as rules/languages.txt has languages.
-// Fills *out with the declension that find_declension finds for that request, over the mended
-// tables with code_mended; false for a number that is no such request.
+// Fills *out with the declension that find_declension (find_patronymic_declension) finds for that
+// request, over the mended tables with code_mended; false for a number that is no such request.
 constexpr int32_t code_case_mask = 7;
 constexpr int32_t code_surnames = 8;
 constexpr int32_t code_female = 16;
 constexpr int32_t code_mended = 32;
-constexpr int32_t code_language_shift = 6;
+constexpr int32_t code_patronymic = 64;
+constexpr int32_t code_language_shift = 7;
 bool declension_of_code(int32_t code, declension* out);
 
 // The numbers of the coded call that a host's JavaScript reads instead of writing them again, by
@@ -151,7 +154,7 @@ struct protocol_constant {
   const char* name;
   int32_t value;
 };
-constexpr std::size_t protocol_constants_count = 12;
+constexpr std::size_t protocol_constants_count = 13;
 using protocol_constants_list = std::array<protocol_constant, protocol_constants_count>;
 protocol_constants_list protocol_constants();
 

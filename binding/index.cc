@@ -223,26 +223,32 @@ napi_value flex_coded(napi_env env, napi_callback_info info) {
   return string_of(env, flex_outcome::declined, answer, &name);
 }
 
-// flexEndings(lang): the endings whose numbers flexCoded's changes give for the language `lang`
-// (0 or 1), as an array of strings; an empty array for any other language.
+// flexEndings(lang, patronymics): the endings whose numbers flexCoded's changes give for the
+// language `lang` (0 or 1), of its first names and surnames, or with `patronymics` true of its
+// patronymics, as an array of strings; an empty array for any other language.
 napi_value flex_endings(napi_env env, napi_callback_info info) {
-  std::size_t argc = 1;
-  napi_value lang_value = nullptr;
+  std::size_t argc = 2;
+  napi_value argv[2] = {nullptr, nullptr};
   napi_value endings = nullptr;
   int32_t lang = -1;
-  if (napi_get_cb_info(env, info, &argc, &lang_value, nullptr, nullptr) != napi_ok ||
+  if (napi_get_cb_info(env, info, &argc, argv, nullptr, nullptr) != napi_ok ||
       napi_create_array(env, &endings) != napi_ok) {
     return nullptr;
   }
   // Some runtimes read any value as a number here; a language must be one.
   napi_valuetype type = napi_undefined;
-  if (napi_typeof(env, lang_value, &type) != napi_ok || type != napi_number ||
-      napi_get_value_int32(env, lang_value, &lang) != napi_ok) {
+  if (napi_typeof(env, argv[0], &type) != napi_ok || type != napi_number ||
+      napi_get_value_int32(env, argv[0], &lang) != napi_ok) {
     lang = -1;
   }
-  const int32_t count = change_endings_count(lang);
+  bool patronymics = false;
+  if (argc < 2 || napi_typeof(env, argv[1], &type) != napi_ok || type != napi_boolean ||
+      napi_get_value_bool(env, argv[1], &patronymics) != napi_ok) {
+    patronymics = false;
+  }
+  const int32_t count = change_endings_count(lang, patronymics);
   for (int32_t ending = 0; ending < count; ++ending) {
-    const text_units units = change_ending(lang, ending);
+    const text_units units = change_ending(lang, patronymics, ending);
     napi_value string = nullptr;
     if (napi_create_string_utf16(env, units.units, static_cast<std::size_t>(units.count),
                                  &string) != napi_ok ||

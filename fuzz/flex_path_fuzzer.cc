@@ -122,7 +122,7 @@ void check_change_code(const declension& d, const flex_arguments& arguments,
   }
   NOLVA_FLEX_CHECK(change >= 0);
   const auto keep = static_cast<std::size_t>(change / change_endings);
-  const text_units ending = change_ending(arguments.lang, change % change_endings);
+  const text_units ending = change_ending(arguments.lang, false, change % change_endings);
   NOLVA_FLEX_CHECK(keep <= name.size() && ending.count > 0);
   NOLVA_FLEX_CHECK(answer.substr(0, keep) == name.substr(0, keep));
   NOLVA_FLEX_CHECK(answer.substr(keep) ==

@@ -40,12 +40,15 @@ void write_nodes(std::ostream& out, const std::string& name, const built_table& 
   out << "};\n";
 }
 
+// A table without edges (an overlay of no mends) still defines the array, with one edge that no
+// node's range holds, since C++ has no arrays of no elements.
 void write_edges(std::ostream& out, const std::string& name, const built_table& table) {
   out << "constexpr trie_edge " << name << "_edges[] = {";
   size_t column = 0;
   for (const trie_edge& e : table.edges) {
     out << (column++ % 6 == 0 ? "\n   " : "") << " {" << e.symbol << ", " << e.target << "},";
   }
+  if (table.edges.empty()) out << "{0, -1}";
   out << "\n};\n";
 }
 

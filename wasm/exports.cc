@@ -112,15 +112,15 @@ int32_t nolva_flex_change_coded(int32_t name_count, int32_t code) {
   return change_code(d, name.read(name_count));
 }
 
-// flexEndings: how many endings the changes of language `lang` number, and ending `ending` of
-// them put into `answer`, with the count of its units.
+// flexEndings: how many endings the changes of language `lang` number (of its patronymics when
+// `patronymics` is 1), and ending `ending` of them put into `answer`, with the count of its units.
 NOLVA_FLEX_WASM_EXPORT("nolva_flex_change_endings_count")
-int32_t nolva_flex_change_endings_count(int32_t lang) {
-  return nolva_flex::change_endings_count(lang);
+int32_t nolva_flex_change_endings_count(int32_t lang, int32_t patronymics) {
+  return nolva_flex::change_endings_count(lang, patronymics == 1);
 }
 NOLVA_FLEX_WASM_EXPORT("nolva_flex_change_ending")
-int32_t nolva_flex_change_ending(int32_t lang, int32_t ending) {
-  const nolva_flex::text_units units = nolva_flex::change_ending(lang, ending);
+int32_t nolva_flex_change_ending(int32_t lang, int32_t patronymics, int32_t ending) {
+  const nolva_flex::text_units units = nolva_flex::change_ending(lang, patronymics == 1, ending);
   std::copy_n(units.units, units.count, nolva_flex::answer);
   return units.count;
 }

@@ -40,17 +40,27 @@ function answerReader({ changeEndingBits }) {
       : answer;
 }
 
-// The binding with its flex taken through flexCoded where it can be, and flexMended; a binding
-// without flexCoded stays as it is. A binding with flexEndings gives the endings that its changes
-// name, the same numbers with the mends as without.
+// The binding with its flex and flexPatronymic taken through flexCoded where they can be, and
+// flexMended; a binding without flexCoded stays as it is. A binding with flexEndings gives the
+// endings that its changes name, the same numbers with the mends as without, and those of the
+// patronymics apart.
 export function withKeywordCodes(binding) {
-  const { flex: readingFlex, flexCoded, flexEndings, flexProtocol } = binding;
+  const {
+    flex: readingFlex,
+    flexPatronymic: readingFlexPatronymic,
+    flexCoded,
+    flexEndings,
+    flexProtocol,
+  } = binding;
   if (typeof flexCoded !== 'function') return binding;
   const { caseColumn, kindCode, languageCode, sexCode } = requestCoder(flexProtocol);
   const answerOf = answerReader(flexProtocol);
-  const endingsByLanguage = Array.from({ length: flexProtocol.languageCount }, (_, lang) =>
-    typeof flexEndings === 'function' ? flexEndings(lang) : [],
-  );
+  const endingsOf = (patronymics) =>
+    Array.from({ length: flexProtocol.languageCount }, (_, lang) =>
+      typeof flexEndings === 'function' ? flexEndings(lang, patronymics) : [],
+    );
+  const endingsByLanguage = endingsOf(false);
+  const patronymicEndingsByLanguage = endingsOf(true);
 
   // The code of a usual request, or -1.
   function codeOf(name, sex, caseName, kind, lang) {
@@ -64,6 +74,15 @@ export function withKeywordCodes(binding) {
 
   function coded(name, code, lang) {
     return answerOf(flexCoded(name, code), name, endingsByLanguage[lang | 0]);
+  }
+
+  // flexPatronymic through flexCoded where it can be: the patronymics' tables by their bit of the
+  // code, their changes by the patronymics' endings.
+  function flexPatronymic(name, sex, caseName, lang) {
+    const code = codeOf(name, sex, caseName, 'names', lang);
+    if (code < 0) return readingFlexPatronymic(name, sex, caseName, lang);
+    const answer = flexCoded(name, code | flexProtocol.patronymicCode);
+    return answerOf(answer, name, patronymicEndingsByLanguage[lang | 0]);
   }
 
   function flex(name, sex, caseName, kind, lang) {
@@ -80,5 +99,5 @@ export function withKeywordCodes(binding) {
     if (code < 0) throw new RangeError(`flexMended takes no request ${caseName}, ${kind}`);
     return coded(name, code | flexProtocol.mendedCode, lang);
   }
-  return { ...binding, flex, flexMended };
+  return { ...binding, flex, flexMended, flexPatronymic };
 }

@@ -177,15 +177,16 @@ export function createWasmEngine(module) {
     return answerOr(nameText, exports.nolva_flex_flex_coded(count, request));
   }
 
-  // A language that is not a number reads as none, as in the native module.
-  function flexEndings(lang) {
+  // A language that is not a number reads as none, and `patronymics` is true only for true, as in
+  // the native module.
+  function flexEndings(lang, patronymics) {
     const language = typeof lang === 'number' ? lang : -1;
+    const table = patronymics === true ? 1 : 0;
     const endings = [];
-    const count = exports.nolva_flex_change_endings_count(language);
+    const count = exports.nolva_flex_change_endings_count(language, table);
     for (let ending = 0; ending < count; ++ending) {
-      endings.push(
-        stringOf(currentUnits(), answerAddress, exports.nolva_flex_change_ending(language, ending)),
-      );
+      const units = exports.nolva_flex_change_ending(language, table, ending);
+      endings.push(stringOf(currentUnits(), answerAddress, units));
     }
     return endings;
   }

@@ -6,13 +6,16 @@ import { firstNameLists } from './first-name-lists.mjs';
 const listsByLanguage = [firstNameLists.ru, firstNameLists.uk];
 const maps = [];
 
+const otherLetters = /[ё\u2019\u02BC]/;
+const otherApostrophes = /[\u2019\u02BC]/g;
+
 // A name's key: small letters, ё read as е (Семён and Семен are one name) and every apostrophe
 // as U+0027 (Мар’яна, Мар'яна).
 export function nameKey(name) {
-  return name
-    .toLowerCase()
-    .replaceAll('ё', 'е')
-    .replace(/[\u2019\u02BC]/g, "'");
+  const lower = name.toLowerCase();
+  return otherLetters.test(lower)
+    ? lower.replaceAll('ё', 'е').replace(otherApostrophes, "'")
+    : lower;
 }
 
 function mapOf(lang) {

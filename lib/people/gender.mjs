@@ -37,15 +37,17 @@ export function genderBySuffix(text, table) {
   return undefined;
 }
 
-// The first part of a first name (Анна of Анна-Мария), as the engine reads it.
+// The first part of a first name (Анна of Анна-Мария).
 function firstPart(text) {
-  return capitalised(withEngineApostrophes(text.split(joiner)[0]));
+  const end = text.search(joiner);
+  return end < 0 ? text : text.slice(0, end);
 }
 
 // The gender of a first name that the lists do not hold, guessed: the sex for which alone the
 // first-name rules decline it (a name in a consonant has no female rule), else its ending: а or
 // я female, a consonant, й or ь male.
-function guessedGenderOfFirstName(name, lang, flex) {
+function guessedGenderOfFirstName(part, lang, flex) {
+  const name = capitalised(withEngineApostrophes(part));
   const asMale = flex(name, 0, 'Gen', 'names', lang) !== name;
   const asFemale = flex(name, 1, 'Gen', 'names', lang) !== name;
   if (asMale !== asFemale) return asMale ? 'male' : 'female';

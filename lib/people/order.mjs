@@ -25,10 +25,12 @@ export function wordsOf(text) {
   let count = 0;
   let space = '';
   let previous;
-  for (const [piece] of text.matchAll(/\S+|\s+/g)) {
-    if (/^\s/.test(piece)) {
+  for (const [piece, word] of text.matchAll(/(\S+)|\s+/g)) {
+    if (word === undefined) {
       if (count <= mostWords) space = piece;
-    } else if (!turkicParticle.test(piece)) {
+      continue;
+    }
+    if (!turkicParticle.test(piece)) {
       ++count;
       if (count > 1 && count <= mostWords) pieces.push(space);
       if (count <= mostWords) pieces.push(piece);
@@ -41,7 +43,7 @@ export function wordsOf(text) {
     } else if (count <= mostWords) {
       pieces[pieces.length - 1] += space + piece;
     }
-    if (!/^\s/.test(piece)) previous = piece;
+    previous = piece;
   }
   return { pieces, count };
 }

@@ -31,7 +31,8 @@ std::vector<std::u16string> names_to_decline() {
   std::vector<std::u16string> names;
   for (const char* utf8 : {"Иван", "Лев", "Анна-Мария", "Салтыков-Щедрин", "Иванова", "Олена",
                            "Шевченко", "Коцюбинська", "Любовь", "Воробей", "John", "Ка-Ка", "-",
-                           "Иван-", "-Петров", "аў", "Иван\u00A0Петров", "Я", "Ёж"}) {
+                           "Иван-", "-Петров", "аў", "Иван\u00A0Петров", "Я", "Ёж", "Иванович",
+                           "Ильич", "Петровна", "Григорович", "Петрівна", "Гейдар-оглы"}) {
     std::u16string units(std::string(utf8).size() + 1, u'\0');
     units.resize(static_cast<size_t>(cp1251_to_utf16(units.data(), cp1251(utf8).c_str())));
     names.push_back(units);
@@ -79,14 +80,15 @@ TEST(FlexCall, DeclinesAsDeclineWordsDoes) {
   }
 }
 
-// The answer that change_code's number stands for, made from the name's units as the module's
-// caller makes it; nullopt for no_change_code.
+// The answer that change_code's number stands for under the request `code`, made from the name's
+// units as the module's caller makes it; nullopt for no_change_code.
 std::optional<std::u16string> answer_of_change(const std::u16string& name, int32_t change,
-                                               int32_t lang) {
+                                               int32_t code) {
   if (change == no_change_code) return std::nullopt;
   if (change == unchanged_code) return name;
   EXPECT_GE(change, 0);
-  const text_units ending = change_ending(lang, change % change_endings);
+  const text_units ending = change_ending(code >> code_language_shift,
+                                          (code & code_patronymic) != 0, change % change_endings);
   EXPECT_GT(ending.count, 0) << change;
   return name.substr(0, static_cast<size_t>(change / change_endings)) +
          std::u16string(ending.units, static_cast<size_t>(ending.count));
@@ -114,7 +116,7 @@ TEST(ChangeCode, StandsForTheAnswerOfANameOfOnePartAndDefersTheRest) {
       EXPECT_EQ(change != no_change_code, one_part) << code;
       if (change == no_change_code) continue;
       ASSERT_EQ(outcome, flex_outcome::declined) << code;
-      EXPECT_EQ(answer_of_change(name, change, code >> code_language_shift),
+      EXPECT_EQ(answer_of_change(name, change, code),
                 std::u16string(answer.units(), static_cast<size_t>(answer.count())))
           << code;
       if (change >= 0) {
@@ -134,7 +136,8 @@ TEST(ChangeCode, StandsForTheAnswerOfANameOfOnePartAndDefersTheRest) {
 TEST(ChangeCode, FindsAHyphenAtEveryPlaceInNamesOfUpTo24Units) {
   // The hyphen is looked for four units at a time before the name is converted.
   declension d{};
-  ASSERT_TRUE(declension_of_code(1 | code_female, &d));
+  const int32_t code = 1 | code_female;
+  ASSERT_TRUE(declension_of_code(code, &d));
   for (size_t len = 1; len <= 24; ++len) {
     for (size_t at = 0; at <= len; ++at) {
       std::u16string name(len, u'а');
@@ -145,11 +148,27 @@ TEST(ChangeCode, FindsAHyphenAtEveryPlaceInNamesOfUpTo24Units) {
       flex_answer answer;
       ASSERT_EQ(decline_name(d, units, &answer), flex_outcome::declined);
       if (change != no_change_code) {
-        EXPECT_EQ(answer_of_change(name, change, 0),
+        EXPECT_EQ(answer_of_change(name, change, code),
                   std::u16string(answer.units(), static_cast<size_t>(answer.count())))
             << "length " << len;
       }
     }
+  }
+}
+
+// The units of each of `table`'s `count` endings: those that change_ending gives for them.
+void expect_endings_of(const lang_table& table, int32_t count, int32_t lang, bool patronymics) {
+  for (int32_t ending = 0; ending < count; ++ending) {
+    const text_units units = change_ending(lang, patronymics, ending);
+    const char* bytes = table.endings[ending];
+    std::u16string expected(bytes != nullptr ? std::strlen(bytes) + 1 : 1, u'\0');
+    expected.resize(bytes != nullptr ? static_cast<size_t>(cp1251_to_utf16(expected.data(), bytes))
+                                     : 0);
+    EXPECT_EQ(std::u16string(units.units, static_cast<size_t>(units.count)), expected)
+        << lang << " " << patronymics << " " << ending;
+  }
+  for (const int32_t ending : {-1, count, change_endings, INT32_MIN}) {
+    EXPECT_EQ(change_ending(lang, patronymics, ending).count, 0) << lang << " " << ending;
   }
 }
 
@@ -158,29 +177,24 @@ TEST(ChangeCode, NumbersEveryEndingOfTheTablesAndNothingElse) {
     // The mended tables' endings, which begin with those of flex's tables by the same numbers.
     const lang_table& source = *mended_walk_tables[lang]->source;
     const lang_table& flex_source = *langs[lang];
-    const int32_t count = change_endings_count(lang);
+    const int32_t count = change_endings_count(lang, false);
     ASSERT_EQ(count, source.endings_rows * source.cases_num);
     ASSERT_GE(count, flex_source.endings_rows * flex_source.cases_num);
     for (int32_t ending = 0; ending < flex_source.endings_rows * flex_source.cases_num; ++ending) {
       EXPECT_STREQ(source.endings[ending], flex_source.endings[ending]) << lang << " " << ending;
     }
     EXPECT_LE(count, change_endings) << "an ending's number would not fit its change's number";
-    for (int32_t ending = 0; ending < count; ++ending) {
-      const text_units units = change_ending(lang, ending);
-      const char* bytes = source.endings[ending];
-      std::u16string expected(bytes != nullptr ? std::strlen(bytes) + 1 : 1, u'\0');
-      expected.resize(bytes != nullptr
-                          ? static_cast<size_t>(cp1251_to_utf16(expected.data(), bytes))
-                          : 0);
-      EXPECT_EQ(std::u16string(units.units, static_cast<size_t>(units.count)), expected)
-          << lang << " " << ending;
-    }
-    for (const int32_t ending : {-1, count, change_endings, INT32_MIN}) {
-      EXPECT_EQ(change_ending(lang, ending).count, 0) << lang << " " << ending;
-    }
+    expect_endings_of(source, count, lang, false);
+    // The patronymics' endings, numbered by their own table.
+    const lang_table& patronymics = *patronymic_langs[lang];
+    const int32_t patronymic_count = change_endings_count(lang, true);
+    ASSERT_EQ(patronymic_count, patronymics.endings_rows * patronymics.cases_num);
+    EXPECT_LE(patronymic_count, change_endings);
+    expect_endings_of(patronymics, patronymic_count, lang, true);
   }
   for (const int32_t lang : {-1, static_cast<int32_t>(lang_count), INT32_MAX}) {
-    EXPECT_EQ(change_endings_count(lang), 0);
+    EXPECT_EQ(change_endings_count(lang, false), 0);
+    EXPECT_EQ(change_endings_count(lang, true), 0);
   }
 }
 
@@ -192,14 +206,30 @@ TEST(DeclensionOfCode, IsTheDeclensionOfTheKeywordsItStandsFor) {
       EXPECT_FALSE(declension_of_code(code, &coded)) << code;
       continue;
     }
+    const int32_t sex = (code & code_female) != 0 ? 1 : 0;
+    const int32_t lang = code >> code_language_shift;
     declension found{};
-    ASSERT_TRUE(find_declension(case_names[ca], (code & code_female) != 0 ? 1 : 0,
-                                kinds[(code & code_surnames) != 0 ? 1 : 0],
-                                code >> code_language_shift, &found));
+    if ((code & code_patronymic) != 0) {
+      // flexPatronymic's request, which has no kind and no mends.
+      if ((code & (code_surnames | code_mended)) != 0) {
+        EXPECT_FALSE(declension_of_code(code, &coded)) << code;
+        continue;
+      }
+      ASSERT_TRUE(find_patronymic_declension(case_names[ca], sex, lang, &found));
+      ASSERT_TRUE(declension_of_code(code, &coded)) << code;
+      EXPECT_EQ(coded.walk, found.walk) << code;
+      EXPECT_EQ(coded.under, nullptr) << code;
+      EXPECT_EQ(coded.root, found.root) << code;
+      EXPECT_EQ(coded.case_index, found.case_index) << code;
+      EXPECT_EQ(coded.female, found.female) << code;
+      continue;
+    }
+    ASSERT_TRUE(find_declension(case_names[ca], sex, kinds[(code & code_surnames) != 0 ? 1 : 0],
+                                lang, &found));
     ASSERT_TRUE(declension_of_code(code, &coded)) << code;
     // With code_mended, the mends' overlay over the tables that flex walks.
     const bool mended = (code & code_mended) != 0;
-    EXPECT_EQ(coded.walk, mended ? mended_walk_tables[code >> code_language_shift] : found.walk)
+    EXPECT_EQ(coded.walk, mended ? mended_walk_tables[lang] : found.walk)
         << code;
     EXPECT_EQ(coded.under, mended ? found.walk : nullptr) << code;
     EXPECT_EQ(coded.root, found.root) << code;
@@ -229,9 +259,14 @@ TEST(ProtocolConstants, NameEachNumberOfTheCodedCallOnce) {
   EXPECT_EQ(value_of("longestName"), max_name_len);
   EXPECT_EQ(value_of("nameUnitsRead"), max_name_len + 1);
   EXPECT_EQ(value_of("femaleCode"), code_female);
+  EXPECT_EQ(value_of("patronymicCode"), code_patronymic);
   // The fields of a code do not overlap: the language comes above the others.
-  EXPECT_EQ(code_case_mask & (code_surnames | code_female), 0);
-  EXPECT_EQ((code_surnames | code_female) >> code_language_shift, 0);
+  const int32_t flags = code_surnames | code_female | code_mended | code_patronymic;
+  EXPECT_EQ(code_case_mask & flags, 0);
+  EXPECT_EQ(flags >> code_language_shift, 0);
+  for (const int32_t flag : {code_surnames, code_female, code_mended, code_patronymic}) {
+    EXPECT_EQ(flag & (flags & ~flag), 0) << flag;
+  }
   EXPECT_GE(code_case_mask + 1, case_count);
 }
 

@@ -120,6 +120,70 @@ describe('flex through the keyword codes', () => {
     assert.ok(calls > 100000);
   });
 
+  test("flexPatronymic gives what the module's flexPatronymic gives for every mix of arguments", () => {
+    const patronymics = [
+      ...names,
+      'Иванович',
+      'Ильич',
+      'Кузьмич',
+      'Петровна',
+      'Ильинична',
+      'Григорович',
+      'Петрівна',
+      'Миколаївна',
+      'Гейдар оглы',
+      'Иванович-Петров',
+      'ИВАНОВИЧ',
+    ];
+    let calls = 0;
+    for (const name of patronymics) {
+      for (const sex of sexes) {
+        for (const caseName of caseNames) {
+          for (const lang of langs) {
+            const expected = binding.flexPatronymic(name, sex, caseName, lang);
+            const got = coded.flexPatronymic(name, sex, caseName, lang);
+            if (got !== expected) {
+              assert.equal(
+                got,
+                expected,
+                `flexPatronymic(${[name, sex, caseName, lang].map(shown).join(', ')})`,
+              );
+            }
+            ++calls;
+          }
+        }
+      }
+    }
+    assert.ok(calls > 20000);
+    assert.equal(coded.flexPatronymic('Ильич', 0, 'Ins', 0), 'Ильичом');
+    assert.equal(coded.flexPatronymic('Петрівна', 1, 'Dat', 1), 'Петрівні');
+  });
+
+  test('flexPatronymic takes flexCoded with the patronymic bit for the usual requests', () => {
+    const taken = [];
+    const spy = withKeywordCodes({
+      flexPatronymic: (...args) => {
+        taken.push(['flexPatronymic', ...args]);
+        return 'plain';
+      },
+      flexCoded: (name, code) => {
+        taken.push(['flexCoded', name, code]);
+        return 'coded';
+      },
+      flexProtocol: protocol,
+    });
+    assert.equal(spy.flexPatronymic('Иванович', 0, 'Dat', 1), 'coded');
+    assert.equal(spy.flexPatronymic('Петровна', 1, 'Abl', 0), 'coded');
+    assert.equal(spy.flexPatronymic('Иванович', 0, 'dat', 0), 'plain');
+    assert.equal(spy.flexPatronymic('Иванович', '0', 'Dat', 0), 'plain');
+    assert.deepEqual(taken, [
+      ['flexCoded', 'Иванович', 1 | protocol.patronymicCode | languageCode(1)],
+      ['flexCoded', 'Петровна', 4 | femaleCode | protocol.patronymicCode],
+      ['flexPatronymic', 'Иванович', 0, 'dat', 0],
+      ['flexPatronymic', 'Иванович', '0', 'Dat', 0],
+    ]);
+  });
+
   test('takes flexCoded exactly for a known case name and kind with numbers for sex and a language of the module', () => {
     const taken = [];
     const named = { toString: () => 'Анна' };
@@ -255,6 +319,20 @@ describe('flex through the keyword codes', () => {
       assert.notEqual(binding.flex('Иванова', 1, 'Gen', 'surnames', lang), 'Иванова');
     }
     for (const lang of [2, -1, 'x', undefined]) assert.deepEqual(binding.flexEndings(lang), []);
+    for (const lang of languages.keys()) {
+      // The patronymics' own endings, which their changes name; only true asks for them.
+      const endings = binding.flexEndings(lang, true);
+      assert.ok(endings.length >= 10 && endings.length !== binding.flexEndings(lang).length);
+      const code = protocol.patronymicCode | languageCode(lang) | 1;
+      const change = binding.flexCoded('Иванович', code);
+      assert.equal(typeof change, 'number');
+      assert.equal(
+        'Иванович'.slice(0, change >>> changeEndingBits) +
+          endings[change & ((1 << changeEndingBits) - 1)],
+        'Ивановичу',
+      );
+      assert.deepEqual(binding.flexEndings(lang, 1), binding.flexEndings(lang));
+    }
     if (process.env.NOLVA_FLEX_BACKEND !== 'wasm') {
       // An answer of 13 units or more, which JavaScript would join into a rope, the native module
       // makes as a string.

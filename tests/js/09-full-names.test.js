@@ -74,22 +74,30 @@ describe('errors of full names', () => {
 // The best of several runs of `call`, in milliseconds.
 function fastest(call) {
   let best = Infinity;
-  for (let run = 0; run < 7; ++run) {
+  for (let run = 0; run < 9; ++run) {
     const start = process.hrtime.bigint();
     call();
     best = Math.min(best, Number(process.hrtime.bigint() - start) / 1e6);
+    if (best > 200) break; // a run this long needs no second one
   }
   return best;
 }
 
-// Doubling a text of `size` twice must not take much more than four times as long: a quadratic
-// cost would take sixteen. (One doubling alone is too close to call for the garbage collector's
-// share on a busy machine.)
+// Doubling a text of `size` three times must not take much more than eight times as long: a
+// quadratic cost would take sixty-four. The bound is three times eight, for the garbage
+// collector's share, and the measure is taken up to three times, for a busy machine: a cost that
+// grows faster fails all three.
 function assertLinear(makeText, call, size) {
   const small = makeText(size);
-  const large = makeText(4 * size);
-  const ratio = fastest(() => call(large)) / fastest(() => call(small));
-  assert.ok(ratio < 8, `four times the text took ${ratio.toFixed(1)} times as long`);
+  const large = makeText(8 * size);
+  const ratios = [];
+  while (ratios.length < 3) {
+    ratios.push(fastest(() => call(large)) / fastest(() => call(small)));
+    if (ratios.at(-1) < 24) return;
+  }
+  assert.fail(
+    `eight times the text took ${ratios.map((r) => r.toFixed(1)).join(', ')} times as long`,
+  );
 }
 
 function quietly(call) {
@@ -112,7 +120,7 @@ describe('time linear in the text', () => {
       assertLinear(
         makeText,
         quietly((text) => declineFullName(text, 'genitive')),
-        100000,
+        50000,
       );
     });
   }

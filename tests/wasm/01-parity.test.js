@@ -172,15 +172,17 @@ test('the vocative: every example of tests/data/vocative.tsv and 100,000 generat
 });
 
 // The answer of flexCoded: its string, or the one its change number stands for (the kept units of
-// the name, then the language's numbered ending of flexEndings). The two backends may give the
-// same answer either way: the native module makes long ones as strings.
+// the name, then the language's numbered ending of flexEndings, of the patronymics' for a code
+// with their bit). The two backends may give the same answer either way: the native module makes
+// long ones as strings.
 function codedAnswer(engine, endings) {
-  const { changeEndingBits, languageShift } = engine.flexProtocol;
+  const { changeEndingBits, languageShift, patronymicCode } = engine.flexProtocol;
   return (name, code) => {
     const answer = engine.flexCoded(name, code);
+    const table = endings[(code & patronymicCode) !== 0 ? 1 : 0];
     return typeof answer === 'number'
       ? name.slice(0, answer >>> changeEndingBits) +
-          endings[code >> languageShift][answer & ((1 << changeEndingBits) - 1)]
+          table[code >> languageShift][answer & ((1 << changeEndingBits) - 1)]
       : answer;
   };
 }
@@ -192,7 +194,9 @@ test('flexCoded of both over every code, and numbers that are no code', () => {
   assert.deepEqual(rawWasm.flexProtocol, native.flexProtocol);
   const { languageCount, languageShift } = native.flexProtocol;
   const endingsOf = (engine) =>
-    Array.from({ length: languageCount }, (_, lang) => engine.flexEndings(lang));
+    [false, true].map((patronymics) =>
+      Array.from({ length: languageCount }, (_, lang) => engine.flexEndings(lang, patronymics)),
+    );
   assert.deepEqual(endingsOf(rawWasm), endingsOf(native));
   const nativeAnswer = codedAnswer(native, endingsOf(native));
   const wasmAnswer = codedAnswer(rawWasm, endingsOf(rawWasm));

@@ -255,6 +255,15 @@ describe('the demo page', () => {
     assert.equal((await table()).dative, 'Саше Ким');
   });
 
+  test('reads two words in either order, and asks for the patronymic when it cannot tell', async () => {
+    await page.click('label[for="gender-auto"]');
+    await page.fill('#full-name', 'Блок Александр');
+    assert.equal((await table()).genitive, 'Блока Александра');
+    await page.fill('#full-name', 'Кох Шварц');
+    assert.match(await page.textContent('#message'), /add the patronymic/);
+    assert.equal((await table()).genitive, '');
+  });
+
   test('in Ukrainian, with the case names of that language', async () => {
     await page.selectOption('#language', 'uk');
     await page.fill('#full-name', 'Шевченко Олена Петрівна');
