@@ -356,6 +356,19 @@ describe('summary', () => {
     assert.equal(status, 1);
   });
 
+  test('a row whose quotes are wrong counts as not declined, a long one as declined', async () => {
+    const input = 'Фамилия;x\n"Иванов"x;м\nПетров;y;z\n';
+    const { status, stderr } = await nolvaFlex(['csv', '-q', '--cases', 'genitive'], input);
+    assert.equal(
+      stderr,
+      lines(
+        'nolva-flex: 2 rows: 1 declined, 1 not declined; 2 reported: 1 more fields than the ' +
+          'header, 1 quotes out of place',
+      ),
+    );
+    assert.equal(status, 1);
+  });
+
   test('nothing reported, no summary', async () => {
     const { status, stderr } = await nolvaFlex(['csv', '--quiet', 'patronymics.csv']);
     assert.equal(stderr, '');

@@ -47,7 +47,14 @@ let baseUrl;
 let browser;
 
 before(async () => {
-  server = createStaticServer(root);
+  // The demo page and the test pages, with the package's browser entry, which the plain page
+  // names through an import map.
+  server = createStaticServer(root, [
+    'demo/index.html',
+    'tests/wasm/fixtures/plain.html',
+    'lib/browser.mjs',
+    'build-wasm/browser-bundle/index.html',
+  ]);
   baseUrl = await listen(server, 0);
   // The flags keep a headless browser from reaching out to the network at start.
   browser = await chromium.launch({
