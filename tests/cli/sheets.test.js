@@ -391,6 +391,16 @@ describe('summary', () => {
   });
 });
 
+describe('options of the CSV mode alone', () => {
+  for (const option of ['--full-name', '--full-name=ФИО', '-q', '--quiet']) {
+    test(`${option} with names is a usage error`, async () => {
+      const { status, stderr } = await nolvaFlex([option, 'Иванов Иван']);
+      assert.match(stderr, /^nolva-flex: --(full-name|quiet) is not an option of nolva-flex NAME/);
+      assert.equal(status, 2);
+    });
+  }
+});
+
 describe('help', () => {
   test('lists every header word, gender word and option', async () => {
     const { stdout } = await nolvaFlex(['--help']);
