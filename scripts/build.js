@@ -21,6 +21,8 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 
+const { writeCommonJsEntry } = require('./commonjs.js');
+
 const root = path.join(__dirname, '..');
 const jobs = String(os.availableParallelism());
 const prebuildsDir = path.join(root, 'prebuilds');
@@ -57,19 +59,23 @@ function runConcurrently(command, args) {
 }
 
 // The options of a command line: `flags` are the switches it takes, `valued` those that take a
-// value (a list each, as --target may come more than once); -DNAME=VALUE go to CMake. Anything
-// else is refused, so that no option is silently ignored.
-function parseArguments(command, args, { flags = [], valued = [] }) {
+// value, given once, and `repeated` those that take one each time they come (a list); -DNAME=VALUE
+// go to CMake. Anything else is refused, so that no option is silently ignored.
+function parseArguments(command, args, { flags = [], valued = [], repeated = [] }) {
   const options = { defines: [] };
-  for (const name of valued) options[name] = [];
+  for (const name of repeated) options[name] = [];
+  const takesValue = (name) => valued.includes(name) || repeated.includes(name);
   for (let i = 0; i < args.length; ++i) {
     const name = args[i].replace(/^--/, '');
     if (args[i].startsWith('-D')) options.defines.push(args[i]);
     else if (args[i].startsWith('--') && flags.includes(name)) options[name] = true;
-    else if (args[i].startsWith('--') && valued.includes(name) && i + 1 < args.length)
-      options[name].push(args[++i]);
-    else {
-      const accepted = [...flags, ...valued.map((option) => `${option} VALUE`)];
+    else if (args[i].startsWith('--') && takesValue(name) && i + 1 < args.length) {
+      if (valued.includes(name) && name in options) throw new Error(`${args[i]} comes twice`);
+      const value = args[++i];
+      if (repeated.includes(name)) options[name].push(value);
+      else options[name] = value;
+    } else {
+      const accepted = [...flags, ...[...valued, ...repeated].map((option) => `${option} VALUE`)];
       throw new Error(
         `${command} does not take ${args[i]}; it takes ` +
           `${[...accepted.map((option) => `--${option}`), '-DNAME=VALUE'].join(', ')}`,
@@ -79,10 +85,9 @@ function parseArguments(command, args, { flags = [], valued = [] }) {
   return options;
 }
 
-// The one --build-dir a command may be given, else its default folder.
+// The --build-dir a command was given, else its default folder.
 function buildDirOf(options, defaultDir) {
-  if (options['build-dir'].length > 1) throw new Error('--build-dir is given more than once');
-  return path.resolve(options['build-dir'][0] ?? path.join(root, defaultDir));
+  return path.resolve(options['build-dir'] ?? path.join(root, defaultDir));
 }
 
 const onOff = (on) => (on ? 'ON' : 'OFF');
@@ -104,6 +109,7 @@ function configureNative({ tests, bench, buildDir, defines }) {
 function buildNative(options) {
   configureNative(options);
   run('cmake', ['--build', options.buildDir, '--parallel', jobs]);
+  writeCommonJsEntry();
 }
 
 function copyInto(folder, file) {
@@ -171,6 +177,7 @@ function shipWasm(buildDir) {
   copyInto(prebuildsDir, file);
   writeEmbeddedWasm(file, path.join(prebuildsDir, 'nolva_flex_wasm.mjs'));
   writeBrowserBundle(path.join(prebuildsDir, 'nolva_flex_browser.mjs'));
+  writeCommonJsEntry();
 }
 
 function buildWasm({ buildDir, defines }) {
@@ -236,12 +243,19 @@ async function wasmPrebuild(rulegen, defines) {
   shipWasm(buildDir);
 }
 
-async function prebuilds({ target, defines }) {
+function checkPrebuildTargets({ target }) {
   const unknown = target.filter((name) => !prebuildTargets.includes(name));
   if (unknown.length > 0) {
-    throw new Error(`no prebuild target ${unknown.join(', ')}; the targets are ${prebuildTargets}`);
+    throw new Error(
+      `no prebuild target ${unknown.join(', ')}; the targets are ${prebuildTargets.join(', ')}`,
+    );
   }
+}
+
+async function prebuilds({ target, defines }) {
   const targets = target.length > 0 ? target : prebuildTargets;
+  // The Node.js entry ships with any set of targets.
+  writeCommonJsEntry();
   // Linux's C++ runtime goes into the module, which so loads where no libstdc++ is installed.
   const hostDefines = process.platform === 'linux' ? ['-DNOLVA_FLEX_PREBUILD=ON'] : [];
   const buildDir = path.join(root, 'build-prebuild');
@@ -279,7 +293,7 @@ const commands = {
     accepts: { valued: ['build-dir'] },
     build: (options) => buildWasm({ ...options, buildDir: buildDirOf(options, 'build-wasm') }),
   },
-  prebuilds: { accepts: { valued: ['target'] }, build: prebuilds },
+  prebuilds: { accepts: { repeated: ['target'] }, check: checkPrebuildTargets, build: prebuilds },
 };
 
 function main([command, ...rest]) {
@@ -295,6 +309,7 @@ function main([command, ...rest]) {
   let options;
   try {
     options = parseArguments(command, rest, commands[command].accepts);
+    commands[command].check?.(options);
   } catch (error) {
     console.error(`nolva_flex: ${error.message}`);
     process.exit(2);

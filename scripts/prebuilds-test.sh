@@ -6,7 +6,8 @@
 #   host's Node-API functions are delay-loaded from the running executable;
 # - the JavaScript suite under the Node.js of linux-arm64, run by qemu-aarch64, and under the
 #   Node.js of win32-x64, run by wine, each on its own prebuild; the Windows module also under a
-#   renamed node.exe.
+#   renamed node.exe;
+# - the linux-x64 module under Bun and Deno in a chroot that has no libstdc++.
 # The tests start process.execPath themselves, so for the arm64 run a binfmt_misc entry for
 # qemu-aarch64 (the one Debian's qemu-user-static ships) is registered, and removed again at the
 # end, as is binfmt_misc itself when this script mounted it. Needs root and the packages
@@ -72,9 +73,14 @@ binfmt=/proc/sys/fs/binfmt_misc
 mounted_binfmt=false
 registered_qemu=false
 wine_prefix=""
+chroot_dir=""
 cleanup() {
   if $registered_qemu; then echo -1 >"$binfmt/qemu-aarch64"; fi
   if $mounted_binfmt; then umount "$binfmt"; fi
+  if [ -n "$chroot_dir" ]; then
+    mountpoint -q "$chroot_dir/proc" && umount "$chroot_dir/proc"
+    rm -rf "$chroot_dir"
+  fi
   if [ -n "$wine_prefix" ]; then
     WINEPREFIX="$wine_prefix" wineserver -k 2>/dev/null || true
     rm -rf "$wine_prefix"
@@ -143,6 +149,38 @@ test_win32_x64() {
     fail "the module under a renamed node.exe"
 }
 
+# A system with glibc and no libstdc++, as a slim image is: a chroot with Bun, Deno, the libraries
+# that they and the module need (libstdc++ is none of them), and the package's JavaScript with the
+# linux-x64 prebuild. Each runtime must take the native module there, not fall back to wasm.
+test_linux_x64_without_libstdcxx() {
+  local module=prebuilds/linux-x64/nolva_flex.node runtimes bun deno library
+  runtimes="$(node scripts/runtimes.js install)"
+  bun="$(grep '^Bun ' <<<"$runtimes" | cut -f 2)"
+  deno="$(grep '^Deno ' <<<"$runtimes" | cut -f 2)"
+  chroot_dir="$(mktemp -d)"
+  mkdir -p "$chroot_dir/package/prebuilds/linux-x64" "$chroot_dir/proc" "$chroot_dir/tmp"
+  cp "$bun" "$deno" "$chroot_dir/"
+  cp -r lib package.json "$chroot_dir/package/"
+  cp prebuilds/nolva_flex.wasm "$chroot_dir/package/prebuilds/"
+  cp "$module" "$chroot_dir/package/prebuilds/linux-x64/"
+  for library in $(ldd "$bun" "$deno" "$module" | grep -o '/[^ ]*\.so[^ ]*' | sort -u); do
+    mkdir -p "$chroot_dir$(dirname "$library")"
+    cp -L "$library" "$chroot_dir$library"
+  done
+  if find "$chroot_dir" -name 'libstdc++*' | grep -q .; then fail "the chroot holds libstdc++"; fi
+  # Bun and Deno read /proc/self/exe.
+  mount --bind /proc "$chroot_dir/proc"
+  local probe="const { backend, flex } = require('/package');
+    const answer = flex('Салтыков-Щедрин', 0, 'Ins', 'surnames', 0);
+    console.log(backend, answer);
+    if (backend !== 'native' || answer !== 'Салтыковым-Щедриным') process.exit(1);"
+  echo "== the linux-x64 prebuild under Bun and Deno with no libstdc++ (a chroot)"
+  HOME=/tmp chroot "$chroot_dir" "/$(basename "$bun")" -e "$probe" ||
+    fail "Bun without libstdc++ did not take the native module"
+  HOME=/tmp DENO_DIR=/tmp/deno chroot "$chroot_dir" "/$(basename "$deno")" eval "$probe" ||
+    fail "Deno without libstdc++ did not take the native module"
+}
+
 for target in "${targets[@]}"; do
   case "$target" in
   linux-arm64) test_linux_arm64 ;;
@@ -154,6 +192,7 @@ for target in "${targets[@]}"; do
   esac
 done
 check_linux_imports prebuilds/linux-x64/nolva_flex.node
+test_linux_x64_without_libstdcxx
 
 if [ "$failures" -gt 0 ]; then
   echo "prebuilds: $failures checks failed"
