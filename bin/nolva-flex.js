@@ -9,6 +9,13 @@ const { main } = require('../lib/cli/main.js');
 // would otherwise end the process with a stack trace.
 process.stdout.on('error', () => {});
 
+// Stopped by Ctrl+C or a kill, the command exits as a shell expects (128 and the signal's number),
+// and its exit handlers remove the temporary file of an output that it had not finished.
+const SIGNAL_NUMBERS = { SIGINT: 2, SIGTERM: 15, SIGHUP: 1 };
+for (const [signal, number] of Object.entries(SIGNAL_NUMBERS)) {
+  process.once(signal, () => process.exit(128 + number));
+}
+
 main(process.argv.slice(2), process).then((status) => {
   process.exitCode = status;
 });

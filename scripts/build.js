@@ -21,6 +21,8 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 
+const { writeCommonJsEntry } = require('./commonjs.js');
+
 const root = path.join(__dirname, '..');
 const jobs = String(os.availableParallelism());
 const prebuildsDir = path.join(root, 'prebuilds');
@@ -107,6 +109,7 @@ function configureNative({ tests, bench, buildDir, defines }) {
 function buildNative(options) {
   configureNative(options);
   run('cmake', ['--build', options.buildDir, '--parallel', jobs]);
+  writeCommonJsEntry();
 }
 
 function copyInto(folder, file) {
@@ -174,6 +177,7 @@ function shipWasm(buildDir) {
   copyInto(prebuildsDir, file);
   writeEmbeddedWasm(file, path.join(prebuildsDir, 'nolva_flex_wasm.mjs'));
   writeBrowserBundle(path.join(prebuildsDir, 'nolva_flex_browser.mjs'));
+  writeCommonJsEntry();
 }
 
 function buildWasm({ buildDir, defines }) {
@@ -250,6 +254,8 @@ function checkPrebuildTargets({ target }) {
 
 async function prebuilds({ target, defines }) {
   const targets = target.length > 0 ? target : prebuildTargets;
+  // The Node.js entry ships with any set of targets.
+  writeCommonJsEntry();
   // Linux's C++ runtime goes into the module, which so loads where no libstdc++ is installed.
   const hostDefines = process.platform === 'linux' ? ['-DNOLVA_FLEX_PREBUILD=ON'] : [];
   const buildDir = path.join(root, 'build-prebuild');

@@ -117,7 +117,8 @@ ${wrapped(
 
 ${options(['-h, --help', 'show this help'], ['    --version', 'show the version'])}
 
-Exit status: 0 done, 1 some row could not be declined, 2 usage error.
+Exit status: 0 done, 1 some row could not be declined, the input read or the output written,
+2 usage error.
 
 Examples:
   nolva-flex "Иванов Иван Иванович"

@@ -36,33 +36,39 @@ function statOfDescriptor(fd) {
   }
 }
 
+const nothingToRename = { keep: async () => {}, drop: async () => {} };
+
 // The output: standard output, or a file written beside its target under a temporary name and
 // renamed over it by `keep()` once the run is done, so that a run that is refused, fails or is
 // stopped leaves the target as it was. `drop()` removes the temporary file.
 async function openOutput(file, stdout, inputStat) {
-  if (file === undefined) return { output: stdout, keep: async () => {}, drop: async () => {} };
+  if (file === undefined) return { output: stdout, ...nothingToRename };
   // A symbolic link stays one: the file it points to is the one replaced.
   const target = await fs.promises.realpath(file).catch(() => path.resolve(file));
   const stat = await fs.promises.stat(target).catch(() => null);
   if (stat && inputStat && stat.dev === inputStat.dev && stat.ino === inputStat.ino) {
     throw new UsageError(`${file} is the input file: write to another one`);
   }
+  // A device or a pipe (/dev/null, a FIFO) is written as it is: there is nothing to replace.
+  if (stat && !stat.isFile()) return { output: fs.createWriteStream(target), ...nothingToRename };
   const temporary = path.join(
     path.dirname(target),
     `.${path.basename(target)}.${process.pid}.${Date.now().toString(36)}.tmp`,
   );
+  // Set before the file is made, so that an exit at any moment after leaves no file behind.
+  const removeOnExit = () => fs.rmSync(temporary, { force: true });
+  process.once('exit', removeOnExit);
+  const done = () => process.removeListener('exit', removeOnExit);
   let handle;
   try {
     handle = await fs.promises.open(temporary, 'wx');
     if (stat) await handle.chmod(stat.mode & 0o7777);
   } catch (error) {
     await handle?.close();
+    done();
     await fs.promises.rm(temporary, { force: true });
     throw new UsageError(`cannot write ${file}: ${error.message}`);
   }
-  const removeOnExit = () => fs.rmSync(temporary, { force: true });
-  process.once('exit', removeOnExit);
-  const done = () => process.removeListener('exit', removeOnExit);
   return {
     output: handle.createWriteStream(),
     keep: async () => {

@@ -91,6 +91,41 @@ describe('the output file', () => {
     assert.ok(fs.lstatSync(link).isSymbolicLink(), 'the link stays a link');
   });
 
+  test('that is a pipe is written as it is, and stays a pipe', async () => {
+    const fifo = path.join(folder, 'fifo.csv');
+    spawnSync('mkfifo', [fifo]);
+    const child = spawn(process.execPath, [bin, 'csv', '-', '--cases', 'genitive', '-o', fifo]);
+    child.stdin.end(staff);
+    const read = await fs.promises.readFile(fifo, 'utf8');
+    const status = await new Promise((resolve) => child.on('close', resolve));
+    assert.equal(read, declined);
+    assert.equal(status, 0);
+    assert.ok(fs.statSync(fifo).isFIFO());
+    assert.deepEqual(
+      fs.readdirSync(folder).filter((entry) => entry.endsWith('.tmp')),
+      [],
+    );
+  });
+
+  test('is left as it was by a run stopped by a signal, and its temporary file removed', async () => {
+    const file = fileWith('stopped.csv', 'keep\n');
+    const child = spawn(process.execPath, [bin, 'csv', '-', '-o', file], { cwd: folder });
+    child.stdin.on('error', () => {});
+    child.stdin.write(staff);
+    // The run has started its output once the temporary file is there.
+    while (!fs.readdirSync(folder).some((entry) => entry.startsWith('.stopped.csv.'))) {
+      await new Promise((resolve) => setTimeout(resolve, 10));
+    }
+    child.kill('SIGINT');
+    const status = await new Promise((resolve) => child.on('close', resolve));
+    assert.equal(status, 130);
+    assert.equal(fs.readFileSync(file, 'utf8'), 'keep\n');
+    assert.deepEqual(
+      fs.readdirSync(folder).filter((entry) => entry.endsWith('.tmp')),
+      [],
+    );
+  });
+
   test('in a folder that cannot be written is a usage error', () => {
     const { status, stderr } = nolvaFlex(['csv', '-', '-o', '/nowhere/out.csv'], { input: staff });
     assert.match(stderr, /cannot write \/nowhere\/out.csv: ENOENT/);

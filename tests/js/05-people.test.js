@@ -313,6 +313,14 @@ describe('gender detection', () => {
     [{ lastName: 'Толстая', firstName: 'Диарон' }, 'ru', 'male'],
     [{ lastName: 'Щукина', firstName: 'Диарон', gender: 'male' }, 'ru', 'male'],
     [{ lastName: 'Коваленко', firstName: 'Женя' }, 'uk', undefined],
+    // A diminutive of a listed name is of its sex; of a man's and a woman's alike, of neither,
+    // unless its suffix makes men's names.
+    [{ firstName: 'Егорка' }, 'ru', 'male'],
+    [{ firstName: 'Юрочка' }, 'ru', 'male'],
+    [{ firstName: 'Светик' }, 'ru', 'female'],
+    [{ firstName: 'Яночка' }, 'ru', undefined],
+    [{ firstName: 'Яночка', lastName: 'Петрова' }, 'ru', 'female'],
+    [{ firstName: 'Богданко' }, 'uk', 'male'],
   ];
   for (const [person, lang, expected] of rows) {
     test(`${JSON.stringify(person)} in ${lang} is ${expected}`, () => {

@@ -126,6 +126,7 @@ describe('the packed tarball', () => {
       ...prebuiltFiles,
       'prebuilds/nolva_flex.wasm',
       'prebuilds/nolva_flex_wasm.mjs',
+      'prebuilds/commonjs/index.cjs',
       'prebuilds/nolva_flex_browser.mjs',
       'lib/index.js',
       'lib/browser.mjs',
@@ -188,6 +189,20 @@ describe('a consumer that installed it with --ignore-scripts', () => {
     const env = { NOLVA_FLEX_BACKEND: 'wasm' };
     assert.deepEqual(requireProbe(consumer, env, node), { backend: 'wasm', ...expected });
     assert.deepEqual(importProbe(consumer, env, node), { backend: 'wasm', ...expected });
+  });
+
+  test('require loads no ES module, with either backend', () => {
+    for (const env of [{}, { NOLVA_FLEX_BACKEND: 'wasm' }]) {
+      const output = runNode(
+        consumer,
+        ['--no-experimental-require-module', '-e', `const nolva = require('nolva_flex');${probe}`],
+        env,
+      );
+      assert.deepEqual(JSON.parse(output), {
+        backend: env.NOLVA_FLEX_BACKEND ?? 'native',
+        ...expected,
+      });
+    }
   });
 
   test('NOLVA_FLEX_BACKEND=wasm takes the WebAssembly build, with the same answers', () => {

@@ -47,7 +47,14 @@ let baseUrl;
 let browser;
 
 before(async () => {
-  server = createStaticServer(root);
+  // The demo page and the test pages, with the package's browser entry, which the plain page
+  // names through an import map.
+  server = createStaticServer(root, [
+    'demo/index.html',
+    'tests/wasm/fixtures/plain.html',
+    'lib/browser.mjs',
+    'build-wasm/browser-bundle/index.html',
+  ]);
   baseUrl = await listen(server, 0);
   // The flags keep a headless browser from reaching out to the network at start.
   browser = await chromium.launch({
@@ -253,6 +260,15 @@ describe('the demo page', () => {
     await page.click('label[for="gender-female"]');
     assert.equal(await page.isHidden('#message'), true);
     assert.equal((await table()).dative, 'Саше Ким');
+  });
+
+  test('reads two words in either order, and asks for the patronymic when it cannot tell', async () => {
+    await page.click('label[for="gender-auto"]');
+    await page.fill('#full-name', 'Блок Александр');
+    assert.equal((await table()).genitive, 'Блока Александра');
+    await page.fill('#full-name', 'Кох Шварц');
+    assert.match(await page.textContent('#message'), /add the patronymic/);
+    assert.equal((await table()).genitive, '');
   });
 
   test('in Ukrainian, with the case names of that language', async () => {

@@ -1,0 +1,36 @@
+'use strict';
+// Writes prebuilds/commonjs/index.cjs, the package's Node.js entry (lib/index.js) with the ES
+// modules that it loads (the people API, the engine's keyword codes, the WebAssembly runner) in
+// one CommonJS file, which `require('nolva_flex')` and `import` take. scripts/build.js writes it
+// with every build of the native module, the WebAssembly module and the prebuilds; by hand:
+//   node scripts/commonjs.js
+// Node.js 20 can require() an ES module, but a worker terminated while it does so aborts the whole
+// process; a plain CommonJS file is loaded without that step, and at once. The file sits two
+// folders below the package, as lib/engine/load.js does, whose paths it keeps.
+
+const path = require('node:path');
+
+const root = path.join(__dirname, '..');
+
+function writeCommonJsEntry() {
+  const outfile = path.join(root, 'prebuilds', 'commonjs', 'index.cjs');
+  // esbuild is a development dependency, which every clone that builds has.
+  require('esbuild').buildSync({
+    absWorkingDir: root,
+    entryPoints: ['lib/index.js'],
+    outfile,
+    bundle: true,
+    platform: 'node',
+    format: 'cjs',
+    target: 'node20',
+    // Functions keep their names (flex.name is 'flex'), which the bundling would change.
+    keepNames: true,
+    logLevel: 'warning',
+    banner: { js: '// Made by scripts/commonjs.js from lib/index.js and the modules it loads.' },
+  });
+  console.log(`> wrote ${path.relative(root, outfile)}`);
+}
+
+if (require.main === module) writeCommonJsEntry();
+
+module.exports = { writeCommonJsEntry };
