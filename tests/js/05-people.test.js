@@ -10,6 +10,7 @@ const { decline, declineAll, declineFullName, detectGender, GenderUnknownError }
 const { assertText } = require('./support/text.js');
 const { firstNameLists } = require('../../lib/people/first-name-lists.mjs');
 const { nameKey } = require('../../lib/people/first-names.mjs');
+const { heldOutFirstNames } = require('../../bench/node/held-out.js');
 const { readTsv } = require('./support/tsv.js');
 
 const cases = ['genitive', 'dative', 'accusative', 'instrumental', 'prepositional'];
@@ -267,6 +268,12 @@ describe('gender detection', () => {
       assert.deepEqual(Object.keys(lists), ['male', 'female', 'either']);
       assert.ok(seen.size > 900, `${lang}: ${seen.size} names`);
     }
+  });
+
+  test('its lists hold none of the held-out first names that the benchmarks measure on', () => {
+    // heldOutFirstNames throws for a listed one: a name added to the lists from that file would
+    // make the figures of bench/node/gender.js and order.js a measure of nothing.
+    assert.ok(heldOutFirstNames().length > 200);
   });
 
   const rows = [
