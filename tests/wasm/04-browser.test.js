@@ -54,6 +54,7 @@ before(async () => {
     'tests/wasm/fixtures/plain.html',
     'lib/browser.mjs',
     'build-wasm/browser-bundle/index.html',
+    'build-wasm/startup.html',
   ]);
   baseUrl = await listen(server, 0);
   // The flags keep a headless browser from reaching out to the network at start.
