@@ -286,9 +286,9 @@ void install_protocol(napi_env env, napi_value exports) {
 }  // namespace
 }  // namespace nolva_flex
 
-// Installs flex, flexPatronymic and flexVocative for the people API and flexCoded with flexEndings
-// and flexProtocol for lib/engine/keyword-codes.mjs on the exports object of every instance of the module (each thread or
-// context that loads it).
+// Installs flex, flexPatronymic and flexVocative for the people API, and flexCoded with
+// flexEndings and flexProtocol for lib/engine/keyword-codes.mjs, on the exports object of every
+// instance of the module (each thread or context that loads it).
 NAPI_MODULE_INIT() {
   nolva_flex::install(env, exports, "flex", nolva_flex::flex);
   nolva_flex::install(env, exports, "flexPatronymic", nolva_flex::flex_patronymic);

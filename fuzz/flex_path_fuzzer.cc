@@ -2,7 +2,7 @@
 // language, case name and word kind, both ways the module can take it:
 // - through UTF-8, as a host's UTF-8 reading gives each text argument (taken up to its first 0
 //   byte): the text form of utf8_to_cp1251, decline_words, the text form of cp1251_to_utf8;
-// - through UTF-16 units, the module's own steps: at most 1,025 units of the name and 9 of a case
+// - through UTF-16 units, the module's own steps: at most 1,025 units of the name and 12 of a case
 //   name or kind, each in a block of exactly that size, handed to flex_call, and the change
 //   number of the name, which must stand for the same answer.
 // Cutting a string short at those counts must not change the outcome: both ways decline or
@@ -29,7 +29,7 @@ namespace {
 
 using namespace std::string_view_literals;
 
-// Case names and kinds around the 9 units read and the conversion: U+0000 before or after the
+// Case names and kinds around the 12 units read and the conversion: U+0000 before or after the
 // cut, a unit the code page lacks or a lone surrogate before, at or after it.
 constexpr std::u16string_view keyword_variants[] = {
     u"gen"sv,
@@ -48,6 +48,8 @@ constexpr std::u16string_view keyword_variants[] = {
     u"Ins\0 padding beyond the units read \xDFFF"sv,
     u"names\u20AC"sv,
     u"surnames\U0001F600"sv,
+    u"surnames\0\0\0\0x"sv,
+    u"patronymicsX"sv,
 };
 
 std::u16string widened(const char* ascii) {

@@ -3,7 +3,8 @@
 // Windows-1251 names with every sex code, language, case name and word kind, known or not:
 // - both give the same text, and the flag is set exactly when the reference declines rather
 //   than refuses;
-// - decline_into, given the declension that find_declension (find_patronymic_declension) finds,
+// - decline_into, given the declension that find_declension (find_patronymic_declension,
+//   find_vocative_declension for the kind and for the patronymics) finds,
 //   writes the same text and returns its length, within declined_capacity, and for a name within
 //   the length limit a declension is found exactly when the request is not refused;
 // - decline_into_utf16, given the UTF-16 unit of each byte of a name without NUL and 0x98 (the
@@ -109,5 +110,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                declined, patronymic);
   found = find_patronymic_declension(case_name, choice.sex, choice.lang, &d);
   check_decline_into(name, found, d, patronymic);
+
+  for (const char* vocative_kind : {kind, "patronymics"}) {
+    const reference::result vocative =
+        reference::decline_vocative(name, choice.sex, vocative_kind, choice.lang);
+    found = find_vocative_declension(choice.sex, vocative_kind, choice.lang, &d);
+    check_decline_into(name, found, d, vocative);
+  }
   return 0;
 }

@@ -186,3 +186,16 @@ export const firstNameEndings = {
   likelyInUkrainian: [],
 };
 export const orderEndingMinLength = 4;
+
+// The suffixes that make diminutives of first names (Юрочка, Левушка, Егорка, Ганнуся; Светик,
+// Данько, Андрусь), those that make men's names apart: of a stem that a man's and a woman's name
+// share, they make the man's (Богданко of Богдан, not Богдана). And the endings that the full
+// name may have after the stem (Юр-а, Лев, Андрей-ка).
+export const diminutiveSuffixes = {
+  either: [
+    ...['очка', 'ечка', 'енька', 'онька', 'ушка', 'юшка', 'ышка', 'улька'],
+    ...['уля', 'юля', 'уся', 'юся', 'уня', 'юня', 'ка'],
+  ],
+  masculine: ['чик', 'ик', 'ок', 'ек', 'ько', 'ко', 'сь'],
+};
+export const diminutiveStemEndings = ['', 'а', 'я', 'й'];

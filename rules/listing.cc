@@ -86,7 +86,8 @@ struct group_header {
 
 group_header parse_header(std::string_view line, const listing_cases& cases,
                           const std::string& where) {
-  const std::string endings = std::to_string(cases.count) + (cases.count == 1 ? " ending" : " endings");
+  const std::string endings =
+      std::to_string(cases.count) + (cases.count == 1 ? " ending" : " endings");
   const std::string expected = "expected a header 'Strip N[, hyphen only]; male: " + endings +
                                " or none; female: " + endings + " or none'";
   group_header header;

@@ -97,15 +97,14 @@ language_tables tables_of(const language_entry& lang, const std::string& folder,
   built_table overlay = checked_overlay(lang, listings, mends, table);
   built_table patronymics = checked_table(
       lang, patronymic_kind, read_listings(lang, folder, {patronymic_kind}, "", sources));
-  language_tables tables{lang.name,           lang.ending_letters, std::move(table),
-                         std::move(patronymics), std::move(overlay),  std::nullopt,
-                         std::nullopt};
+  language_tables tables{
+      lang.name,          lang.ending_letters, std::move(table), std::move(patronymics),
+      std::move(overlay), std::nullopt,        std::nullopt};
   if (std::ifstream(listing_path(lang, folder, vocative_kinds[0]))) {
     const std::vector<const char*> vocative(std::begin(vocative_kinds), std::end(vocative_kinds));
-    tables.vocative =
-        checked_table(lang, vocative.front(),
-                      read_listings(lang, folder, vocative, "", sources, vocative_cases),
-                      vocative_cases);
+    tables.vocative = checked_table(
+        lang, vocative.front(), read_listings(lang, folder, vocative, "", sources, vocative_cases),
+        vocative_cases);
     tables.vocative_patronymics = checked_table(
         lang, vocative_patronymic_kind,
         read_listings(lang, folder, {vocative_patronymic_kind}, "", sources, vocative_cases),

@@ -203,8 +203,8 @@ void write_language(std::ostream& out, const language_tables& lang, table_form f
   write_table_pair(out, lang.name + "_mends", letters, lang.ending_letters, lang.mends, lang.mends,
                    lang.name, form);
   if (!lang.vocative) return;
-  write_table_and_walk(out, lang.name + "_vocative", letters, lang.ending_letters,
-                       *lang.vocative, form);
+  write_table_and_walk(out, lang.name + "_vocative", letters, lang.ending_letters, *lang.vocative,
+                       form);
   write_table_and_walk(out, lang.name + "_vocative_patronymic", letters, lang.ending_letters,
                        *lang.vocative_patronymics, form);
 }
@@ -249,8 +249,7 @@ void write_tables(std::ostream& out, const std::vector<language_tables>& languag
   write_index(out, "lang_table", "vocative_langs", languages, "_vocative_table", has_vocative);
   write_index(out, "lang_table", "vocative_patronymic_langs", languages,
               "_vocative_patronymic_table", has_vocative);
-  write_index(out, "walk_table", "vocative_walk_tables", languages, "_vocative_walk",
-              has_vocative);
+  write_index(out, "walk_table", "vocative_walk_tables", languages, "_vocative_walk", has_vocative);
   write_index(out, "walk_table", "vocative_patronymic_walk_tables", languages,
               "_vocative_patronymic_walk", has_vocative);
   out << "\n}  // namespace nolva_flex\n";

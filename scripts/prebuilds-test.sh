@@ -88,7 +88,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# binfmt_misc is the machine's: a second run of this script waits for the first, so that neither
+# removes the entry while the other's tests use it.
 register_qemu_aarch64() {
+  exec 9>/tmp/nolva-flex-binfmt.lock
+  flock 9
   if [ ! -e "$binfmt/register" ]; then
     mount -t binfmt_misc binfmt_misc "$binfmt"
     mounted_binfmt=true

@@ -32,14 +32,14 @@ function median(values) {
   return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 }
 
-// Runs `script` for every contender in fresh processes, each of which prints the JSON of its
-// measure function with the per-item times as `perItem`. Gives every contender's passes, the
-// median of each of its processes, and the last process's output.
-function measureInFreshProcesses(script, contenders, buildDir) {
+// Runs `script` for every contender in `processes` fresh processes each, taken in turn, each of
+// which prints the JSON of its measure function with the per-item times as `perItem`. Gives
+// every contender's passes, the median of each of its processes, and the last process's output.
+function measureInFreshProcesses(script, contenders, buildDir, processes = processesPerContender) {
   const passes = Object.fromEntries(contenders.map((contender) => [contender, []]));
   const processMedians = Object.fromEntries(contenders.map((contender) => [contender, []]));
   let last;
-  for (let run = 0; run < processesPerContender; ++run) {
+  for (let run = 0; run < processes; ++run) {
     for (const contender of contenders) {
       last = JSON.parse(
         execFileSync(process.execPath, [script, '--measure', contender, '--build-dir', buildDir], {

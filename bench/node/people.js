@@ -1,11 +1,15 @@
 'use strict';
-// Benchmark of the people API: decline of a three-field person (surname, first name, patronymic)
-// against the three engine calls that decline the same fields (flex twice, flexPatronymic once),
-// over the benchmark's names of both languages, in fresh processes:
+// Benchmark of the people API against the engine calls that it makes at the least: decline of a
+// person of three fields (surname, first name, patronymic) against three coded engine calls (the
+// mended tables' flexMended twice, flexPatronymic once), in Russian and in Ukrainian, over the
+// native module and over the WebAssembly build; declineAll against fifteen such calls; and
+// declineFullName against decline of the same fields. Fresh processes, taken in turn:
 //   node bench/node/people.js [--build-dir DIR]
-// DIR (default: build) holds nolva_flex.node, which `npm install` builds. Prints the median time
-// per person of each and their ratio.
+// DIR (default: build) holds nolva_flex.node; the WebAssembly contenders need
+// prebuilds/nolva_flex.wasm (`npm run build:wasm`). Prints the median time per person of each
+// and the ratios.
 
+const fs = require('node:fs');
 const path = require('node:path');
 
 const { commandLine, machine, measureInFreshProcesses, median, runs, timePasses } =
@@ -14,6 +18,7 @@ const { benchmarkNames } = require('../../tests/js/support/names.js');
 
 const caseNames = ['genitive', 'dative', 'accusative', 'instrumental', 'prepositional'];
 const engineCases = ['Gen', 'Dat', 'Acc', 'Ins', 'Abl'];
+const languageNames = ['ru', 'uk'];
 
 // The father's name as a patronymic of either sex: Иван → Иванович, Иванівна.
 function patronymic(father, sex, lang) {
@@ -24,82 +29,146 @@ function patronymic(father, sex, lang) {
   return stem + (soft ? 'евна' : 'овна');
 }
 
-// Persons of both sexes and languages: the surnames in turn, each with a first name and a
+// Persons of both sexes of language `lang`: the surnames in turn, each with a first name and a
 // patronymic of its sex and language.
-function benchmarkPersons() {
-  const entries = benchmarkNames();
+function benchmarkPersons(lang) {
+  const entries = benchmarkNames().filter((e) => e.lang === lang);
   const fathers = entries.filter((e) => e.kind === 'names' && e.sex === 0 && !/[ао]$/.test(e.name));
-  const persons = [];
-  entries
+  return entries
     .filter((e) => e.kind === 'surnames')
-    .forEach((surname, i) => {
-      const firstNames = entries.filter(
-        (e) => e.kind === 'names' && e.sex === surname.sex && e.lang === surname.lang,
-      );
-      const ofLanguage = fathers.filter((e) => e.lang === surname.lang);
-      persons.push({
-        person: {
-          lastName: surname.name,
-          firstName: firstNames[i % firstNames.length].name,
-          middleName: patronymic(ofLanguage[i % ofLanguage.length].name, surname.sex, surname.lang),
-          gender: surname.sex === 1 ? 'female' : 'male',
-        },
-        lang: surname.lang,
-      });
+    .map((surname, i) => {
+      const firstNames = entries.filter((e) => e.kind === 'names' && e.sex === surname.sex);
+      return {
+        lastName: surname.name,
+        firstName: firstNames[i % firstNames.length].name,
+        middleName: patronymic(fathers[i % fathers.length].name, surname.sex, lang),
+        gender: surname.sex === 1 ? 'female' : 'male',
+      };
     });
-  return persons;
 }
 
-// Child: times `rounds` passes over every person, each in one of the five cases in turn, and
-// prints the nanoseconds per person of every pass as JSON.
-function measure(contender, buildDir) {
-  process.env.NOLVA_FLEX_BINDING = path.join(buildDir, 'nolva_flex.node');
-  const { decline } = require('../..');
-  const { flex, flexPatronymic } = require('../../lib/engine/load.js').selectBackend().engine;
-  const persons = benchmarkPersons();
-  const options = [{ lang: 'ru' }, { lang: 'uk' }];
-  const pass =
-    contender === 'decline'
-      ? () => {
-          let characters = 0;
-          for (let i = 0; i < persons.length; ++i) {
-            const { person, lang } = persons[i];
-            const declined = decline(person, caseNames[i % 5], options[lang]);
-            characters +=
-              declined.lastName.length + declined.firstName.length + declined.middleName.length;
-          }
-          return characters;
-        }
-      : () => {
-          let characters = 0;
-          for (let i = 0; i < persons.length; ++i) {
-            const { person: p, lang } = persons[i];
-            const sex = p.gender === 'female' ? 1 : 0;
-            const ca = engineCases[i % 5];
-            characters +=
-              flex(p.lastName, sex, ca, 'surnames', lang).length +
-              flex(p.firstName, sex, ca, 'names', lang).length +
-              flexPatronymic(p.middleName, sex, ca, lang).length;
-          }
-          return characters;
-        };
-  const { perItem, characters } = timePasses(pass, persons.length);
+// The three coded engine calls of a person in engine case `ca`, with the sex code `sex`.
+function threeCalls(engine, p, sex, ca, lang) {
+  return (
+    engine.flexMended(p.lastName, sex, ca, 'surnames', lang).length +
+    engine.flexMended(p.firstName, sex, ca, 'names', lang).length +
+    engine.flexPatronymic(p.middleName, sex, ca, lang).length
+  );
+}
+
+const fieldsLength = (d) => d.lastName.length + d.firstName.length + d.middleName.length;
+
+// Each contender's pass over the persons of one language, given the package and its engine.
+const contenders = {
+  'three coded calls, ru': { lang: 0, pass: floorPass },
+  'decline, ru': { lang: 0, pass: declinePass },
+  'three coded calls, uk': { lang: 1, pass: floorPass },
+  'decline, uk': { lang: 1, pass: declinePass },
+  'fifteen coded calls, ru': { lang: 0, pass: allCasesFloorPass },
+  'declineAll, ru': { lang: 0, pass: declineAllPass },
+  'declineFullName, ru': { lang: 0, pass: fullNamePass },
+  'three coded calls, ru (wasm)': { lang: 0, pass: floorPass, wasm: true },
+  'decline, ru (wasm)': { lang: 0, pass: declinePass, wasm: true },
+};
+
+function floorPass({ engine }, persons, lang) {
+  return () => {
+    let characters = 0;
+    for (let i = 0; i < persons.length; ++i) {
+      const p = persons[i];
+      characters += threeCalls(engine, p, p.gender === 'female' ? 1 : 0, engineCases[i % 5], lang);
+    }
+    return characters;
+  };
+}
+
+function declinePass({ decline }, persons, lang) {
+  const options = { lang: languageNames[lang] };
+  return () => {
+    let characters = 0;
+    for (let i = 0; i < persons.length; ++i) {
+      characters += fieldsLength(decline(persons[i], caseNames[i % 5], options));
+    }
+    return characters;
+  };
+}
+
+function allCasesFloorPass({ engine }, persons, lang) {
+  return () => {
+    let characters = 0;
+    for (const p of persons) {
+      const sex = p.gender === 'female' ? 1 : 0;
+      for (const ca of engineCases) characters += threeCalls(engine, p, sex, ca, lang);
+    }
+    return characters;
+  };
+}
+
+function declineAllPass({ declineAll }, persons, lang) {
+  const options = { lang: languageNames[lang] };
+  return () => {
+    let characters = 0;
+    for (const p of persons) {
+      const all = declineAll(p, options);
+      for (const name of caseNames) characters += fieldsLength(all[name]);
+    }
+    return characters;
+  };
+}
+
+function fullNamePass({ declineFullName }, persons, lang) {
+  const options = { lang: languageNames[lang] };
+  const fullNames = persons.map((p) => `${p.lastName} ${p.firstName} ${p.middleName}`);
+  return () => {
+    let characters = 0;
+    for (let i = 0; i < persons.length; ++i) {
+      options.gender = persons[i].gender;
+      characters += declineFullName(fullNames[i], caseNames[i % 5], options).length;
+    }
+    return characters;
+  };
+}
+
+// Child: times the passes of one contender and prints the nanoseconds per person of each.
+function measure(name, buildDir) {
+  const contender = contenders[name];
+  if (contender.wasm) process.env.NOLVA_FLEX_BACKEND = 'wasm';
+  else process.env.NOLVA_FLEX_BINDING = path.join(buildDir, 'nolva_flex.node');
+  const nolva = require('../..');
+  const { engine } = require('../../lib/engine/load.js').selectBackend();
+  const persons = benchmarkPersons(contender.lang);
+  const { perItem, characters } = timePasses(
+    contender.pass({ ...nolva, engine }, persons, contender.lang),
+    persons.length,
+  );
   process.stdout.write(JSON.stringify({ perItem, persons: persons.length, characters }));
 }
 
 function main(buildDir) {
-  const contenders = ['three engine calls', 'decline'];
-  const { passes, last } = measureInFreshProcesses(__filename, contenders, buildDir);
+  const wasmBuilt = fs.existsSync(path.join(__dirname, '..', '..', 'prebuilds', 'nolva_flex.wasm'));
+  const names = Object.keys(contenders).filter((name) => wasmBuilt || !contenders[name].wasm);
+  const { passes } = measureInFreshProcesses(__filename, names, buildDir);
   console.log(machine());
-  console.log(`${last.persons} persons of three fields per pass; ${runs()}`);
-  const medians = contenders.map((contender) => median(passes[contender]));
+  console.log(`persons of three fields, Russian and Ukrainian apart; ${runs()}`);
+  const medians = Object.fromEntries(names.map((name) => [name, median(passes[name])]));
   console.table(
-    contenders.map((contender, i) => ({
-      contender,
-      'median ns/person': Number(medians[i].toFixed(1)),
+    names.map((name) => ({
+      contender: name,
+      'median ns/person': Number(medians[name].toFixed(1)),
     })),
   );
-  console.log(`decline / three engine calls: ${(medians[1] / medians[0]).toFixed(2)}x`);
+  const ratios = [
+    ['decline, ru', 'three coded calls, ru'],
+    ['decline, uk', 'three coded calls, uk'],
+    ['decline, ru (wasm)', 'three coded calls, ru (wasm)'],
+    ['declineAll, ru', 'fifteen coded calls, ru'],
+    ['declineFullName, ru', 'decline, ru'],
+  ];
+  for (const [of, to] of ratios) {
+    if (medians[of] !== undefined) {
+      console.log(`${of} / ${to}: ${(medians[of] / medians[to]).toFixed(2)}x`);
+    }
+  }
 }
 
 const { buildDir, contender } = commandLine();

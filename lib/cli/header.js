@@ -15,7 +15,15 @@ function joinedHeader(fullName, header, declined) {
       '--full-name joins the surname, first-name and patronymic columns, and this file has none',
     );
   }
-  return fullName || fullNameHeader(header, declined);
+  if (fullName) return fullName;
+  const usual = fullNameHeader(header, declined);
+  if (header.includes(usual)) {
+    throw new UsageError(
+      `--full-name would head its columns ${usual}_<case>, as the column ${usual} has its own: ` +
+        'give them another header with --full-name=NAME',
+    );
+  }
+  return usual;
 }
 
 // declineCsv's startHeader over `people`, for the columns `named` on the command line (--last

@@ -62,6 +62,7 @@ function remembered(find) {
   };
 }
 
+// What the people API throws for a name it cannot decline, rather than for a fault of its caller.
 function refusedByPeople(error) {
   return [RangeError, GenderUnknownError, NameOrderUnknownError].some(
     (kind) => error instanceof kind,
@@ -104,27 +105,32 @@ function genderReports(hasGenderColumn) {
   };
 }
 
-// What a declined cell gives: its text in each case, as is and written, and the gender that the
-// name tells by itself, for a patronymic.
-function casesFound(plain, written, told) {
-  return { plain, written: plain.map(written), told };
+// What a declined cell gives: its text in each case, as is and written.
+function casesFound(plain, written) {
+  return { plain, written: plain.map(written) };
 }
 
-// A function from a name part and its gender to its casesFound, each found once for each name
-// and gender while the memory keeps it.
+// What a name part column knows of each name while its memory keeps it: `told`, the gender that
+// a patronymic tells by itself, and the name's casesFound in each gender, found when first asked
+// for. entryOf(name) gives a name's entry, casesOf(entry, name, gender) its cases in `gender`.
 function partDecliner(people, field, { cases, lang, written }) {
   const options = { lang };
   const tellsGender = field === 'middleName';
-  const declinedAs = (gender) =>
-    remembered((name) =>
-      casesFound(
-        cases.map((c) => people.decline({ [field]: name, gender }, c, options)[field]),
-        written,
-        tellsGender ? people.detectGender({ middleName: name }, options) : undefined,
-      ),
+  const entryOf = remembered((name) => ({
+    told: tellsGender ? people.detectGender({ middleName: name }, options) : undefined,
+    male: undefined,
+    female: undefined,
+  }));
+  const declinedAs = (name, gender) =>
+    casesFound(
+      cases.map((c) => people.decline({ [field]: name, gender }, c, options)[field]),
+      written,
     );
-  const known = { male: declinedAs('male'), female: declinedAs('female') };
-  return (name, gender) => known[gender](name);
+  const casesOf = (entry, name, gender) => {
+    entry[gender] ??= declinedAs(name, gender);
+    return entry[gender];
+  };
+  return { entryOf, casesOf };
 }
 
 // A function from a full name and its gender (or undefined, for the one the name tells) to its
@@ -135,7 +141,6 @@ function fullNameDecliner(people, { cases, lang, written }) {
     return casesFound(
       cases.map((c) => people.declineFullName(text, c, options)),
       written,
-      undefined,
     );
   };
 }
@@ -192,13 +197,18 @@ function rowDecliner(people, { columns, cases, lang, fullName = false, written =
     return person;
   };
 
+  // The entries of the row's name parts (partDecliner), null for an empty cell and for a full
+  // name, and the cases found for each declined column, null for an empty cell.
+  const entries = new Array(declined.length);
+  const declinedCells = new Array(declined.length);
+
   // The gender that the row's name parts are declined in: the gender cell's (`given`), else
-  // told from the names.
+  // the one the patronymic tells, as it does for the people API, else told from the names.
   const partsGender = (row, cell, given, language, warn) => {
     if (given || !parts.length) return given;
     const person = personOf(row);
     if (!Object.keys(person).length) return undefined;
-    const detected = people.detectGender(person, language.options);
+    const detected = entries[middle]?.told ?? people.detectGender(person, language.options);
     if (!detected) throw reports.notTold(Object.values(person).join(' '), cell);
     if (given === null) warn(reports.wordOverruled(cell, `as ${detected}`));
     return detected;
@@ -218,9 +228,6 @@ function rowDecliner(people, { columns, cases, lang, fullName = false, written =
     }
   };
 
-  // The cases found for each declined column of the row at hand, null for an empty cell.
-  const declinedCells = new Array(declined.length);
-
   const joinedCell = (c) => {
     const words = [];
     for (let i = 0; i < declined.length; ++i) {
@@ -235,9 +242,9 @@ function rowDecliner(people, { columns, cases, lang, fullName = false, written =
   const hasName = (row) => {
     let names = 0;
     for (let i = 0; i < declined.length; ++i) {
-      const empty = row[declined[i].index].trim() === '';
-      declinedCells[i] = empty ? null : undefined;
-      if (!empty) ++names;
+      const blank = row[declined[i].index].trim() === '';
+      declinedCells[i] = blank ? null : undefined;
+      if (!blank) ++names;
     }
     return names > 0;
   };
@@ -245,16 +252,20 @@ function rowDecliner(people, { columns, cases, lang, fullName = false, written =
   const cellsOf = (row, cell, warn) => {
     const given = genderOfCell(cell);
     const language = languageOf(row);
+    for (let i = 0; i < declined.length; ++i) {
+      const known = declinedCells[i] !== null && declined[i].field !== 'full';
+      entries[i] = known ? language.decliners[i].entryOf(row[declined[i].index]) : null;
+    }
     const gender = partsGender(row, cell, given, language, warn);
     for (let i = 0; i < declined.length; ++i) {
       if (declinedCells[i] === null) continue;
-      const { field, index } = declined[i];
+      const text = row[declined[i].index];
       declinedCells[i] =
-        field === 'full'
-          ? fullNameCases(row[index], cell, given || undefined, language, warn)
-          : language.decliners[i](row[index], gender);
+        entries[i] === null
+          ? fullNameCases(text, cell, given || undefined, language, warn)
+          : language.decliners[i].casesOf(entries[i], text, gender);
     }
-    const told = middle === -1 ? undefined : declinedCells[middle]?.told;
+    const told = middle === -1 ? undefined : entries[middle]?.told;
     if (given && told && told !== given) {
       warn(reports.contradicted(cell, row[columns.middleName], given));
     }
@@ -369,4 +380,4 @@ function rowCompleter({ startHeader, report, writer, separator, tally }) {
   };
 }
 
-module.exports = { rowDecliner, rowCompleter, RowProblem, REASONS, genderWord };
+module.exports = { rowDecliner, rowCompleter, REASONS };

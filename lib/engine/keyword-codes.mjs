@@ -72,32 +72,46 @@ export function withKeywordCodes(binding) {
     return column | kindPart | languagePart | sexCode(sex);
   }
 
-  function coded(name, code, lang) {
-    return answerOf(flexCoded(name, code), name, endingsByLanguage[lang | 0]);
-  }
-
-  // flexPatronymic through flexCoded where it can be: the patronymics' tables by their bit of the
-  // code, their changes by the patronymics' endings.
-  function flexPatronymic(name, sex, caseName, lang) {
-    const code = codeOf(name, sex, caseName, 'names', lang);
-    if (code < 0) return readingFlexPatronymic(name, sex, caseName, lang);
-    const answer = flexCoded(name, code | flexProtocol.patronymicCode);
-    return answerOf(answer, name, patronymicEndingsByLanguage[lang | 0]);
-  }
-
   function flex(name, sex, caseName, kind, lang) {
     // A change is made from the name's own string; a name of any other type is read by the
     // module's flex, which takes its ToString.
     const code = codeOf(name, sex, caseName, kind, lang);
-    return code < 0 ? readingFlex(name, sex, caseName, kind, lang) : coded(name, code, lang);
+    if (code < 0) return readingFlex(name, sex, caseName, kind, lang);
+    return answerOf(flexCoded(name, code), name, endingsByLanguage[lang | 0]);
   }
 
-  // flex over the rule data with its mends, for the people API, which passes a name that is a
-  // string, a case name and a kind of the engine's and numbers for the sex and the language.
-  function flexMended(name, sex, caseName, kind, lang) {
-    const code = codeOf(name, sex, caseName, kind, lang);
-    if (code < 0) throw new RangeError(`flexMended takes no request ${caseName}, ${kind}`);
-    return coded(name, code | flexProtocol.mendedCode, lang);
+  // flexMended and flexPatronymic whose changes take their endings from `words` and
+  // `patronymics`, the endings of each language as flexEndings gives them or written otherwise.
+  function declinersWith(words, patronymics) {
+    // flex over the rule data with its mends, for the people API, which passes a name that is a
+    // string, a case name and a kind of the engine's and numbers for the sex and the language.
+    function flexMended(name, sex, caseName, kind, lang) {
+      const code = codeOf(name, sex, caseName, kind, lang);
+      if (code < 0) throw new RangeError(`flexMended takes no request ${caseName}, ${kind}`);
+      return answerOf(flexCoded(name, code | flexProtocol.mendedCode), name, words[lang | 0]);
+    }
+
+    // flexPatronymic through flexCoded where it can be: the patronymics' tables by their bit of
+    // the code, their changes by the patronymics' endings.
+    function flexPatronymic(name, sex, caseName, lang) {
+      const code = codeOf(name, sex, caseName, 'names', lang);
+      if (code < 0) return readingFlexPatronymic(name, sex, caseName, lang);
+      const answer = flexCoded(name, code | flexProtocol.patronymicCode);
+      return answerOf(answer, name, patronymics[lang | 0]);
+    }
+    return { flexMended, flexPatronymic };
   }
-  return { ...binding, flex, flexMended, flexPatronymic };
+  const { flexMended, flexPatronymic } = declinersWith(
+    endingsByLanguage,
+    patronymicEndingsByLanguage,
+  );
+
+  // flexMended and flexPatronymic whose changes put every ending through `write` (the people
+  // API's plain text): an answer made from a change is then written so already, at no cost of its
+  // own. An answer that comes as a string is as flexEndings's endings make it.
+  function withEndingsWritten(write) {
+    const written = (lists) => lists.map((endings) => endings.map(write));
+    return declinersWith(written(endingsByLanguage), written(patronymicEndingsByLanguage));
+  }
+  return { ...binding, flex, flexMended, flexPatronymic, withEndingsWritten };
 }

@@ -15,7 +15,7 @@
 
 import { genderOf, genderOrEither, requiredGender } from './gender.mjs';
 import { orderOfWords, wordsOf } from './order.mjs';
-import { declineText } from './text.mjs';
+import { declineField, plainEnding } from './text.mjs';
 import { shownValue } from './errors.mjs';
 import {
   autoLanguage,
@@ -40,7 +40,6 @@ const genderSpellings = genderWordPairs
 const sexCodes = Object.fromEntries(genders.map((gender, code) => [gender, code]));
 const fieldNames = ['lastName', 'firstName', 'middleName'];
 const personKeys = [...fieldNames, 'gender'];
-const fieldKinds = { lastName: 'surnames', firstName: 'names', middleName: 'patronymics' };
 
 function listed(values) {
   return values.map((value) => `'${value}'`).join(', ');
@@ -128,21 +127,42 @@ function boundedName(field, name, longestName) {
   );
 }
 
-// The fields given, trimmed. A field that is absent, undefined or null is not given.
+// A unit that trim never removes, which tells most fields' ends without trimming them.
+function isKeptByTrim(unit) {
+  return (unit > 0x20 && unit < 0x7f) || (unit >= 0x400 && unit <= 0x4ff);
+}
+
+function trimmed(value) {
+  const last = value.length - 1;
+  if (last >= 0 && isKeptByTrim(value.charCodeAt(0)) && isKeptByTrim(value.charCodeAt(last))) {
+    return value;
+  }
+  return value.trim();
+}
+
+// A field's value trimmed, or undefined when it is not given.
+function readField(field, value, longestName) {
+  if (!given(value)) return undefined;
+  if (typeof value !== 'string') {
+    throw new TypeError(`${field} must be a string, not ${typeof value}`);
+  }
+  return boundedName(field, trimmed(value), longestName);
+}
+
+// The fields given, trimmed, in the order of fieldNames. A field that is absent, undefined or
+// null is not given.
 function readPerson(person, longestName) {
   if (person === null || typeof person !== 'object') {
     throw new TypeError('person must be an object');
   }
   refuseUnknownKeys(person, personKeys, 'person');
+  const lastName = readField('lastName', person.lastName, longestName);
+  const firstName = readField('firstName', person.firstName, longestName);
+  const middleName = readField('middleName', person.middleName, longestName);
   const fields = {};
-  for (const field of fieldNames) {
-    const value = person[field];
-    if (!given(value)) continue;
-    if (typeof value !== 'string') {
-      throw new TypeError(`${field} must be a string, not ${typeof value}`);
-    }
-    fields[field] = boundedName(field, value.trim(), longestName);
-  }
+  if (lastName !== undefined) fields.lastName = lastName;
+  if (firstName !== undefined) fields.firstName = firstName;
+  if (middleName !== undefined) fields.middleName = middleName;
   return { fields, gender: readGender(person.gender) };
 }
 
@@ -150,27 +170,54 @@ export function createPeople(engine) {
   const { flex, flexMended, flexPatronymic, flexVocative } = engine;
   const { longestName } = engine.flexProtocol;
 
-  // A field of any kind declined with `words` for first names and surnames; the vocative has
-  // tables of its own for all three.
-  function declinerWith(words) {
+  // A field of any kind declined with `words` for first names and surnames and `patronymics`
+  // for patronymics; the vocative has tables of its own for all three.
+  function declinerWith(words, patronymics) {
     return (name, kind, sex, ca, lang) => {
       if (ca === engineVocative) return flexVocative(name, sex, kind, lang);
       return kind === 'patronymics'
-        ? flexPatronymic(name, sex, ca, lang)
+        ? patronymics(name, sex, ca, lang)
         : words(name, sex, ca, kind, lang);
     };
   }
-  const declineMended = declinerWith(flexMended);
-  const declineRaw = declinerWith(flex);
+  const declineMended = declinerWith(flexMended, flexPatronymic);
+  const declineRaw = declinerWith(flex, flexPatronymic);
 
-  // The fields in the case `ca`: the nominative is the fields as read.
-  function declineFields(fields, sex, ca, settings) {
-    if (ca === engineNominative) return { ...fields };
-    const declineWith = settings.raw ? declineRaw : declineMended;
+  // declineMended with the endings of the engine's changes written as plain text with
+  // `apostrophe`, where the engine can (withEndingsWritten), for the names that declineField
+  // declines as typed; those of a few apostrophes are kept.
+  const plainDecliners = new Map();
+  function plainDeclinerFor(apostrophe) {
+    let decliner = plainDecliners.get(apostrophe);
+    if (decliner !== undefined) return decliner;
+    const written = engine.withEndingsWritten?.((ending) => plainEnding(ending, apostrophe));
+    decliner = written ? declinerWith(written.flexMended, written.flexPatronymic) : declineMended;
+    if (plainDecliners.size >= 8) plainDecliners.clear();
+    plainDecliners.set(apostrophe, decliner);
+    return decliner;
+  }
+
+  // The fields in the case `ca`, and the gender when it is given: the nominative is the fields as
+  // read. The keys come in one order, which keeps the objects of one shape.
+  function declineFields(fields, sex, ca, settings, gender) {
+    const out = ca === engineNominative ? { ...fields } : declinedFields(fields, sex, ca, settings);
+    if (gender !== undefined) out.gender = gender;
+    return out;
+  }
+
+  function declinedFields(fields, sex, ca, settings) {
+    const general = settings.raw ? declineRaw : declineMended;
+    const plain = settings.raw ? declineRaw : plainDeclinerFor(settings.apostrophe);
+    const { lastName, firstName, middleName } = fields;
     const out = {};
-    for (const field of fieldNames) {
-      if (!Object.hasOwn(fields, field)) continue;
-      out[field] = declineText(fields[field], fieldKinds[field], sex, ca, settings, declineWith);
+    if (lastName !== undefined) {
+      out.lastName = declineField(lastName, 'surnames', sex, ca, settings, general, plain);
+    }
+    if (firstName !== undefined) {
+      out.firstName = declineField(firstName, 'names', sex, ca, settings, general, plain);
+    }
+    if (middleName !== undefined) {
+      out.middleName = declineField(middleName, 'patronymics', sex, ca, settings, general, plain);
     }
     return out;
   }
@@ -186,9 +233,7 @@ export function createPeople(engine) {
     const read = readOptions(options);
     const { fields, gender } = readPerson(person, longestName);
     const settings = languageOf(read, fields);
-    const out = declineFields(fields, sexFor(ca, fields, gender, settings), ca, settings);
-    if (gender !== undefined) out.gender = gender;
-    return out;
+    return declineFields(fields, sexFor(ca, fields, gender, settings), ca, settings, gender);
   }
 
   function declineAll(person, options) {
@@ -196,10 +241,9 @@ export function createPeople(engine) {
     const { fields, gender } = readPerson(person, longestName);
     const settings = languageOf(read, fields);
     const sex = sexCodes[requiredGender(fields, gender, settings.lang, flex)];
-    const withGender = (declined) => (gender === undefined ? declined : { ...declined, gender });
     const out = {};
     for (const name of personCaseNames) {
-      out[name] = withGender(declineFields(fields, sex, engineCaseOf[name], settings));
+      out[name] = declineFields(fields, sex, engineCaseOf[name], settings, gender);
     }
     return out;
   }

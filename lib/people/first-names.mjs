@@ -1,6 +1,7 @@
 // The sex of a listed first name. Each language's lists become one Map on first use, from the
 // name's key to 'male', 'female' or 'either'.
 
+import { diminutiveStemEndings, diminutiveSuffixes } from '../vocabulary.mjs';
 import { firstNameLists } from './first-name-lists.mjs';
 
 const listsByLanguage = [firstNameLists.ru, firstNameLists.uk];
@@ -40,27 +41,27 @@ export function listedSex(name, lang) {
   return sexOfKey(nameKey(name), lang);
 }
 
-// The suffixes of diminutives, longest first (Юрочка, Левушка, Егорка, Светик, Данько, Андрусь),
-// and the endings that the full name may have after the stem (Юр-а, Лев, Андрей-ка).
-const diminutiveSuffixes =
-  /(очка|ечка|енька|онька|ушка|юшка|ышка|улька|уля|юля|уся|юся|уня|юня|чик|ка|ик|ок|ек|ько|ко|сь)$/;
-const stemEndings = ['', 'а', 'я', 'й'];
-// The suffixes that make men's diminutives: of a stem that both a man's and a woman's name share,
-// the man's (Богданко of Богдан, not Богдана).
-const masculineSuffix = /^(чик|ик|ок|ек|ько|ко|сь)$/;
+// The longest suffix of a diminutive that a name ends in, and whether it makes men's names.
+const diminutiveSuffix = new RegExp(
+  `(${[...diminutiveSuffixes.either, ...diminutiveSuffixes.masculine].join('|')})$`,
+);
+const masculineSuffix = new RegExp(`^(${diminutiveSuffixes.masculine.join('|')})$`);
 
 // The sex of a diminutive made from a listed first name by one of the suffixes above (Егорка of
 // Егор, Юрочка of Юра, Светик of Света), 'either' when it may come from a man's name and a
 // woman's alike (Яночка of Ян and Яна), else undefined.
 export function diminutiveSex(name, lang) {
   const key = nameKey(name);
-  const suffix = key.match(diminutiveSuffixes);
+  const suffix = key.match(diminutiveSuffix);
   if (suffix === null || key.length - suffix[0].length < 2) return undefined;
   const stem = key.slice(0, key.length - suffix[0].length);
-  const sexes = new Set();
-  for (const ending of stemEndings) sexes.add(sexOfKey(stem + ending, lang));
-  sexes.delete(undefined);
-  if (sexes.has('male') && masculineSuffix.test(suffix[0])) return 'male';
-  if (sexes.size > 1) return 'either';
-  return sexes.values().next().value;
+  const masculine = masculineSuffix.test(suffix[0]);
+  let found;
+  for (const ending of diminutiveStemEndings) {
+    const sex = sexOfKey(stem + ending, lang);
+    if (sex === undefined || sex === found) continue;
+    if (sex === 'male' && masculine) return sex;
+    found = found === undefined ? sex : 'either';
+  }
+  return found;
 }

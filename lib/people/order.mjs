@@ -13,6 +13,7 @@ import { joiner } from './text.mjs';
 
 const turkicParticle = new RegExp(`^(${Object.values(turkicParticles).flat().join('|')})$`, 'i');
 
+// The most words that a full name has: the words after them are only counted.
 const mostWords = 3;
 
 // The words of a text without whitespace around it, and how many there are. The Turkic оглы,
@@ -35,10 +36,12 @@ export function wordsOf(text) {
       if (count > 1 && count <= mostWords) pieces.push(space);
       if (count <= mostWords) pieces.push(piece);
     } else if (previous === undefined) {
-      throw new RangeError(`${piece} follows the father's name (Гейдар оглы), not begins a name`);
+      throw new RangeError(
+        `${piece} follows the father's name (Гейдар оглы): it cannot begin a name`,
+      );
     } else if (turkicParticle.test(previous)) {
       throw new RangeError(
-        `${piece} follows the father's name, once (Гейдар оглы), not another ${previous}`,
+        `${piece} comes once, after the father's name (Гейдар оглы), not after another ${previous}`,
       );
     } else if (count <= mostWords) {
       pieces[pieces.length - 1] += space + piece;
@@ -103,8 +106,9 @@ function isMale(patronymic) {
 // A first name that a woman bears: listed as a woman's, or not listed and in а or я. Beside it a
 // man's patronymic is a surname of the same form (Анна Рабинович).
 function isWomansName(word, lang) {
-  const sex = listedSex(partsOf(word)[0], lang);
-  return sex === undefined ? /[ая]$/i.test(word) : sex === 'female';
+  const first = partsOf(word)[0];
+  const sex = listedSex(first, lang);
+  return sex === undefined ? /[ая]$/i.test(first) : sex === 'female';
 }
 
 function isListedFirstName(word, lang) {
@@ -123,10 +127,9 @@ function surnameFirst(words, lang) {
 
 // Which field each word is. A patronymic (told by its suffix) in the second place makes the order
 // Имя Отчество Фамилия, or Имя Отчество for two words (Имя Фамилия when a man's patronymic
-// follows a woman's name); three words without one there are
-// Фамилия Имя Отчество, the official order, whether or not the third looks like a patronymic.
-// Two words without one are Фамилия Имя or Имя Фамилия as surnameFirst tells, else a
-// NameOrderUnknownError.
+// follows a woman's name); three words without one there are Фамилия Имя Отчество, the official
+// order, whether or not the third looks like a patronymic. Two words without one are Фамилия Имя
+// or Имя Фамилия as surnameFirst tells, else a NameOrderUnknownError.
 export function orderOfWords(words, count, lang, fullName) {
   if (count === 3) {
     return isPatronymic(words[1])

@@ -12,6 +12,8 @@ const anyApostrophe = new RegExp(`[${apostrophes.join('')}]`);
 // What the engine cannot take as typed, and the stored forms that plain text replaces.
 const typedForms = new RegExp(`[${[...joiners.slice(1), ...apostrophes.slice(1)].join('')}]`);
 const storedForms = /[iI&]/;
+const eachStoredForm = /i|I|&#39;/g;
+const plainForms = { i: '\u0456', I: '\u0406' };
 const letter = /\p{L}/u;
 
 // How a part is written: in capitals, in small letters, or as it should be declined ('kept'). A
@@ -59,9 +61,9 @@ function commonPrefixLength(a, b) {
 
 // The characters that an ending added, as plain text: the Cyrillic і for the stored Latin i and
 // the apostrophe for the stored &#39;.
-function plainEnding(added, apostrophe) {
+export function plainEnding(added, apostrophe) {
   if (!storedForms.test(added)) return added;
-  return added.replaceAll('i', '\u0456').replaceAll('I', '\u0406').replaceAll('&#39;', apostrophe);
+  return added.replace(eachStoredForm, (form) => plainForms[form] ?? apostrophe);
 }
 
 function recased(added, mode) {
@@ -82,6 +84,59 @@ function takenAsTyped(text) {
   if (typedForms.test(text)) return false;
   if (!text.includes('-')) return letterCase(text) === 'kept';
   return text.split('-').every((part) => letterCase(part) === 'kept');
+}
+
+// The Cyrillic letters that the engine reads, by unit: А..я, Ё ё, and the Ukrainian Є є І і Ї ї,
+// each a capital or a small letter as isCapital and isSmall tell; 0 for any other unit.
+const smallLetter = 1;
+const capitalLetter = 2;
+const cyrillicLetters = new Uint8Array(0x460);
+const yoAndUkrainian = [0x401, 0x404, 0x406, 0x407, 0x451, 0x454, 0x456, 0x457];
+for (let unit = 0x400; unit < 0x460; ++unit) {
+  if ((unit >= 0x410 && unit <= 0x44f) || yoAndUkrainian.includes(unit)) {
+    cyrillicLetters[unit] = isCapital(unit) ? capitalLetter : smallLetter;
+  }
+}
+
+// True for a name that the engine takes as typed and whose answer differs from declineText's
+// general way at most by its stored forms, told in one scan: parts of Cyrillic letters joined by
+// the hyphen-minus, each a capital, a small letter and letters (Иванов, Салтыков-Щедрин). It has
+// no joiner but the hyphen-minus, no apostrophe, nothing unreadable, no Latin i or &, and every
+// part is written as it is declined; most names are such.
+function plainName(text) {
+  let partStart = 0;
+  for (let i = 0; i < text.length; ++i) {
+    const unit = text.charCodeAt(i);
+    const letter = unit < 0x460 ? cyrillicLetters[unit] : 0;
+    if (letter === 0) {
+      if (unit !== 0x2d || i - partStart < 2) return false;
+      partStart = i + 1;
+    } else if (i - partStart < 2 && letter !== (i === partStart ? capitalLetter : smallLetter)) {
+      return false;
+    }
+  }
+  return text.length - partStart >= 2;
+}
+
+// Whether an answer holds a stored form (i, I, &) that plain text replaces.
+function hasStoredForm(answer) {
+  for (let i = answer.length - 1; i >= 0; --i) {
+    const unit = answer.charCodeAt(i);
+    if (unit === 0x69 || unit === 0x49 || unit === 0x26) return true;
+  }
+  return false;
+}
+
+// One field of `kind`, as declineText gives it through `engine`: a plain name (plainName) is
+// declined as typed in one call, raw through `engine`, else through `plainEngine`, an engine
+// whose endings may be written as plain text with settings.apostrophe already, and any stored
+// form left in its answer made plain, the whole answer at once, since the name itself holds none;
+// any other field takes declineText's general way.
+export function declineField(text, kind, sex, ca, settings, engine, plainEngine) {
+  if (!plainName(text)) return declineText(text, kind, sex, ca, settings, engine);
+  if (settings.raw) return engine(text, kind, sex, ca, settings.lang);
+  const answer = plainEngine(text, kind, sex, ca, settings.lang);
+  return hasStoredForm(answer) ? plainEnding(answer, settings.apostrophe) : answer;
 }
 
 // One field of `kind` through `engine` for the sex code and the case, with the settings of

@@ -329,6 +329,21 @@ describe('--full-name', () => {
     );
   });
 
+  test('a sheet with a column headed as the joined one would be is a usage error', async () => {
+    const input = 'ФИО;Фамилия;Имя\nИван Иванов;Петрова;Анна\n';
+    const { status, stderr } = await nolvaFlex(['csv', '--full-name'], input);
+    assert.match(stderr, /--full-name would head its columns ФИО_<case>, as the column ФИО has/);
+    assert.equal(status, 2);
+    const named = await nolvaFlex(['csv', '--full-name=Адресат', '--cases', 'dative'], input);
+    assert.equal(
+      named.stdout,
+      lines(
+        'ФИО;Фамилия;Имя;ФИО_dative;Фамилия_dative;Имя_dative;Адресат_dative',
+        'Иван Иванов;Петрова;Анна;Ивану Иванову;Петровой;Анне;Петровой Анне',
+      ),
+    );
+  });
+
   test('a sheet with only a full-name column is a usage error', async () => {
     const { status, stderr } = await nolvaFlex(['csv', '--full-name'], 'ФИО\nИван Иванов\n');
     assert.match(stderr, /--full-name joins the surname, first-name and patronymic columns/);
@@ -356,11 +371,34 @@ describe('summary', () => {
     assert.equal(status, 1);
   });
 
+  test('a row whose quotes are wrong counts as not declined, a long one as declined', async () => {
+    const input = 'Фамилия;x\n"Иванов"x;м\nПетров;y;z\n';
+    const { status, stderr } = await nolvaFlex(['csv', '-q', '--cases', 'genitive'], input);
+    assert.equal(
+      stderr,
+      lines(
+        'nolva-flex: 2 rows: 1 declined, 1 not declined; 2 reported: 1 more fields than the ' +
+          'header, 1 quotes out of place',
+      ),
+    );
+    assert.equal(status, 1);
+  });
+
   test('nothing reported, no summary', async () => {
     const { status, stderr } = await nolvaFlex(['csv', '--quiet', 'patronymics.csv']);
     assert.equal(stderr, '');
     assert.equal(status, 0);
   });
+});
+
+describe('options of the CSV mode alone', () => {
+  for (const option of ['--full-name', '--full-name=ФИО', '-q', '--quiet']) {
+    test(`${option} with names is a usage error`, async () => {
+      const { status, stderr } = await nolvaFlex([option, 'Иванов Иван']);
+      assert.match(stderr, /^nolva-flex: --(full-name|quiet) is not an option of nolva-flex NAME/);
+      assert.equal(status, 2);
+    });
+  }
 });
 
 describe('help', () => {
@@ -447,6 +485,7 @@ function oddSheet(random) {
     header,
     rows,
     parts: fields.filter((f) => !['gender', 'full'].includes(f)),
+    hasFullName: fields.includes('full'),
   };
 }
 
@@ -454,10 +493,12 @@ describe('round trip', () => {
   test('every row of an odd sheet comes out, in order, with its own cells unchanged', async () => {
     const random = oddChoices(20261224);
     for (let sheet = 0; sheet < 200; ++sheet) {
-      const { text, separator, lineEnd, header, rows, parts } = oddSheet(random);
+      const { text, separator, lineEnd, header, rows, parts, hasFullName } = oddSheet(random);
       const cases = random.chance(0.5) ? ['genitive'] : ['dative', 'instrumental'];
+      // A full-name column may have the header that the joined one would take.
       const joined = parts.length > 0 && random.chance(0.3);
-      const args = ['csv', '--cases', cases.join(','), ...(joined ? ['--full-name'] : [])];
+      const fullName = hasFullName ? '--full-name=Адресат' : '--full-name';
+      const args = ['csv', '--cases', cases.join(','), ...(joined ? [fullName] : [])];
       const { status, stdout, stderr } = await nolvaFlex(args, text);
       const where = `sheet ${sheet}: ${JSON.stringify(text)}`;
       assert.ok(status === 0 || status === 1, `${where}: status ${status}, ${stderr}`);

@@ -29,8 +29,8 @@ std::vector<declension_row> read_declensions() {
   std::vector<declension_row> rows;
   for (const data_line& row : read_data_file("declensions.tsv", 9)) {
     const std::vector<std::string>& fields = row.fields;
-    declension_row declension{row.line, fields[0] == "uk" ? 1 : 0, fields[1], std::stoi(fields[2]),
-                              fields[3], {}};
+    declension_row declension{
+        row.line, fields[0] == "uk" ? 1 : 0, fields[1], std::stoi(fields[2]), fields[3], {}};
     for (int32_t ca = 0; ca < case_count; ++ca)
       declension.expected[ca] = fields[4 + static_cast<size_t>(ca)];
     rows.push_back(declension);

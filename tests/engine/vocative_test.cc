@@ -1,11 +1,14 @@
 // The vocative: every class of the vocative listings by its example in tests/data/vocative.tsv,
-// and the requests that find_vocative_declension refuses.
+// every entry against a plain walk over the tables, and the requests that
+// find_vocative_declension refuses.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/nolva_flex.h"
+#include "rules/listing.h"
+#include "tests/reference/reference_decline.h"
 #include "tests/support/cp1251_text.h"
 #include "tests/support/data_file.h"
 
@@ -31,15 +34,18 @@ std::vector<vocative_row> read_vocatives() {
   return rows;
 }
 
-// The vocative of a UTF-8 name, in Windows-1251, through decline_into.
-std::string vocative_of(const std::string& utf8_name, int32_t sex, const char* kind) {
+// The vocative of a Windows-1251 name through decline_into.
+std::string vocative_of_cp1251(const std::string& name, int32_t sex, const char* kind) {
   declension d{};
   EXPECT_TRUE(find_vocative_declension(sex, kind, ukrainian, &d)) << kind;
-  const std::string name = cp1251(utf8_name);
   std::string out(static_cast<size_t>(declined_capacity(static_cast<int32_t>(name.size()))), '\0');
   out.resize(static_cast<size_t>(
       decline_into(d, name.data(), static_cast<int32_t>(name.size()), out.data())));
   return out;
+}
+
+std::string vocative_of(const std::string& utf8_name, int32_t sex, const char* kind) {
+  return vocative_of_cp1251(cp1251(utf8_name), sex, kind);
 }
 
 TEST(Vocative, DeclinesEveryListedClass) {
@@ -49,6 +55,32 @@ TEST(Vocative, DeclinesEveryListedClass) {
     EXPECT_EQ(shown(vocative_of(row.name, row.sex, row.kind.c_str())), shown(cp1251(row.vocative)))
         << "vocative.tsv:" << row.line;
   }
+}
+
+// Each listed suffix after a few stems (an anchored one alone, as the whole part), alone and
+// before a hyphen, for both sexes: the walk of the derived structures answers as the tables do.
+TEST(Vocative, EveryListedEntryAgreesWithAPlainWalkOverTheTables) {
+  const char* const kinds[] = {"names", "surnames", "patronymics"};
+  const std::string stems[] = {cp1251("Бор"), cp1251("Ковал"), ""};
+  int checked = 0;
+  for (const char* kind : kinds) {
+    const std::string file = std::string(NOLVA_FLEX_RULES_DIR) + "/uk_vocative_" + kind + ".txt";
+    for (const rules::rule_entry& entry : rules::read_listing(file, rules::vocative_cases)) {
+      for (const std::string& stem : stems) {
+        if (entry.anchored && !stem.empty()) continue;
+        const std::string word = stem + entry.suffix;
+        for (const std::string& name : {word, word + "-" + word}) {
+          for (int32_t sex : {0, 1}) {
+            EXPECT_EQ(shown(vocative_of_cp1251(name, sex, kind)),
+                      shown(reference::decline_vocative(name, sex, kind, ukrainian).text))
+                << entry.origin << " " << sex;
+            ++checked;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(checked, 2000);
 }
 
 TEST(Vocative, DeclinesEachPartOfAHyphenatedName) {

@@ -10,6 +10,7 @@ const { decline, declineAll, declineFullName, detectGender, GenderUnknownError }
 const { assertText } = require('./support/text.js');
 const { firstNameLists } = require('../../lib/people/first-name-lists.mjs');
 const { nameKey } = require('../../lib/people/first-names.mjs');
+const { heldOutFirstNames } = require('../../bench/node/held-out.js');
 const { readTsv } = require('./support/tsv.js');
 
 const cases = ['genitive', 'dative', 'accusative', 'instrumental', 'prepositional'];
@@ -269,6 +270,12 @@ describe('gender detection', () => {
     }
   });
 
+  test('its lists hold none of the held-out first names that the benchmarks measure on', () => {
+    // heldOutFirstNames throws for a listed one: a name added to the lists from that file would
+    // make the figures of bench/node/gender.js and order.js a measure of nothing.
+    assert.ok(heldOutFirstNames().length > 200);
+  });
+
   const rows = [
     [{ middleName: 'Ивановна', firstName: 'Саша' }, 'ru', 'female'],
     [{ middleName: 'Иванович', firstName: 'Анна' }, 'ru', 'male'],
@@ -313,6 +320,14 @@ describe('gender detection', () => {
     [{ lastName: 'Толстая', firstName: 'Диарон' }, 'ru', 'male'],
     [{ lastName: 'Щукина', firstName: 'Диарон', gender: 'male' }, 'ru', 'male'],
     [{ lastName: 'Коваленко', firstName: 'Женя' }, 'uk', undefined],
+    // A diminutive of a listed name is of its sex; of a man's and a woman's alike, of neither,
+    // unless its suffix makes men's names.
+    [{ firstName: 'Егорка' }, 'ru', 'male'],
+    [{ firstName: 'Юрочка' }, 'ru', 'male'],
+    [{ firstName: 'Светик' }, 'ru', 'female'],
+    [{ firstName: 'Яночка' }, 'ru', undefined],
+    [{ firstName: 'Яночка', lastName: 'Петрова' }, 'ru', 'female'],
+    [{ firstName: 'Богданко' }, 'uk', 'male'],
   ];
   for (const [person, lang, expected] of rows) {
     test(`${JSON.stringify(person)} in ${lang} is ${expected}`, () => {

@@ -53,9 +53,9 @@ describe('errors of full names', () => {
   });
 
   const particles = [
-    ['Иван оглы оглы оглы', /оглы follows the father's name, once .*not another оглы/],
-    ['оглы Иван', /оглы follows the father's name .*not begins a name/],
-    ['Алиев Ильхам Гейдар оглы кызы', /кызы follows .*not another оглы/],
+    ['Иван оглы оглы оглы', /оглы comes once, after the father's name .*not after another оглы/],
+    ['оглы Иван', /оглы follows the father's name .*cannot begin a name/],
+    ['Алиев Ильхам Гейдар оглы кызы', /кызы comes once.*not after another оглы/],
   ];
   for (const [fullName, message] of particles) {
     test(`${fullName}: a particle out of place is a RangeError that says so`, () => {

@@ -3,8 +3,9 @@
 // declined and refused names, the empty name, texts that the conversion to Windows-1251 cannot
 // take (a character outside the code page, a lone surrogate), U+0000, names over 1,024 bytes and
 // answers longer than the module's stack units, conversions that throw, and conversions that
-// call flex again; flexPatronymic over the patronymics of the data file; and the mends' overlay
-// through the people API, over the forms of tests/data/people-mends.tsv. Each call is
+// call flex again; flexPatronymic over the patronymics of the data file; flexVocative over
+// tests/data/vocative.tsv; and the mends' overlay through the people API, over the forms of
+// tests/data/people-mends.tsv. Each call is
 // checked, so that a path that stops being taken fails the run instead of going unexercised.
 //   node tests/memcheck/exercise.js [ROUNDS]
 
@@ -15,7 +16,7 @@ const { selectBackend } = require('../../lib/engine/load.js');
 const { cases, readDeclensions, readFlexDeclensions } = require('../js/support/declensions.js');
 const { readTsv } = require('../js/support/tsv.js');
 
-const { flexPatronymic } = selectBackend().engine;
+const { flexPatronymic, flexVocative } = selectBackend().engine;
 
 const rounds = Number(process.argv[2] || 3);
 
@@ -54,6 +55,14 @@ const refusedPatronymics = [
 for (const args of refusedPatronymics) {
   calls.push(() => assert.equal(flexPatronymic(...args), args[0]));
 }
+
+// The vocative's tables through flexVocative, and a language without them.
+for (const {
+  cells: [kind, sex, name, vocative],
+} of readTsv('vocative.tsv')) {
+  calls.push(() => assert.equal(flexVocative(name, Number(sex), kind, 1), vocative));
+}
+calls.push(() => assert.equal(flexVocative('Тарас', 0, 'names', 0), 'Тарас'));
 
 // The mends' overlay under the people API's flexMended.
 for (const { cells } of readTsv('people-mends.tsv')) {

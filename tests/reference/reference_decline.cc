@@ -52,10 +52,8 @@ const lang_table* table_of(const lang_table* const* tables, int32_t lang) {
   return lang >= 0 && static_cast<uint32_t>(lang) < lang_count ? tables[lang] : nullptr;
 }
 
-result decline_with(const lang_table& lang, int32_t root, const std::string& name,
-                    const char* case_name, int32_t sex) {
-  const int32_t ca = index_of(case_name, case_names, case_count);
-  if (ca < 0) return {true, up_to_nul(name)};
+result decline_in_column(const lang_table& lang, int32_t root, const std::string& name, int32_t ca,
+                         int32_t sex) {
   std::string out;
   for (size_t start = 0; start < name.size();) {
     const size_t hyphen = name.find('-', start);
@@ -66,6 +64,13 @@ result decline_with(const lang_table& lang, int32_t root, const std::string& nam
     start = end + 1;
   }
   return {false, up_to_nul(out)};
+}
+
+result decline_with(const lang_table& lang, int32_t root, const std::string& name,
+                    const char* case_name, int32_t sex) {
+  const int32_t ca = index_of(case_name, case_names, case_count);
+  if (ca < 0) return {true, up_to_nul(name)};
+  return decline_in_column(lang, root, name, ca, sex);
 }
 
 }  // namespace
@@ -94,6 +99,19 @@ result decline_patronymic(const std::string& name, const char* case_name, int32_
   const lang_table* lang = table_of(patronymic_langs, lang_index);
   if (name.size() > longest_name || lang == nullptr) return {true, up_to_nul(name)};
   return decline_with(*lang, lang->names_root, name, case_name, sex);
+}
+
+result decline_vocative(const std::string& name, int32_t sex, const char* kind,
+                        int32_t lang_index) {
+  const char* const kinds[] = {"names", "surnames", "patronymics"};
+  const int32_t kind_index = index_of(kind, kinds, 3);
+  const lang_table* lang =
+      table_of(kind_index == 2 ? vocative_patronymic_langs : vocative_langs, lang_index);
+  if (name.size() > longest_name || lang == nullptr || kind_index < 0) {
+    return {true, up_to_nul(name)};
+  }
+  const int32_t root = kind_index == 1 ? lang->surnames_root : lang->names_root;
+  return decline_in_column(*lang, root, name, 0, sex);
 }
 
 }  // namespace nolva_flex::reference

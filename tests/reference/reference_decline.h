@@ -28,6 +28,10 @@ result decline(const std::string& name, const char* case_name, int32_t sex, cons
 result decline_patronymic(const std::string& name, const char* case_name, int32_t sex,
                           int32_t lang);
 
+// What decline_into answers with the declension of find_vocative_declension for the kind
+// ("names", "surnames" or "patronymics"), or refused when it finds none.
+result decline_vocative(const std::string& name, int32_t sex, const char* kind, int32_t lang);
+
 }  // namespace nolva_flex::reference
 
 #endif  // NOLVA_FLEX_TESTS_REFERENCE_REFERENCE_DECLINE_H

@@ -78,7 +78,10 @@ void expect_same_walk(const walk_table& got, const walk_table& want, int32_t end
   ASSERT_EQ(got.classes_num, want.classes_num);
   ASSERT_EQ(got.wide_rows, want.wide_rows);
   const auto wide = static_cast<size_t>(want.wide_rows * want.classes_num);
-  EXPECT_EQ(std::memcmp(got.wide_children, want.wide_children, wide * sizeof(int16_t)), 0);
+  // A table with no wide rows has no array of them: memcmp takes no null pointer, even for 0 bytes.
+  if (wide > 0) {
+    EXPECT_EQ(std::memcmp(got.wide_children, want.wide_children, wide * sizeof(int16_t)), 0);
+  }
   EXPECT_EQ(std::memcmp(got.symbol_class, want.symbol_class, 256), 0);
   EXPECT_EQ(std::memcmp(got.ending_letter, want.ending_letter, 256), 0);
   const auto endings = static_cast<size_t>(endings_rows * want.source->cases_num);

@@ -20,6 +20,8 @@ const { createStaticServer, listen } = require('../../demo/serve.js');
 const root = path.join(__dirname, '..', '..');
 const buildDir = path.join(root, 'build-wasm');
 const fixtures = path.join(__dirname, 'fixtures');
+// The browser entry that the package gives (the `browser` condition of its exports).
+const browserEntry = require('../../package.json').exports['.'].browser.replace(/^\.\//, '');
 
 function chromiumPath() {
   if (process.env.CHROMIUM_PATH) return process.env.CHROMIUM_PATH;
@@ -55,6 +57,7 @@ before(async () => {
     'lib/browser.mjs',
     'build-wasm/browser-bundle/index.html',
     'build-wasm/startup.html',
+    browserEntry,
   ]);
   baseUrl = await listen(server, 0);
   // The flags keep a headless browser from reaching out to the network at start.
@@ -130,9 +133,6 @@ describe('the browser entry', () => {
     }
   });
 });
-
-// The browser entry that the package gives (the `browser` condition of its exports).
-const browserEntry = require('../../package.json').exports['.'].browser.replace(/^\.\//, '');
 
 // The files that a page downloads for the entry: every module it imports, itself included.
 async function filesOfEntry() {

@@ -39,5 +39,8 @@ test('an unknown command or prebuild target is refused with the list', () => {
     encoding: 'utf8',
   });
   assert.equal(target.status, 2);
-  assert.match(target.stderr, /no prebuild target darwin-arm64; .*linux-arm64.*win32-x64.*wasm/);
+  assert.match(target.stderr, /no prebuild target darwin-arm64; the targets are /);
+  for (const name of [`${process.platform}-${process.arch}`, 'linux-arm64', 'win32-x64', 'wasm']) {
+    assert.ok(target.stderr.includes(name), target.stderr);
+  }
 });

@@ -1,0 +1,114 @@
+'use strict';
+// The people API's fast way for a field (declineField: a name of Cyrillic letters and hyphens in
+// the case it is declined in, declined as typed, its endings written as plain text by the
+// engine's changes) against its general way (declineText), which every other field takes: the
+// same answer for a large generated set of fields of every kind, case, sex and language, raw and
+// plain, with the default apostrophe and another: names as typed, in capitals and in small
+// letters, with joiners, apostrophes, spaces, stored forms of their own, U+0000 and lone
+// surrogates.
+
+const assert = require('node:assert/strict');
+const { test } = require('node:test');
+
+const { selectBackend } = require('../../lib/engine/load.js');
+const { declineField, declineText, plainEnding } = require('../../lib/people/text.mjs');
+const { engineCaseNames, engineVocative } = require('../../lib/vocabulary.mjs');
+const { benchmarkNames, randomSource } = require('./support/names.js');
+const { escaped } = require('./support/text.js');
+
+const { engine } = selectBackend();
+
+// A field of any kind through `words` (first names and surnames) and `patronymics`, and the
+// vocative through its own tables, as the people API declines it.
+function declinerWith({ flexMended, flexPatronymic }) {
+  return (name, kind, sex, ca, lang) => {
+    if (ca === engineVocative) return engine.flexVocative(name, sex, kind, lang);
+    return kind === 'patronymics'
+      ? flexPatronymic(name, sex, ca, lang)
+      : flexMended(name, sex, ca, kind, lang);
+  };
+}
+
+const general = declinerWith(engine);
+const plainFor = (apostrophe) =>
+  declinerWith(engine.withEndingsWritten((ending) => plainEnding(ending, apostrophe)));
+
+const patronymics = ['Иванович', 'Ильич', 'Петровна', 'Ильинична', 'Григорович', 'Петрівна'];
+const strangers = [
+  '-',
+  '‐',
+  '–',
+  ' – ',
+  "'",
+  '’',
+  'ʼ',
+  ' ',
+  '\t',
+  'i',
+  'I',
+  '&#39;',
+  '\0',
+  '\uD800',
+];
+const letters = [...'абвгдеёжзийклмнопрстуфхцчшщъыьэюяєіїґАЕЁІЇЄҐ'];
+
+function generatedField(random, stems) {
+  let name = random.pick(stems);
+  const roll = random.next();
+  if (roll < 0.3) {
+    name = name.slice(0, name.length - Math.floor(random.next() * 3)) + random.pick(letters);
+  } else if (roll < 0.5) {
+    name += `${random.pick(['-', '-', '‐', '‑', '–'])}${random.pick(stems)}`;
+  } else if (roll < 0.65) {
+    const at = Math.floor(random.next() * (name.length + 1));
+    name = name.slice(0, at) + random.pick(strangers) + name.slice(at);
+  } else if (roll < 0.7) {
+    name = random.pick(['', 'Я', 'я', 'Ян', 'МакКормик', 'ЯН-Ли', 'John']);
+  }
+  const cased = random.next();
+  if (cased < 0.08) return name.toUpperCase();
+  if (cased < 0.14) return name.toLowerCase();
+  return name;
+}
+
+test('declineField gives what declineText gives, on 200,000 generated fields', () => {
+  const random = randomSource(20261224);
+  const stems = [...benchmarkNames().map((entry) => entry.name), ...patronymics];
+  const kinds = ['surnames', 'names', 'patronymics'];
+  const caseNames = [...engineCaseNames, engineVocative];
+  const apostrophes = ['\u2019', "'"];
+  const plain = Object.fromEntries(
+    apostrophes.map((apostrophe) => [apostrophe, plainFor(apostrophe)]),
+  );
+  let fast = 0;
+  for (let i = 0; i < 200000; ++i) {
+    const text = generatedField(random, stems);
+    const kind = random.pick(kinds);
+    const sex = random.pick([0, 1]);
+    const ca = random.pick(caseNames);
+    const apostrophe = random.pick(apostrophes);
+    const settings = { lang: random.pick([0, 1]), raw: random.next() < 0.2, apostrophe };
+    const expected = declineText(text, kind, sex, ca, settings, general);
+    const got = declineField(text, kind, sex, ca, settings, general, plain[apostrophe]);
+    if (got !== expected) {
+      assert.equal(
+        got,
+        expected,
+        `'${escaped(text)}' ${kind} sex ${sex} ${ca} ${JSON.stringify(settings)}`,
+      );
+    }
+    if (/^[А-ЯЁЄІЇ][а-яёєії]/.test(text) && !/[^-А-Яа-яЁёЄєІіЇї]/.test(text)) ++fast;
+  }
+  // Both ways are exercised: most fields are plain names, and many are not.
+  assert.ok(fast > 80000 && fast < 180000, `${fast} plain names`);
+});
+
+test('declineField over an engine without written endings makes its stored forms plain', () => {
+  const settings = { lang: 1, raw: false, apostrophe: '\u2019' };
+  assert.equal(declineField('Олена', 'names', 1, 'Dat', settings, general, general), 'Олені');
+  assert.equal(declineField('Любовь', 'names', 1, 'Ins', settings, general, general), 'Любов’ю');
+  assert.equal(
+    declineField('Любовь', 'names', 1, 'Ins', { ...settings, raw: true }, general, general),
+    'Любов&#39;ю',
+  );
+});
