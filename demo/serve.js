@@ -27,11 +27,12 @@ const TIMEOUTS = {
   connectionsCheckingInterval: 1000,
 };
 
-// The specifiers of the static imports and re-exports of a module (or of the module scripts of a
-// page) and the sources of a page's scripts. Bare specifiers (a package's name, through an import
+// The specifiers of the imports (static and dynamic, with a literal) and re-exports of a module
+// (or of the module scripts of a page) and the sources of a page's scripts and links
+// (modulepreload). Bare specifiers (a package's name, through an import
 // map) name no file and are left out.
-const IMPORT = /\b(?:import|export)\s*(?:[\w*${}\s,]*?\bfrom\s*)?['"]([^'"\n]+)['"]/g;
-const SCRIPT_SOURCE = /<script\b[^>]*\bsrc\s*=\s*["']([^"']+)["']/gi;
+const IMPORT = /\b(?:import|export)\s*(?:[\w*${}\s,]*?\bfrom\s*|\(\s*)?['"]([^'"\n]+)['"]/g;
+const SCRIPT_SOURCE = /<(?:script\b[^>]*\bsrc|link\b[^>]*\bhref)\s*=\s*["']([^"']+)["']/gi;
 
 // A script's source is a URL, relative to the page with or without ./; one with a scheme (https:,
 // data:) is no file here.

@@ -97,13 +97,19 @@ describe('a folder with a symbolic link out of it, and paths of every odd shape'
     fs.writeFileSync(
       path.join(folder, 'page', 'index.html'),
       '<script type="module" src="../lib/a.mjs"></script>\n' +
-        '<script type="module">import { b } from "/lib/b.mjs";</script>\n',
+        '<script type="module">import { b } from "/lib/b.mjs";</script>\n' +
+        '<link rel="modulepreload" href="/lib/e.mjs"><link rel="icon" href="data:,">\n',
     );
     fs.writeFileSync(
       path.join(folder, 'lib', 'a.mjs'),
       "import { secret } from './out/secret.mjs';\nexport {\n  c,\n} from './c.mjs';\n",
     );
-    fs.writeFileSync(path.join(folder, 'lib', 'b.mjs'), "import 'bare-package';\n");
+    fs.writeFileSync(
+      path.join(folder, 'lib', 'b.mjs'),
+      "import 'bare-package';\nexport const d = () => import( './d.mjs');\n",
+    );
+    fs.writeFileSync(path.join(folder, 'lib', 'd.mjs'), 'export const d = 4;\n');
+    fs.writeFileSync(path.join(folder, 'lib', 'e.mjs'), 'export const e = 5;\n');
     fs.writeFileSync(path.join(folder, 'lib', 'c.mjs'), 'export const c = 3;\n');
     fs.symlinkSync(outside, path.join(folder, 'lib', 'out'));
     server = createStaticServer(folder, ['page/index.html']);
@@ -115,9 +121,10 @@ describe('a folder with a symbolic link out of it, and paths of every odd shape'
     fs.rmSync(outside, { recursive: true, force: true });
   });
 
-  test('serves the page and its imports, written over several lines too, and no link out', async () => {
+  test('serves the page, its imports (over several lines, dynamic) and preloads, and no link out', async () => {
     const served = {};
-    for (const file of ['/', '/lib/a.mjs', '/lib/b.mjs', '/lib/c.mjs', '/lib/out/secret.mjs']) {
+    const files = ['/', '/lib/a.mjs', '/lib/b.mjs', '/lib/c.mjs', '/lib/d.mjs', '/lib/e.mjs'];
+    for (const file of [...files, '/lib/out/secret.mjs']) {
       served[file] = (await request(baseUrl, 'GET', file)).status;
     }
     assert.deepEqual(served, {
@@ -125,6 +132,8 @@ describe('a folder with a symbolic link out of it, and paths of every odd shape'
       '/lib/a.mjs': 200,
       '/lib/b.mjs': 200,
       '/lib/c.mjs': 200,
+      '/lib/d.mjs': 200,
+      '/lib/e.mjs': 200,
       '/lib/out/secret.mjs': 404,
     });
   });
@@ -164,10 +173,12 @@ describe('a folder with a symbolic link out of it, and paths of every odd shape'
       'a.mjs%00.html',
     ];
     const served = new Map(
-      ['page/index.html', 'lib/a.mjs', 'lib/b.mjs', 'lib/c.mjs'].map((file) => [
-        fs.realpathSync(path.join(folder, file)),
-        fs.readFileSync(path.join(folder, file)),
-      ]),
+      ['page/index.html', 'lib/a.mjs', 'lib/b.mjs', 'lib/c.mjs', 'lib/d.mjs', 'lib/e.mjs'].map(
+        (file) => [
+          fs.realpathSync(path.join(folder, file)),
+          fs.readFileSync(path.join(folder, file)),
+        ],
+      ),
     );
     const counts = {};
     for (let i = 0; i < 2000; ++i) {
