@@ -12,6 +12,8 @@
 const { decline, declineFullName, GenderUnknownError, NameOrderUnknownError } = require('../..');
 const { caseNames: cases, languages } = require('../../lib/vocabulary.mjs');
 const { firstNameLists } = require('../../lib/people/first-name-lists.mjs');
+const { namesOf } = require('../../lib/people/first-names.mjs');
+const { capitalised } = require('../../lib/people/text.mjs');
 const { heldOutFirstNames, heldOutSurnames } = require('./held-out.js');
 
 const patronymics = {
@@ -72,10 +74,7 @@ const wrong = new Map();
 function listedFirstNames() {
   return Object.entries(firstNameLists).flatMap(([language, lists]) =>
     ['male', 'female'].flatMap((gender) =>
-      lists[gender]
-        .trim()
-        .split(/\s+/)
-        .map((name) => ({ language, gender, name })),
+      namesOf(lists[gender]).map((name) => ({ language, gender, name: capitalised(name) })),
     ),
   );
 }

@@ -19,11 +19,25 @@ export function nameKey(name) {
     : lower;
 }
 
+// The names of a list of first-name-lists.mjs, in small letters. A name there that begins with a
+// digit shares that many first letters with the name before it (абдулазиз 5кадыр).
+export function namesOf(list) {
+  const names = [];
+  let previous = '';
+  for (const word of list.split(/\s+/)) {
+    if (word === '') continue;
+    const shared = word.charCodeAt(0) - 0x30;
+    previous = shared > 0 && shared <= 9 ? previous.slice(0, shared) + word.slice(1) : word;
+    names.push(previous);
+  }
+  return names;
+}
+
 function mapOf(lang) {
   if (maps[lang] === undefined) {
     const map = new Map();
-    for (const [sex, names] of Object.entries(listsByLanguage[lang])) {
-      for (const name of names.split(/\s+/)) if (name !== '') map.set(nameKey(name), sex);
+    for (const [sex, list] of Object.entries(listsByLanguage[lang])) {
+      for (const name of namesOf(list)) map.set(nameKey(name), sex);
     }
     maps[lang] = map;
   }

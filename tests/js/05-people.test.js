@@ -9,7 +9,7 @@ const { describe, test } = require('node:test');
 const { decline, declineAll, declineFullName, detectGender, GenderUnknownError } = require('../..');
 const { assertText } = require('./support/text.js');
 const { firstNameLists } = require('../../lib/people/first-name-lists.mjs');
-const { nameKey } = require('../../lib/people/first-names.mjs');
+const { nameKey, namesOf } = require('../../lib/people/first-names.mjs');
 const { heldOutFirstNames } = require('../../bench/node/held-out.js');
 const { readTsv } = require('./support/tsv.js');
 
@@ -259,7 +259,7 @@ describe('gender detection', () => {
     for (const [lang, lists] of Object.entries(firstNameLists)) {
       const seen = new Map();
       for (const [list, names] of Object.entries(lists)) {
-        for (const name of names.trim().split(/\s+/)) {
+        for (const name of namesOf(names)) {
           const where = seen.get(nameKey(name));
           assert.equal(where, undefined, `${lang} ${name} of ${list} is in ${where} too`);
           seen.set(nameKey(name), `${list} as ${name}`);
@@ -268,6 +268,19 @@ describe('gender detection', () => {
       assert.deepEqual(Object.keys(lists), ['male', 'female', 'either']);
       assert.ok(seen.size > 900, `${lang}: ${seen.size} names`);
     }
+  });
+
+  test('its lists are front-coded: a digit takes that many letters of the name before', () => {
+    assert.deepEqual(namesOf('\n  абдулазиз 5кадыр 2рам\n  аве 3ль 9 иван 9ович '), [
+      'абдулазиз',
+      'абдулкадыр',
+      'абрам',
+      'аве',
+      'авель',
+      'авель',
+      'иван',
+      'иванович',
+    ]);
   });
 
   test('its lists hold none of the held-out first names that the benchmarks measure on', () => {

@@ -31,7 +31,7 @@ const vocative: string = decline({ firstName: 'Олена', gender: 'Ж' }, 'voc
   lang: 'uk',
 }).firstName;
 const readGender: Gender = decline({ firstName: 'Олена', gender: 'жін.' }, 'vocative').gender;
-const nominative: string = declineAll({ firstName: 'Анна' }).vocative.firstName;
+const allVocative: string = declineAll({ firstName: 'Анна' }).vocative.firstName;
 const asGiven: string = decline({ firstName: 'Анна' }, 'nominative').firstName;
 const fromRow: string | undefined = decline(
   { lastName: null, firstName: 'Анна', middleName: null, gender: null },
@@ -103,7 +103,7 @@ export {
   either,
   vocative,
   readGender,
-  nominative,
+  allVocative,
   asGiven,
   fromRow,
   auto,
