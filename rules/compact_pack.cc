@@ -38,6 +38,13 @@ packed_table pack_table(const lang_table& table) {
     const trie_node& node = table.nodes[n];
     packed.child_counts.push_back(fitted<uint8_t>(node.edge_end - node.edge_begin, "children", n));
     packed.strip_lens.push_back(fitted<int8_t>(node.strip_len, "strip length", n));
+    if (node.strip_len < 0) {
+      // An internal node: the unpacked table gives it no rule, as the generator does.
+      if (node.hyphen_only != 0 || node.male_rule != 0 || node.female_rule != 0) {
+        throw listing_error("compact table: internal node " + std::to_string(n) + " has a rule");
+      }
+      continue;
+    }
     packed.hyphen_only.push_back(fitted<uint8_t>(node.hyphen_only, "hyphen-only flag", n));
     packed.male_rules.push_back(fitted<int8_t>(node.male_rule, "male rule", n));
     packed.female_rules.push_back(fitted<int8_t>(node.female_rule, "female rule", n));

@@ -7,10 +7,17 @@ unpacked_table::unpacked_table(const compact_table& compact) {
   const int32_t roots = compact.nodes_num - compact.edges_num;
   nodes_.reserve(static_cast<size_t>(compact.nodes_num));
   int32_t edge = 0;
+  int32_t terminal = 0;
   for (int32_t n = 0; n < compact.nodes_num; ++n) {
     const int32_t edge_end = edge + compact.child_counts[n];
-    nodes_.push_back({compact.strip_lens[n], compact.hyphen_only[n], compact.male_rules[n],
-                      compact.female_rules[n], edge, edge_end});
+    const int16_t strip_len = compact.strip_lens[n];
+    if (strip_len < 0) {
+      nodes_.push_back({strip_len, 0, 0, 0, edge, edge_end});
+    } else {
+      nodes_.push_back({strip_len, compact.hyphen_only[terminal], compact.male_rules[terminal],
+                        compact.female_rules[terminal], edge, edge_end});
+      ++terminal;
+    }
     edge = edge_end;
   }
   edges_.reserve(static_cast<size_t>(compact.edges_num));

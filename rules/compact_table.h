@@ -31,8 +31,8 @@ struct compact_table {
   int32_t walk_endings_rows;    // rows that the walk's ending arrays cover, endings_rows or more
   const uint8_t* child_counts;  // one per node
   const uint8_t* symbols;       // one per edge
-  const int8_t* strip_lens;     // one per node, then the fields of trie_node
-  const uint8_t* hyphen_only;
+  const int8_t* strip_lens;     // one per node: -1 for an internal node, which has no rule
+  const uint8_t* hyphen_only;   // these three one per terminal node, in the order of the nodes
   const int8_t* male_rules;
   const int8_t* female_rules;
 };

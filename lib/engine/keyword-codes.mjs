@@ -81,37 +81,41 @@ export function withKeywordCodes(binding) {
   }
 
   // flexMended and flexPatronymic whose changes take their endings from `words` and
-  // `patronymics`, the endings of each language as flexEndings gives them or written otherwise.
-  function declinersWith(words, patronymics) {
+  // `patronymics`, the endings of each language as flexEndings gives them or written otherwise,
+  // and whose answers that come as strings go through `writeAnswer`.
+  function declinersWith(words, patronymics, writeAnswer) {
+    const answerWith = (answer, name, endings) =>
+      typeof answer === 'number' ? answerOf(answer, name, endings) : writeAnswer(answer);
     // flex over the rule data with its mends, for the people API, which passes a name that is a
     // string, a case name and a kind of the engine's and numbers for the sex and the language.
     function flexMended(name, sex, caseName, kind, lang) {
       const code = codeOf(name, sex, caseName, kind, lang);
       if (code < 0) throw new RangeError(`flexMended takes no request ${caseName}, ${kind}`);
-      return answerOf(flexCoded(name, code | flexProtocol.mendedCode), name, words[lang | 0]);
+      return answerWith(flexCoded(name, code | flexProtocol.mendedCode), name, words[lang | 0]);
     }
 
     // flexPatronymic through flexCoded where it can be: the patronymics' tables by their bit of
     // the code, their changes by the patronymics' endings.
     function flexPatronymic(name, sex, caseName, lang) {
       const code = codeOf(name, sex, caseName, 'names', lang);
-      if (code < 0) return readingFlexPatronymic(name, sex, caseName, lang);
+      if (code < 0) return writeAnswer(readingFlexPatronymic(name, sex, caseName, lang));
       const answer = flexCoded(name, code | flexProtocol.patronymicCode);
-      return answerOf(answer, name, patronymics[lang | 0]);
+      return answerWith(answer, name, patronymics[lang | 0]);
     }
     return { flexMended, flexPatronymic };
   }
   const { flexMended, flexPatronymic } = declinersWith(
     endingsByLanguage,
     patronymicEndingsByLanguage,
+    (answer) => answer,
   );
 
-  // flexMended and flexPatronymic whose changes put every ending through `write` (the people
-  // API's plain text): an answer made from a change is then written so already, at no cost of its
-  // own. An answer that comes as a string is as flexEndings's endings make it.
+  // flexMended and flexPatronymic whose answers are written through `write` (the people API's
+  // plain text): an answer made from a change takes endings written so already, at no cost of its
+  // own, and one that comes as a string is written as a whole.
   function withEndingsWritten(write) {
     const written = (lists) => lists.map((endings) => endings.map(write));
-    return declinersWith(written(endingsByLanguage), written(patronymicEndingsByLanguage));
+    return declinersWith(written(endingsByLanguage), written(patronymicEndingsByLanguage), write);
   }
   return { ...binding, flex, flexMended, flexPatronymic, withEndingsWritten };
 }

@@ -15,14 +15,14 @@
 
 import { genderOf, genderOrEither, requiredGender } from './gender.mjs';
 import { orderOfWords, wordsOf } from './order.mjs';
-import { declineField, plainEnding } from './text.mjs';
+import { declineField } from './text.mjs';
+import { decliners } from './decliners.mjs';
 import { shownValue } from './errors.mjs';
 import {
   autoLanguage,
   defaultApostrophe,
   engineCaseOf,
   engineNominative,
-  engineVocative,
   genderSpelledBy,
   genderWordPairs,
   genders,
@@ -167,35 +167,10 @@ function readPerson(person, longestName) {
 }
 
 export function createPeople(engine) {
-  const { flex, flexMended, flexPatronymic, flexVocative } = engine;
+  const { flex } = engine;
   const { longestName } = engine.flexProtocol;
 
-  // A field of any kind declined with `words` for first names and surnames and `patronymics`
-  // for patronymics; the vocative has tables of its own for all three.
-  function declinerWith(words, patronymics) {
-    return (name, kind, sex, ca, lang) => {
-      if (ca === engineVocative) return flexVocative(name, sex, kind, lang);
-      return kind === 'patronymics'
-        ? patronymics(name, sex, ca, lang)
-        : words(name, sex, ca, kind, lang);
-    };
-  }
-  const declineMended = declinerWith(flexMended, flexPatronymic);
-  const declineRaw = declinerWith(flex, flexPatronymic);
-
-  // declineMended with the endings of the engine's changes written as plain text with
-  // `apostrophe`, where the engine can (withEndingsWritten), for the names that declineField
-  // declines as typed; those of a few apostrophes are kept.
-  const plainDecliners = new Map();
-  function plainDeclinerFor(apostrophe) {
-    let decliner = plainDecliners.get(apostrophe);
-    if (decliner !== undefined) return decliner;
-    const written = engine.withEndingsWritten?.((ending) => plainEnding(ending, apostrophe));
-    decliner = written ? declinerWith(written.flexMended, written.flexPatronymic) : declineMended;
-    if (plainDecliners.size >= 8) plainDecliners.clear();
-    plainDecliners.set(apostrophe, decliner);
-    return decliner;
-  }
+  const { mended, raw, plainFor } = decliners(engine);
 
   // The fields in the case `ca`, and the gender when it is given: the nominative is the fields as
   // read. The keys come in one order, which keeps the objects of one shape.
@@ -206,8 +181,8 @@ export function createPeople(engine) {
   }
 
   function declinedFields(fields, sex, ca, settings) {
-    const general = settings.raw ? declineRaw : declineMended;
-    const plain = settings.raw ? declineRaw : plainDeclinerFor(settings.apostrophe);
+    const general = settings.raw ? raw : mended;
+    const plain = settings.raw ? raw : plainFor(settings.apostrophe);
     const { lastName, firstName, middleName } = fields;
     const out = {};
     if (lastName !== undefined) {

@@ -118,25 +118,13 @@ function plainName(text) {
   return text.length - partStart >= 2;
 }
 
-// Whether an answer holds a stored form (i, I, &) that plain text replaces.
-function hasStoredForm(answer) {
-  for (let i = answer.length - 1; i >= 0; --i) {
-    const unit = answer.charCodeAt(i);
-    if (unit === 0x69 || unit === 0x49 || unit === 0x26) return true;
-  }
-  return false;
-}
-
 // One field of `kind`, as declineText gives it through `engine`: a plain name (plainName) is
-// declined as typed in one call, raw through `engine`, else through `plainEngine`, an engine
-// whose endings may be written as plain text with settings.apostrophe already, and any stored
-// form left in its answer made plain, the whole answer at once, since the name itself holds none;
-// any other field takes declineText's general way.
+// declined as typed in one call, raw through `engine`, else through `plainEngine`, which writes
+// its answers as plain text with settings.apostrophe as a whole (decliners.mjs, plainFor): the
+// name itself holds no stored form. Any other field takes declineText's general way.
 export function declineField(text, kind, sex, ca, settings, engine, plainEngine) {
   if (!plainName(text)) return declineText(text, kind, sex, ca, settings, engine);
-  if (settings.raw) return engine(text, kind, sex, ca, settings.lang);
-  const answer = plainEngine(text, kind, sex, ca, settings.lang);
-  return hasStoredForm(answer) ? plainEnding(answer, settings.apostrophe) : answer;
+  return (settings.raw ? engine : plainEngine)(text, kind, sex, ca, settings.lang);
 }
 
 // One field of `kind` through `engine` for the sex code and the case, with the settings of

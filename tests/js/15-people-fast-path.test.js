@@ -11,27 +11,16 @@ const assert = require('node:assert/strict');
 const { test } = require('node:test');
 
 const { selectBackend } = require('../../lib/engine/load.js');
-const { declineField, declineText, plainEnding } = require('../../lib/people/text.mjs');
+const { decliners } = require('../../lib/people/decliners.mjs');
+const { declineField, declineText } = require('../../lib/people/text.mjs');
 const { engineCaseNames, engineVocative } = require('../../lib/vocabulary.mjs');
 const { benchmarkNames, randomSource } = require('./support/names.js');
 const { escaped } = require('./support/text.js');
 
 const { engine } = selectBackend();
-
-// A field of any kind through `words` (first names and surnames) and `patronymics`, and the
-// vocative through its own tables, as the people API declines it.
-function declinerWith({ flexMended, flexPatronymic }) {
-  return (name, kind, sex, ca, lang) => {
-    if (ca === engineVocative) return engine.flexVocative(name, sex, kind, lang);
-    return kind === 'patronymics'
-      ? flexPatronymic(name, sex, ca, lang)
-      : flexMended(name, sex, ca, kind, lang);
-  };
-}
-
-const general = declinerWith(engine);
-const plainFor = (apostrophe) =>
-  declinerWith(engine.withEndingsWritten((ending) => plainEnding(ending, apostrophe)));
+const { mended, raw, plainFor } = decliners(engine);
+// The same over an engine without withEndingsWritten, whose answers are written afterwards.
+const { plainFor: plainAfterwardsFor } = decliners({ ...engine, withEndingsWritten: undefined });
 
 const patronymics = ['Иванович', 'Ильич', 'Петровна', 'Ильинична', 'Григорович', 'Петрівна'];
 const strangers = [
@@ -77,9 +66,6 @@ test('declineField gives what declineText gives, on 200,000 generated fields', (
   const kinds = ['surnames', 'names', 'patronymics'];
   const caseNames = [...engineCaseNames, engineVocative];
   const apostrophes = ['\u2019', "'"];
-  const plain = Object.fromEntries(
-    apostrophes.map((apostrophe) => [apostrophe, plainFor(apostrophe)]),
-  );
   let fast = 0;
   for (let i = 0; i < 200000; ++i) {
     const text = generatedField(random, stems);
@@ -88,8 +74,10 @@ test('declineField gives what declineText gives, on 200,000 generated fields', (
     const ca = random.pick(caseNames);
     const apostrophe = random.pick(apostrophes);
     const settings = { lang: random.pick([0, 1]), raw: random.next() < 0.2, apostrophe };
+    const general = settings.raw ? raw : mended;
+    const plain = random.pick([plainFor, plainAfterwardsFor])(apostrophe);
     const expected = declineText(text, kind, sex, ca, settings, general);
-    const got = declineField(text, kind, sex, ca, settings, general, plain[apostrophe]);
+    const got = declineField(text, kind, sex, ca, settings, general, plain);
     if (got !== expected) {
       assert.equal(
         got,
@@ -103,12 +91,12 @@ test('declineField gives what declineText gives, on 200,000 generated fields', (
   assert.ok(fast > 80000 && fast < 180000, `${fast} plain names`);
 });
 
-test('declineField over an engine without written endings makes its stored forms plain', () => {
-  const settings = { lang: 1, raw: false, apostrophe: '\u2019' };
-  assert.equal(declineField('Олена', 'names', 1, 'Dat', settings, general, general), 'Олені');
-  assert.equal(declineField('Любовь', 'names', 1, 'Ins', settings, general, general), 'Любов’ю');
-  assert.equal(
-    declineField('Любовь', 'names', 1, 'Ins', { ...settings, raw: true }, general, general),
-    'Любов&#39;ю',
-  );
+test('a plain decliner writes stored forms as plain text, a raw one leaves them', () => {
+  for (const plain of [plainFor('\u2019'), plainAfterwardsFor('\u2019')]) {
+    assert.equal(plain('Олена', 'names', 1, 'Dat', 1), 'Олені');
+    assert.equal(plain('Любовь', 'names', 1, 'Ins', 1), 'Любов’ю');
+    assert.equal(plain('Іванович', 'patronymics', 0, 'Dat', 1), 'Івановичу');
+  }
+  assert.equal(raw('Любовь', 'names', 1, 'Ins', 1), 'Любов&#39;ю');
+  assert.equal(mended('Олена', 'names', 1, 'Dat', 1), 'Оленi');
 });

@@ -1,10 +1,11 @@
 // Packed tables: unpacked, every compiled table comes back field for field, with the walk
-// structures that the generator derived from it; a field too wide for its column stops the
-// generator.
+// structures that the generator derived from it; a field too wide for its column, or a rule on an
+// internal node, which keeps none, stops the generator.
 #include "rules/compact_table.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <tuple>
 #include <vector>
@@ -103,7 +104,7 @@ TEST(CompactTable, UnpacksToEveryCompiledTableAndItsWalk) {
   }
 }
 
-TEST(CompactTable, RefusesAFieldWiderThanItsColumn) {
+TEST(CompactTable, RefusesAFieldThatItsColumnsCannotHold) {
   const lang_table& real = *langs[0];
   std::vector<trie_node> nodes(real.nodes, real.nodes + real.nodes_num);
   lang_table changed = real;
@@ -112,6 +113,13 @@ TEST(CompactTable, RefusesAFieldWiderThanItsColumn) {
   EXPECT_THROW(pack_table(changed), listing_error);
   nodes.back().strip_len = real.nodes[real.nodes_num - 1].strip_len;
   nodes.back().male_rule = 128;
+  EXPECT_THROW(pack_table(changed), listing_error);
+  // An internal node keeps no rule fields: one with a rule would lose it.
+  nodes.back() = real.nodes[real.nodes_num - 1];
+  const auto internal = std::find_if(nodes.begin(), nodes.end(),
+                                     [](const trie_node& node) { return node.strip_len < 0; });
+  ASSERT_NE(internal, nodes.end());
+  internal->male_rule = 3;
   EXPECT_THROW(pack_table(changed), listing_error);
 }
 
