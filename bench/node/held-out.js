@@ -1,26 +1,65 @@
 'use strict';
-// The names that the first names' lists do not hold, for bench/node/gender.js and order.js: the
-// first names of gender_names.tsv (language, gender, name), of which none may be listed, and the
-// surnames of held_out_surnames.tsv (language, male form, female form).
+// The names that the first names' lists do not hold, for bench/node/gender.js and order.js, in two
+// sets: the first, that the order's endings were tuned on, and the untuned one, kept apart to tell
+// how the order does on names it was not fitted to. Each set has first names (language, gender,
+// name), of which none may be listed nor in the other set, and surnames (language, male form,
+// female form), none in the other set.
 
 const { languages } = require('../../lib/vocabulary.mjs');
 const { listedSex } = require('../../lib/people/first-names.mjs');
 const { readTsv } = require('../../tests/js/support/tsv.js');
 
-function heldOutFirstNames() {
-  return readTsv('gender_names.tsv', __dirname).map(({ cells: [language, gender, name] }) => {
+const sets = {
+  first: { firstNames: 'gender_names.tsv', surnames: 'held_out_surnames.tsv' },
+  untuned: { firstNames: 'untuned_first_names.tsv', surnames: 'untuned_surnames.tsv' },
+};
+
+const keyOf = (language, name) => `${language} ${name.toLowerCase()}`;
+
+function readFirstNames(file) {
+  return readTsv(file, __dirname).map(({ cells: [language, gender, name] }) => {
     const listed = listedSex(name, languages.indexOf(language));
-    if (listed !== undefined) throw new Error(`gender_names.tsv: ${name} is listed (${listed})`);
+    if (listed !== undefined) throw new Error(`${file}: ${name} is listed (${listed})`);
     return { language, gender, name };
   });
 }
 
-function heldOutSurnames() {
-  return readTsv('held_out_surnames.tsv', __dirname).map(({ cells: [language, male, female] }) => ({
+function readSurnames(file) {
+  return readTsv(file, __dirname).map(({ cells: [language, male, female] }) => ({
     language,
     male,
     female,
   }));
+}
+
+// `entries`, read from `file`, after a check that none has its name in `otherEntries`.
+function apartFrom(entries, otherEntries, nameOf, file) {
+  const others = new Set(otherEntries.map((entry) => keyOf(entry.language, nameOf(entry))));
+  for (const entry of entries) {
+    if (others.has(keyOf(entry.language, nameOf(entry))))
+      throw new Error(`${file}: ${nameOf(entry)} is in both sets`);
+  }
+  return entries;
+}
+
+function heldOutFirstNames(set = 'first') {
+  const other = set === 'first' ? 'untuned' : 'first';
+  return apartFrom(
+    readFirstNames(sets[set].firstNames),
+    readFirstNames(sets[other].firstNames),
+    (entry) => entry.name,
+    sets[set].firstNames,
+  );
+}
+
+function heldOutSurnames(set = 'first') {
+  const other = set === 'first' ? 'untuned' : 'first';
+  return apartFrom(
+    readSurnames(sets[set].surnames),
+    readSurnames(sets[other].surnames),
+    (entry) => entry.male,
+    sets[set].surnames,
+  );
 }
 
 module.exports = { heldOutFirstNames, heldOutSurnames, listedSex };

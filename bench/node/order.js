@@ -5,9 +5,10 @@
 // and in Имя Отчество Фамилия. A call is right when it gives what decline gives for the fields
 // and the sex the name was made with. Prints, per language, order and sex, the calls that are
 // right, wrong, or refused for the order or the gender, then the first wrong ones of each.
-// With --listed, the first names are those of the lists instead (the common names that users
-// mostly type), beside the same surnames.
-//   node bench/node/order.js [--listed]
+// With --untuned, the names are those of the second held-out set (untuned_*.tsv), which the
+// endings were not tuned on; with --listed, the first names are those of the lists instead (the
+// common names that users mostly type), beside the surnames of the set.
+//   node bench/node/order.js [--untuned] [--listed]
 
 const { decline, declineFullName, GenderUnknownError, NameOrderUnknownError } = require('../..');
 const { caseNames: cases, languages } = require('../../lib/vocabulary.mjs');
@@ -79,11 +80,12 @@ function listedFirstNames() {
   );
 }
 
+const set = process.argv.includes('--untuned') ? 'untuned' : 'first';
 const firstNameEntries = process.argv.includes('--listed')
   ? listedFirstNames()
-  : heldOutFirstNames();
+  : heldOutFirstNames(set);
 const firstNames = byLanguageAndSex(firstNameEntries, ({ gender, name }) => [[gender, name]]);
-const lastNames = byLanguageAndSex(heldOutSurnames(), ({ male, female }) => [
+const lastNames = byLanguageAndSex(heldOutSurnames(set), ({ male, female }) => [
   ['male', male],
   ['female', female],
 ]);

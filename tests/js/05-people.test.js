@@ -10,7 +10,7 @@ const { decline, declineAll, declineFullName, detectGender, GenderUnknownError }
 const { assertText } = require('./support/text.js');
 const { firstNameLists } = require('../../lib/people/first-name-lists.mjs');
 const { nameKey, namesOf } = require('../../lib/people/first-names.mjs');
-const { heldOutFirstNames } = require('../../bench/node/held-out.js');
+const { heldOutFirstNames, heldOutSurnames } = require('../../bench/node/held-out.js');
 const { readTsv } = require('./support/tsv.js');
 
 const cases = ['genitive', 'dative', 'accusative', 'instrumental', 'prepositional'];
@@ -284,9 +284,14 @@ describe('gender detection', () => {
   });
 
   test('its lists hold none of the held-out first names that the benchmarks measure on', () => {
-    // heldOutFirstNames throws for a listed one: a name added to the lists from that file would
-    // make the figures of bench/node/gender.js and order.js a measure of nothing.
-    assert.ok(heldOutFirstNames().length > 200);
+    // heldOutFirstNames and heldOutSurnames throw for a listed first name or a name in both sets:
+    // a name added to the lists from those files, or the untuned set sharing names with the one
+    // the endings were tuned on, would make the figures of bench/node/gender.js and order.js a
+    // measure of nothing.
+    for (const set of ['first', 'untuned']) {
+      assert.ok(heldOutFirstNames(set).length > 200, set);
+      assert.ok(heldOutSurnames(set).length > 300, set);
+    }
   });
 
   const rows = [
