@@ -118,12 +118,16 @@ for (const [key, counts] of tally) {
   table[key] = { ...counts, 'right %': percent(counts.right, counts.calls) };
   const [lang, words] = key.split(' ');
   const group = `${lang} ${words} words, both orders and sexes`;
-  if (!totals[group]) totals[group] = { calls: 0, right: 0 };
+  if (!totals[group]) totals[group] = { calls: 0, right: 0, wrong: 0 };
   const total = totals[group];
   total.calls += counts.calls;
   total.right += counts.right;
+  total.wrong += counts.wrong;
 }
-for (const total of Object.values(totals)) total['right %'] = percent(total.right, total.calls);
+for (const total of Object.values(totals)) {
+  total['right %'] = percent(total.right, total.calls);
+  total['wrong %'] = percent(total.wrong, total.calls);
+}
 console.table(table);
 console.table(totals);
 for (const [key, names] of wrong) {
