@@ -158,12 +158,16 @@ export const surnameEndings = {
   likelyInUkrainian: ['ий', '[бвгджзклмпрстфхцчшщ]на', '[чщж]а'],
 };
 // First names. Sure: the women's -ия, -ея, -ія, -єя (Гликерия, Пелагея, Софія), the diminutives
-// (Лизонька, Машечка, Ганнуся, Андрусь), and -ий in Russian, -ій in Ukrainian, after a letter that
-// makes no adjective (Аркадий, Аркадій; not Горький, Крайній). Likely: а and я, the Slavonic
-// compounds in -слав, -мир, -мил, -влад, -рад, -мысл (Ярослав, Богумил), the Central Asian -бек,
-// -жон, -улла, -дин, the Greek and Hebrew -он, -ор, -иан, -аил (Платон, Диодор, Гордиан,
-// Нафанаил; not the -рон, -зон and -сон of Ворон, Кобзон), -ьян and -ʼян (Демьян, Лукʼян); in
-// Russian -ний and -ей (Арсений, Сергей).
+// (Лизонька, Машечка, Ганнуся, Андрусь), -ий in Russian and -ій in Ukrainian after a letter that
+// makes no adjective (Аркадий, Аркадій; not Горький, Крайній), and the Russian -акий (Акакий),
+// which no adjective surname has. Likely: the Slavonic compounds in -слав, -мир, -мил and their
+// women's forms, -влад, -рад, -мысл (Ярослав, Святослава, Людомила), the Central Asian -бек, -жон,
+// -улла, -дин, the Greek and Hebrew -он, -ор, -иан, -аил (Платон, Диодор, Гордиан, Нафанаил; not
+// the -рон, -зон and -сон of Ворон, Кобзон), -иана and -іяна (Ліліана, Севастіяна), -ьян and -ʼян
+// (Демьян, Лукʼян); in Russian -ний and -ей (Арсений, Сергей); in Ukrainian -кій, -гій, -хій
+// (Оникій), as its adjectives in к, г and х end in -ий (Великий). Weak: а and я, which many
+// surnames end in as well (Сковорода, Дзюба, Руда); a likely ending outweighs them, so that
+// Сковорода beside Артамон is the surname.
 export const firstNameEndings = {
   sure: [
     'ия',
@@ -176,14 +180,15 @@ export const firstNameEndings = {
     '[уюаи]сь',
     '[уюа]шк[ао]',
   ],
-  sureInRussian: ['[^кгхжшчщн]ий'],
+  sureInRussian: ['[^кгхжшчщн]ий', 'акий'],
   sureInUkrainian: ['[^кгхжшчщн]ій'],
   likely: [
-    ...['[ая]', 'слав', 'мир', 'мил', 'влад', 'рад', 'мысл', 'мисл'],
+    ...['слава?', 'мира?', 'мила?', 'влад', 'рад', 'мысл', 'мисл', '[иі][яа]на'],
     ...['бек', 'жон', 'улла', 'дин', '[тфмндеи]он', 'ор', '[иі]ан', '[аиу]ил', "[ьеиі'’ʼ]ян"],
   ],
   likelyInRussian: ['ний', 'ей'],
-  likelyInUkrainian: [],
+  likelyInUkrainian: ['[кгх]ій'],
+  weak: ['[ая]'],
 };
 export const orderEndingMinLength = 4;
 

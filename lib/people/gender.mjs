@@ -24,7 +24,7 @@ const particleIn = (particles) =>
 // first (-ина before -ин).
 const gendersOf = (endings) =>
   Object.keys(endings).map((gender) => [new RegExp(endingIn(endings[gender])), gender]);
-const clearSurnameGenders = gendersOf(surnameGenderEndings);
+export const clearSurnameGenders = gendersOf(surnameGenderEndings);
 const adjectiveSurnameGenders = gendersOf(adjectiveSurnameGenderEndings);
 export const patronymicGenders = Object.keys(patronymicEndings).map((gender) => [
   new RegExp(`${endingIn(patronymicEndings[gender])}|${particleIn(turkicParticles[gender])}`),

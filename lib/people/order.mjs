@@ -1,6 +1,7 @@
 // The order of the words of a full name: which is the surname, the first name and the patronymic.
 
 import {
+  eitherGender,
   firstNameEndings,
   orderEndingMinLength,
   surnameEndings,
@@ -8,7 +9,7 @@ import {
 } from '../vocabulary.mjs';
 import { NameOrderUnknownError } from './errors.mjs';
 import { diminutiveSex, listedSex } from './first-names.mjs';
-import { endingIn, genderBySuffix, patronymicGenders } from './gender.mjs';
+import { clearSurnameGenders, endingIn, genderBySuffix, patronymicGenders } from './gender.mjs';
 import { joiner } from './text.mjs';
 
 const turkicParticle = new RegExp(`^(${Object.values(turkicParticles).flat().join('|')})$`, 'i');
@@ -76,13 +77,20 @@ const likelyFirstNameEndingOf = [
   ending([...firstNameEndings.likely, ...firstNameEndings.likelyInUkrainian]),
 ];
 
-// From 2 (surely a surname) down to -2 (surely a first name), 0 when the ending tells nothing.
+const weakFirstNameEnding = ending(firstNameEndings.weak);
+
+// From 4 (surely a surname) down to -4 (surely a first name), 0 when the ending tells nothing:
+// 2 and -2 for a likely ending, -1 for a first name's weak one (а, я). A diminutive of a listed
+// first name is surely a first name, or likely a surname when its ending is a surname's sure one
+// (Євгенко of Євген, beside Кузьменко a first name, beside Нагорний not told).
 function surnameWeight(part, lang) {
   if (part.length < orderEndingMinLength) return 0;
-  if (sureSurnameEnding.test(part)) return 2;
-  if (sureFirstNameEndingOf[lang].test(part) || diminutiveSex(part, lang) !== undefined) return -2;
-  if (likelySurnameEndingOf[lang].test(part)) return 1;
-  return likelyFirstNameEndingOf[lang].test(part) ? -1 : 0;
+  const diminutive = diminutiveSex(part, lang) !== undefined;
+  if (sureSurnameEnding.test(part)) return diminutive ? 2 : 4;
+  if (diminutive || sureFirstNameEndingOf[lang].test(part)) return -4;
+  if (likelySurnameEndingOf[lang].test(part)) return 2;
+  if (likelyFirstNameEndingOf[lang].test(part)) return -2;
+  return weakFirstNameEnding.test(part) ? -1 : 0;
 }
 
 // The parts of a word joined by hyphens or dashes (Салтыков-Щедрин).
@@ -103,12 +111,29 @@ function isMale(patronymic) {
   return genderBySuffix(patronymic, patronymicGenders) === 'male';
 }
 
+// The sex of a first name: as listed, else 'female' in а or я, 'male' in a consonant, й or ь.
+function firstNameSex(word, lang) {
+  const first = partsOf(word)[0];
+  const listed = listedSex(first, lang) ?? diminutiveSex(first, lang);
+  if (listed !== undefined) return listed;
+  if (/[ая]$/i.test(first)) return 'female';
+  return /[бвгджзйклмнпрстфхцчшщь]$/i.test(first) ? 'male' : undefined;
+}
+
 // A first name that a woman bears: listed as a woman's, or not listed and in а or я. Beside it a
 // man's patronymic is a surname of the same form (Анна Рабинович).
 function isWomansName(word, lang) {
-  const first = partsOf(word)[0];
-  const sex = listedSex(first, lang);
-  return sex === undefined ? /[ая]$/i.test(first) : sex === 'female';
+  return firstNameSex(word, lang) === 'female';
+}
+
+// Whether the reading of `surname` as the surname and `firstName` as the first name makes a
+// person of two sexes: a surname whose form tells one (Леонтина read as a surname is a woman's)
+// beside a first name of the other (Апостол).
+function sexesDisagree(surname, firstName, lang) {
+  const bySurname = genderBySuffix(surname, clearSurnameGenders);
+  if (bySurname === undefined) return false;
+  const byFirstName = firstNameSex(firstName, lang);
+  return byFirstName !== undefined && byFirstName !== eitherGender && byFirstName !== bySurname;
 }
 
 function isListedFirstName(word, lang) {
@@ -116,12 +141,24 @@ function isListedFirstName(word, lang) {
 }
 
 // Whether the first of two words, neither a patronymic, is the surname: so when only the other
-// is a listed first name; else when it looks more like a surname than the other (by its ending);
-// undefined when they look alike.
+// is a listed first name; else, in Ukrainian, when their endings tell little apart (a likely
+// ending at most), when only the other reading makes a person of two sexes; else when it looks more like a surname
+// than the other (by its ending); undefined when they look alike.
+// The sexes are weighed in Ukrainian only: Russian has many women's names in a consonant that no
+// list holds (Тогжан, Гульнур) beside surnames in -ина (Сафина), which would be read the wrong way.
+const closeLikeness = 2;
+const weighsSexes = [false, true];
 function surnameFirst(words, lang) {
   const listed = words.map((word) => isListedFirstName(word, lang));
   if (listed[0] !== listed[1]) return listed[1];
   const [first, second] = words.map((word) => surnameLikeness(word, lang));
+  if (weighsSexes[lang] && Math.abs(first - second) <= closeLikeness) {
+    const disagree = [
+      sexesDisagree(words[0], words[1], lang),
+      sexesDisagree(words[1], words[0], lang),
+    ];
+    if (disagree[0] !== disagree[1]) return disagree[1];
+  }
   return first === second ? undefined : first > second;
 }
 
