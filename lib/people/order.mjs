@@ -78,6 +78,8 @@ const likelyFirstNameEndingOf = [
 ];
 
 const weakFirstNameEnding = ending(firstNameEndings.weak);
+// The one sure surname ending that ends in a diminutive's suffix (-ко): -енко.
+const diminutiveLikeSurname = /енко$/;
 
 // From 4 (surely a surname) down to -4 (surely a first name), 0 when the ending tells nothing:
 // 2 and -2 for a likely ending, -1 for a first name's weak one (а, я). A diminutive of a listed
@@ -85,9 +87,10 @@ const weakFirstNameEnding = ending(firstNameEndings.weak);
 // (Євгенко of Євген, beside Кузьменко a first name, beside Нагорний not told).
 function surnameWeight(part, lang) {
   if (part.length < orderEndingMinLength) return 0;
-  const diminutive = diminutiveSex(part, lang) !== undefined;
-  if (sureSurnameEnding.test(part)) return diminutive ? 2 : 4;
-  if (diminutive || sureFirstNameEndingOf[lang].test(part)) return -4;
+  if (sureSurnameEnding.test(part)) {
+    return diminutiveLikeSurname.test(part) && diminutiveSex(part, lang) !== undefined ? 2 : 4;
+  }
+  if (sureFirstNameEndingOf[lang].test(part) || diminutiveSex(part, lang) !== undefined) return -4;
   if (likelySurnameEndingOf[lang].test(part)) return 2;
   if (likelyFirstNameEndingOf[lang].test(part)) return -2;
   return weakFirstNameEnding.test(part) ? -1 : 0;
