@@ -28,11 +28,11 @@ function lineEndAt(text, i) {
 }
 
 // A reader for `separator` (one character) that refuses a field of more than `maxField`
-// characters. `push(text)` gives the rows that the text completes (`push(text, true)` for text after which
-// none will come but `end()`), `end()` the last one. A row is
-// { text, lineEnd, line, fields, problem }: `line` is the physical line it starts on, counted
-// from 1, `problem` a message for a row whose quotes are wrong ({ line, message }), which has no
-// fields. After a refusal, `failure` holds the InputError and the reader takes no more.
+// characters. `push(text)` gives the rows that the text completes (`push(text, true)` for text
+// after which none comes but `end()`), `end()` the last one. A row is { text, lineEnd, line,
+// fields, problem }: `line` is the physical line it starts on, counted from 1, `problem` is for a
+// row whose quotes are wrong ({ line, message }), which has no fields. After a refusal, `failure`
+// holds the InputError and the reader takes no more.
 function csvRowReader(separator, maxField) {
   const separatorCode = separator.charCodeAt(0);
   let state = FIELD_START;
@@ -80,11 +80,11 @@ function csvRowReader(separator, maxField) {
   const fieldsOf = (text) => {
     const fields = new Array(bounds.length / 3);
     for (let f = 0, b = 0; b < bounds.length; ++f, b += 3) {
-      const [start, end, close] = [bounds[b], bounds[b + 1], bounds[b + 2]];
+      const close = bounds[b + 2];
       fields[f] =
         close === -1
-          ? text.slice(start, end)
-          : text.slice(start + 1, close).replace(DOUBLED_QUOTES, '"');
+          ? text.slice(bounds[b], bounds[b + 1])
+          : text.slice(bounds[b] + 1, close).replace(DOUBLED_QUOTES, '"');
     }
     return fields;
   };

@@ -1,8 +1,8 @@
 'use strict';
 // Properties of the CSV layer over generated files: every row out, in order, its cells
 // unchanged and blank lines as they were; quote errors reported on their physical line and every
-// other row declined; a failed run (status 1) exactly when something was reported. And time that grows in proportion to the
-// input, whatever its longest field.
+// other row declined; a failed run (status 1) exactly when something was reported. And time that
+// grows in proportion to the input, whatever its longest field.
 
 const assert = require('node:assert/strict');
 const { Readable, Writable } = require('node:stream');
