@@ -237,15 +237,14 @@ export function createPeople(engine) {
     const ca = engineCase(caseName);
     const read = readOptions(options, fullNameOptions);
     const gender = readGender(read.gender);
-    const body = fullName.trim();
-    const start = fullName.length - fullName.trimStart().length;
-    const leading = fullName.slice(0, start);
-    const trailing = fullName.slice(start + body.length);
+    const body = trimmed(fullName);
+    const start = body === fullName ? 0 : fullName.length - fullName.trimStart().length;
     const { pieces, count } = wordsOf(body);
     // Each word is a name, refused when too long before the order and language are told.
-    const words = pieces
-      .filter((_, i) => i % 2 === 0)
-      .map((word) => boundedName('a word of the full name', word, longestName));
+    const words = [];
+    for (let i = 0; i < pieces.length; i += 2) {
+      words.push(boundedName('a word of the full name', pieces[i], longestName));
+    }
     const settings = languageOf(read, words);
     const order = orderOfWords(words, count, settings.lang, body);
     const fields = {};
@@ -253,8 +252,10 @@ export function createPeople(engine) {
       fields[field] = words[w];
     });
     const declined = declineFields(fields, sexFor(ca, fields, gender, settings), ca, settings);
-    const text = pieces.map((piece, i) => (i % 2 === 0 ? declined[order[i / 2]] : piece)).join('');
-    return leading + text + trailing;
+    // The whitespace around and between the words as it was.
+    let text = fullName.slice(0, start) + declined[order[0]];
+    for (let i = 1; i < pieces.length; i += 2) text += pieces[i] + declined[order[(i + 1) / 2]];
+    return text + fullName.slice(start + body.length);
   }
 
   return { decline, declineAll, declineFullName, detectGender };
