@@ -83,7 +83,8 @@ function readOptions(options, keys = commonOptions) {
   if (typeof options !== 'object') throw new TypeError('options must be an object');
   refuseUnknownKeys(options, keys, 'options');
   const fallback = given(options.fallbackLang) ? options.fallbackLang : languages[0];
-  const fallbackIndex = accepted('fallbackLang', fallback, languageIndex);
+  const fallbackIndex =
+    fallback === languages[0] ? 0 : accepted('fallbackLang', fallback, languageIndex);
   const lang = given(options.lang) ? options.lang : languages[0];
   const auto = lang === autoLanguage;
   const apostrophe = given(options.apostrophe) ? options.apostrophe : defaultApostrophe;
