@@ -154,19 +154,17 @@ test_win32_x64() {
 }
 
 # A system with glibc and no libstdc++, as a slim image is: a chroot with Bun, Deno, the libraries
-# that they and the module need (libstdc++ is none of them), and the package's JavaScript with the
-# linux-x64 prebuild. Each runtime must take the native module there, not fall back to wasm.
+# that they and the module need (libstdc++ is none of them), and the package's JavaScript with its
+# prebuilds. Each runtime must take the native module there, not fall back to wasm.
 test_linux_x64_without_libstdcxx() {
   local module=prebuilds/linux-x64/nolva_flex.node runtimes bun deno library
   runtimes="$(node scripts/runtimes.js install)"
   bun="$(grep '^Bun ' <<<"$runtimes" | cut -f 2)"
   deno="$(grep '^Deno ' <<<"$runtimes" | cut -f 2)"
   chroot_dir="$(mktemp -d)"
-  mkdir -p "$chroot_dir/package/prebuilds/linux-x64" "$chroot_dir/proc" "$chroot_dir/tmp"
+  mkdir -p "$chroot_dir/package" "$chroot_dir/proc" "$chroot_dir/tmp"
   cp "$bun" "$deno" "$chroot_dir/"
-  cp -r lib package.json "$chroot_dir/package/"
-  cp prebuilds/nolva_flex.wasm "$chroot_dir/package/prebuilds/"
-  cp "$module" "$chroot_dir/package/prebuilds/linux-x64/"
+  cp -r lib prebuilds package.json "$chroot_dir/package/"
   for library in $(ldd "$bun" "$deno" "$module" | grep -o '/[^ ]*\.so[^ ]*' | sort -u); do
     mkdir -p "$chroot_dir$(dirname "$library")"
     cp -L "$library" "$chroot_dir$library"

@@ -242,12 +242,15 @@ export function createPeople(engine) {
     const leading = fullName.slice(0, start);
     const trailing = fullName.slice(start + body.length);
     const { pieces, count } = wordsOf(body);
-    const words = pieces.filter((_, i) => i % 2 === 0);
+    // Each word is a name, refused when too long before the order and language are told.
+    const words = pieces
+      .filter((_, i) => i % 2 === 0)
+      .map((word) => boundedName('a word of the full name', word, longestName));
     const settings = languageOf(read, words);
     const order = orderOfWords(words, count, settings.lang, body);
     const fields = {};
     order.forEach((field, w) => {
-      fields[field] = boundedName(field, words[w], longestName);
+      fields[field] = words[w];
     });
     const declined = declineFields(fields, sexFor(ca, fields, gender, settings), ca, settings);
     const text = pieces.map((piece, i) => (i % 2 === 0 ? declined[order[i / 2]] : piece)).join('');

@@ -91,7 +91,8 @@ describe('the output file', () => {
     assert.ok(fs.lstatSync(link).isSymbolicLink(), 'the link stays a link');
   });
 
-  test('that is a pipe is written as it is, and stays a pipe', async () => {
+  test('that is a pipe is written as it is, and stays a pipe', async (t) => {
+    if (process.platform === 'win32') return t.skip('Windows has no named pipes in its folders');
     const fifo = path.join(folder, 'fifo.csv');
     spawnSync('mkfifo', [fifo]);
     const child = spawn(process.execPath, [bin, 'csv', '-', '--cases', 'genitive', '-o', fifo]);
@@ -107,7 +108,9 @@ describe('the output file', () => {
     );
   });
 
-  test('is left as it was by a run stopped by a signal, and its temporary file removed', async () => {
+  test('is left as it was by a run stopped by a signal, and its temporary file removed', async (t) => {
+    // kill() on Windows ends the process outright, with no signal for it to handle.
+    if (process.platform === 'win32') return t.skip('Windows has no signals');
     const file = fileWith('stopped.csv', 'keep\n');
     const child = spawn(process.execPath, [bin, 'csv', '-', '-o', file], { cwd: folder });
     child.stdin.on('error', () => {});
@@ -206,6 +209,20 @@ describe('messages', () => {
     );
 
     assert.equal(status, 1);
+  });
+
+  test('a message that quotes a cell of megabytes keeps its start and end, on one line', () => {
+    const input = `Фамилия;Пол\nИванов;${'x'.repeat(1e6)}\n`;
+    const { status, stderr } = nolvaFlex(['csv', '--cases', 'genitive'], { input });
+    const [message, ...rest] = stderr.split('\n');
+    assert.match(message, /^nolva-flex: line 2: gender 'x+ … x+' is none of /);
+    assert.ok(message.length <= 1100, `${message.length} characters`);
+    assert.equal(
+      rest.every((line) => line.length < 1100),
+      true,
+    );
+    // The gender is told from the name instead.
+    assert.equal(status, 0);
   });
 
   test('a field over --max-field stops at its line, the rows before it written', () => {
