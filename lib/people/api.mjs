@@ -168,7 +168,7 @@ function readPerson(person, longestName) {
 }
 
 export function createPeople(engine) {
-  const { flex } = engine;
+  const { flexMended } = engine;
   const { longestName } = engine.flexProtocol;
 
   const { mended, raw, plainFor } = decliners(engine);
@@ -201,7 +201,7 @@ export function createPeople(engine) {
   // The sex code of the fields; the nominative alone needs none.
   function sexFor(ca, fields, gender, settings) {
     if (ca === engineNominative) return sexCodes[gender ?? genders[0]];
-    return sexCodes[requiredGender(fields, gender, settings.lang, flex)];
+    return sexCodes[requiredGender(fields, gender, settings.lang, flexMended)];
   }
 
   function decline(person, caseName, options) {
@@ -216,7 +216,7 @@ export function createPeople(engine) {
     const read = readOptions(options);
     const { fields, gender } = readPerson(person, longestName);
     const settings = languageOf(read, fields);
-    const sex = sexCodes[requiredGender(fields, gender, settings.lang, flex)];
+    const sex = sexCodes[requiredGender(fields, gender, settings.lang, flexMended)];
     const out = {};
     for (const name of personCaseNames) {
       out[name] = declineFields(fields, sex, engineCaseOf[name], settings, gender);
@@ -228,7 +228,7 @@ export function createPeople(engine) {
     const read = readOptions(options, detectOptions);
     const { fields, gender } = readPerson(person, longestName);
     const { lang, either } = languageOf(read, fields);
-    return gender ?? (either ? genderOrEither : genderOf)(fields, lang, flex);
+    return gender ?? (either ? genderOrEither : genderOf)(fields, lang, flexMended);
   }
 
   function declineFullName(fullName, caseName, options) {

@@ -347,6 +347,9 @@ describe('gender detection', () => {
     [{ firstName: 'Яночка' }, 'ru', undefined],
     [{ firstName: 'Яночка', lastName: 'Петрова' }, 'ru', 'female'],
     [{ firstName: 'Богданко' }, 'uk', 'male'],
+    // An unlisted woman's name in -ь that the rule data leaves as it is for both sexes and the
+    // mends decline for a woman alone.
+    [{ firstName: 'Динагуль' }, 'ru', 'female'],
   ];
   for (const [person, lang, expected] of rows) {
     test(`${JSON.stringify(person)} in ${lang} is ${expected}`, () => {
