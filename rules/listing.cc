@@ -17,6 +17,8 @@ constexpr std::string_view male_mark = "; male: ";
 constexpr std::string_view female_mark = "; female: ";
 constexpr std::string_view separator = ", ";
 constexpr std::string_view root_suffix = "(root)";
+constexpr std::string_view like_start = "(like ";
+constexpr std::string_view like_end = ")";
 
 [[noreturn]] void fail(const std::string& where, const std::string& fault) {
   throw listing_error(where + ": " + fault);
@@ -128,6 +130,11 @@ rule_entry parse_suffix(std::string_view item, const group_header& header,
          "strip " + std::to_string(entry.strip) + " is longer than the " + shown + " (0 bytes)");
   }
   if (root) return entry;
+  if (item.substr(0, like_start.size()) == like_start && item.size() > like_start.size() &&
+      item.substr(item.size() - like_end.size()) == like_end) {
+    entry.like = true;
+    item = item.substr(like_start.size(), item.size() - like_start.size() - like_end.size());
+  }
   entry.anchored = consume(item, "^");
   if (item.empty())
     fail(where, "empty suffix (the empty suffix is written " + std::string(root_suffix) + ")");

@@ -8,7 +8,9 @@
 // order (Gen, Dat, Acc, Ins, Abl) or "none"; a vocative listing gives one ending per sex, the
 // vocative's, in the same notation. The next line lists the group's suffixes, separated by
 // ", "; a leading ^ anchors a suffix to the start of the word part and (root) is the empty suffix.
-// Blank lines and lines that start with # are ignored.
+// In a listing of mends, (like X) stands for every entry of the listing it mends that declines as
+// the entry of the suffix X does, so that one mend changes a whole group, its anchored names
+// included (expanded_mends). Blank lines and lines that start with # are ignored.
 #ifndef NOLVA_FLEX_RULES_LISTING_H
 #define NOLVA_FLEX_RULES_LISTING_H
 
@@ -38,6 +40,7 @@ struct rule_entry {
   std::optional<endings_row> male;
   std::optional<endings_row> female;
   std::string origin;  // "file:line" of the suffix, for messages
+  bool like = false;   // written (like X): stands for the entries declined as X (expanded_mends)
 };
 
 // A fault in a listing; what() reads "file:line: fault".

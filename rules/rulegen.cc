@@ -93,7 +93,10 @@ language_tables tables_of(const language_entry& lang, const std::string& folder,
   const std::vector<const char*> kinds(std::begin(flex_kinds), std::end(flex_kinds));
   const std::vector<listing> listings = read_listings(lang, folder, kinds, "", sources);
   built_table table = checked_table(lang, kinds.front(), listings);
-  const std::vector<listing> mends = read_listings(lang, folder, kinds, "_mends", sources);
+  std::vector<listing> mends = read_listings(lang, folder, kinds, "_mends", sources);
+  for (size_t kind = 0; kind < kinds.size(); ++kind) {
+    mends[kind] = expanded_mends(listings[kind], mends[kind]);
+  }
   built_table overlay = checked_overlay(lang, listings, mends, table);
   built_table patronymics = checked_table(
       lang, patronymic_kind, read_listings(lang, folder, {patronymic_kind}, "", sources));

@@ -36,6 +36,10 @@ enum class root_entry { required, optional };
 void add_listing(std::vector<draft_node>& drafts, size_t root, const listing& source,
                  root_entry root_rule) {
   for (const rule_entry& entry : source.entries) {
+    if (entry.like) {
+      throw listing_error(entry.origin + ": (like " + shown_suffix(entry) +
+                          ") stands only in mends, which expanded_mends expands");
+    }
     size_t at = root;
     for (uint32_t symbol : path_of(entry)) {
       auto [child, created] = drafts[at].children.emplace(symbol, drafts.size());
@@ -122,6 +126,41 @@ built_table build_table(const std::vector<listing>& kinds, const listing_cases& 
 
 built_table build_overlay(const std::vector<listing>& mends, const built_table& under) {
   return build(mends, root_entry::optional, under.rows, declension_cases);
+}
+
+listing expanded_mends(const listing& base, const listing& mends) {
+  const auto listed = [&mends](const rule_entry& entry) {
+    return std::any_of(mends.entries.begin(), mends.entries.end(), [&entry](const rule_entry& m) {
+      return !m.like && same_path(m, entry);
+    });
+  };
+  listing expanded{mends.file, {}};
+  for (const rule_entry& mend : mends.entries) {
+    if (!mend.like) {
+      expanded.entries.push_back(mend);
+      continue;
+    }
+    const auto model = std::find_if(base.entries.begin(), base.entries.end(),
+                                    [&mend](const rule_entry& e) { return same_path(e, mend); });
+    if (model == base.entries.end()) {
+      throw listing_error(mend.origin + ": (like " + shown_suffix(mend) + ") names no entry of " +
+                          base.file);
+    }
+    for (const rule_entry& entry : base.entries) {
+      if (!same_rule(entry, *model) || listed(entry)) continue;
+      if (static_cast<size_t>(mend.strip) > entry.suffix.size()) {
+        throw listing_error(mend.origin + ": strip " + std::to_string(mend.strip) +
+                            " is longer than the suffix '" + shown_suffix(entry) + "' of " +
+                            entry.origin);
+      }
+      rule_entry alike = mend;
+      alike.suffix = entry.suffix;
+      alike.anchored = entry.anchored;
+      alike.like = false;
+      expanded.entries.push_back(std::move(alike));
+    }
+  }
+  return expanded;
 }
 
 listing mended_listing(const listing& base, const listing& mends) {

@@ -33,8 +33,8 @@ struct built_table {
 // view's names_root is node 0, its surnames_root node 1 or, with one listing, -1. Nodes are
 // numbered breadth first, so every child comes after its parent and the edge ranges lie in node
 // order; each node's edges are sorted by symbol. Rows with equal endings are stored once, in the
-// order of first use. Throws listing_error for a suffix listed twice and for a listing without a
-// (root) entry. The listings' headers give the endings of `cases`.
+// order of first use. Throws listing_error for a suffix listed twice, for a listing without a
+// (root) entry and for a (like X) entry, which expanded_mends expands first. The listings' headers give the endings of `cases`.
 built_table build_table(const std::vector<listing>& kinds,
                         const listing_cases& cases = declension_cases);
 
@@ -42,6 +42,11 @@ built_table build_table(const std::vector<listing>& kinds,
 // suffix (anchor included) and is added where there is none. Throws listing_error for a mend that
 // gives what the entry it replaces gives, which mends nothing.
 listing mended_listing(const listing& base, const listing& mends);
+
+// The mends with each (like X) entry replaced by entries of its rule for every entry of `base`
+// that declines as the entry of X does, but for the suffixes that `mends` lists itself. Throws
+// listing_error when `base` has no entry of X, or for a suffix shorter than the mend's strip.
+listing expanded_mends(const listing& base, const listing& mends);
 
 // The mends of a table alone, as an overlay on `under` (built from the listings they mend, in the
 // same order): one trie per listing of mends, rooted at node 0, 1, ... as in build_table, whose

@@ -11,10 +11,17 @@ class InputError extends Error {}
 const UNPRINTABLE = /[\p{Cc}\u2028\u2029]|\p{Cs}/gu;
 const NAMED = { '\n': '\\n', '\r': '\\r', '\t': '\\t' };
 
+// The longest message printed whole; a longer one (a cell of megabytes quoted in it) keeps its
+// start and its end, which says what to do.
+const LONGEST_MESSAGE = 1000;
+
 // `text` with the characters that would break its line or drive the terminal written as escapes,
-// so that one message stays one line of plain text whatever the cells it quotes hold.
+// so that one message stays one line of plain text whatever the cells it quotes hold, and of a
+// length to read.
 function printable(text) {
-  return text.replace(
+  const short =
+    text.length > LONGEST_MESSAGE ? `${text.slice(0, 600)} … ${text.slice(-300)}` : text;
+  return short.replace(
     UNPRINTABLE,
     (c) => NAMED[c] ?? `\\u${c.charCodeAt(0).toString(16).padStart(4, '0')}`,
   );

@@ -83,7 +83,8 @@ function readOptions(options, keys = commonOptions) {
   if (typeof options !== 'object') throw new TypeError('options must be an object');
   refuseUnknownKeys(options, keys, 'options');
   const fallback = given(options.fallbackLang) ? options.fallbackLang : languages[0];
-  const fallbackIndex = accepted('fallbackLang', fallback, languageIndex);
+  const fallbackIndex =
+    fallback === languages[0] ? 0 : accepted('fallbackLang', fallback, languageIndex);
   const lang = given(options.lang) ? options.lang : languages[0];
   const auto = lang === autoLanguage;
   const apostrophe = given(options.apostrophe) ? options.apostrophe : defaultApostrophe;
@@ -167,7 +168,7 @@ function readPerson(person, longestName) {
 }
 
 export function createPeople(engine) {
-  const { flex } = engine;
+  const { flexMended } = engine;
   const { longestName } = engine.flexProtocol;
 
   const { mended, raw, plainFor } = decliners(engine);
@@ -200,7 +201,7 @@ export function createPeople(engine) {
   // The sex code of the fields; the nominative alone needs none.
   function sexFor(ca, fields, gender, settings) {
     if (ca === engineNominative) return sexCodes[gender ?? genders[0]];
-    return sexCodes[requiredGender(fields, gender, settings.lang, flex)];
+    return sexCodes[requiredGender(fields, gender, settings.lang, flexMended)];
   }
 
   function decline(person, caseName, options) {
@@ -215,7 +216,7 @@ export function createPeople(engine) {
     const read = readOptions(options);
     const { fields, gender } = readPerson(person, longestName);
     const settings = languageOf(read, fields);
-    const sex = sexCodes[requiredGender(fields, gender, settings.lang, flex)];
+    const sex = sexCodes[requiredGender(fields, gender, settings.lang, flexMended)];
     const out = {};
     for (const name of personCaseNames) {
       out[name] = declineFields(fields, sex, engineCaseOf[name], settings, gender);
@@ -227,7 +228,7 @@ export function createPeople(engine) {
     const read = readOptions(options, detectOptions);
     const { fields, gender } = readPerson(person, longestName);
     const { lang, either } = languageOf(read, fields);
-    return gender ?? (either ? genderOrEither : genderOf)(fields, lang, flex);
+    return gender ?? (either ? genderOrEither : genderOf)(fields, lang, flexMended);
   }
 
   function declineFullName(fullName, caseName, options) {
@@ -237,21 +238,25 @@ export function createPeople(engine) {
     const ca = engineCase(caseName);
     const read = readOptions(options, fullNameOptions);
     const gender = readGender(read.gender);
-    const body = fullName.trim();
-    const start = fullName.length - fullName.trimStart().length;
-    const leading = fullName.slice(0, start);
-    const trailing = fullName.slice(start + body.length);
+    const body = trimmed(fullName);
+    const start = body === fullName ? 0 : fullName.length - fullName.trimStart().length;
     const { pieces, count } = wordsOf(body);
-    const words = pieces.filter((_, i) => i % 2 === 0);
+    // Each word is a name, refused when too long before the order and language are told.
+    const words = [];
+    for (let i = 0; i < pieces.length; i += 2) {
+      words.push(boundedName('a word of the full name', pieces[i], longestName));
+    }
     const settings = languageOf(read, words);
     const order = orderOfWords(words, count, settings.lang, body);
     const fields = {};
     order.forEach((field, w) => {
-      fields[field] = boundedName(field, words[w], longestName);
+      fields[field] = words[w];
     });
     const declined = declineFields(fields, sexFor(ca, fields, gender, settings), ca, settings);
-    const text = pieces.map((piece, i) => (i % 2 === 0 ? declined[order[i / 2]] : piece)).join('');
-    return leading + text + trailing;
+    // The whitespace around and between the words as it was.
+    let text = fullName.slice(0, start) + declined[order[0]];
+    for (let i = 1; i < pieces.length; i += 2) text += pieces[i] + declined[order[(i + 1) / 2]];
+    return text + fullName.slice(start + body.length);
   }
 
   return { decline, declineAll, declineFullName, detectGender };

@@ -30,11 +30,10 @@ export function decliners(engine) {
     if (decliner !== undefined) return decliner;
     const write = (text) => plainEnding(text, apostrophe);
     const written = engine.withEndingsWritten?.(write);
+    const vocative = (name, sex, kind, lang) => write(flexVocative(name, sex, kind, lang));
     decliner = written
-      ? declinerWith(written.flexMended, written.flexPatronymic, (...call) =>
-          write(flexVocative(...call)),
-        )
-      : (...call) => write(mended(...call));
+      ? declinerWith(written.flexMended, written.flexPatronymic, vocative)
+      : (name, kind, sex, ca, lang) => write(mended(name, kind, sex, ca, lang));
     if (plainDecliners.size >= 8) plainDecliners.clear();
     plainDecliners.set(apostrophe, decliner);
     return decliner;

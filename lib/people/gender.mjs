@@ -44,12 +44,13 @@ function firstPart(text) {
 }
 
 // The gender of a first name that the lists do not hold, guessed: the sex for which alone the
-// first-name rules decline it (a name in a consonant has no female rule), else its ending: а or
-// я female, a consonant, й or ь male.
-function guessedGenderOfFirstName(part, lang, flex) {
+// first-name rules with their mends, as the people API declines, decline it (a name in a consonant
+// has no female rule; the mends give women's names in -ь such as Назгуль the female rule that the
+// rule data lacks), else its ending: а or я female, a consonant, й or ь male.
+function guessedGenderOfFirstName(part, lang, flexMended) {
   const name = capitalised(withEngineApostrophes(part));
-  const asMale = flex(name, 0, 'Gen', 'names', lang) !== name;
-  const asFemale = flex(name, 1, 'Gen', 'names', lang) !== name;
+  const asMale = flexMended(name, 0, 'Gen', 'names', lang) !== name;
+  const asFemale = flexMended(name, 1, 'Gen', 'names', lang) !== name;
   if (asMale !== asFemale) return asMale ? 'male' : 'female';
   if (!asMale) return undefined;
   const key = name.toLowerCase();
@@ -61,7 +62,7 @@ function guessedGenderOfFirstName(part, lang, flex) {
 // Each source in the order of its weight: the patronymic, a listed first name or a diminutive of
 // one (a name that both sexes bear tells nothing and ends the look at the first name), a surname
 // of a certain sex, a first name's guess, an adjective surname.
-export function genderOf(fields, lang, flex) {
+export function genderOf(fields, lang, flexMended) {
   if (fields.middleName) {
     const gender = genderBySuffix(fields.middleName, patronymicGenders);
     if (gender) return gender;
@@ -76,7 +77,7 @@ export function genderOf(fields, lang, flex) {
   const clear = lastName ? genderBySuffix(lastName, clearSurnameGenders) : undefined;
   if (clear) return clear;
   if (firstName !== undefined && listed === undefined) {
-    const guessed = guessedGenderOfFirstName(firstName, lang, flex);
+    const guessed = guessedGenderOfFirstName(firstName, lang, flexMended);
     if (guessed) return guessed;
   }
   return lastName ? genderBySuffix(lastName, adjectiveSurnameGenders) : undefined;
@@ -97,12 +98,14 @@ function bornByBoth(fields, lang) {
 
 // genderOf, or 'either' when no field tells the gender and a name that both sexes bear is among
 // them.
-export function genderOrEither(fields, lang, flex) {
-  return genderOf(fields, lang, flex) ?? (bornByBoth(fields, lang) ? eitherGender : undefined);
+export function genderOrEither(fields, lang, flexMended) {
+  return (
+    genderOf(fields, lang, flexMended) ?? (bornByBoth(fields, lang) ? eitherGender : undefined)
+  );
 }
 
-export function requiredGender(fields, gender, lang, flex) {
-  const known = gender ?? genderOf(fields, lang, flex);
+export function requiredGender(fields, gender, lang, flexMended) {
+  const known = gender ?? genderOf(fields, lang, flexMended);
   if (known !== undefined) return known;
   throw new GenderUnknownError(Object.keys(fields));
 }

@@ -17,6 +17,31 @@ const turkicParticle = new RegExp(`^(${Object.values(turkicParticles).flat().joi
 // The most words that a full name has: the words after them are only counted.
 const mostWords = 3;
 
+// Whitespace as the regular expression \s has it.
+function isSpace(unit) {
+  if (unit <= 0x20) return unit === 0x20 || (unit >= 0x09 && unit <= 0x0d);
+  if (unit < 0xa0) return false;
+  return (
+    unit === 0xa0 ||
+    unit === 0x1680 ||
+    (unit >= 0x2000 && unit <= 0x200a) ||
+    unit === 0x2028 ||
+    unit === 0x2029 ||
+    unit === 0x202f ||
+    unit === 0x205f ||
+    unit === 0x3000 ||
+    unit === 0xfeff
+  );
+}
+
+// The longest of the Turkic particles, which only a word of no more units can be.
+const longestParticle = Math.max(
+  ...Object.values(turkicParticles)
+    .flat()
+    .map((p) => p.length),
+);
+const isTurkicParticle = (word) => word.length <= longestParticle && turkicParticle.test(word);
+
 // The words of a text without whitespace around it, and how many there are. The Turkic оглы,
 // кызы, улы and уулу belong to the word before them: together they are the patronymic (Гейдар
 // оглы). Of the first three words the pieces are kept, words at even positions and the whitespace
@@ -27,12 +52,16 @@ export function wordsOf(text) {
   let count = 0;
   let space = '';
   let previous;
-  for (const [piece, word] of text.matchAll(/(\S+)|\s+/g)) {
-    if (word === undefined) {
-      if (count <= mostWords) space = piece;
+  for (let end = 0; end < text.length; ) {
+    const start = end;
+    const spaced = isSpace(text.charCodeAt(end));
+    while (end < text.length && isSpace(text.charCodeAt(end)) === spaced) ++end;
+    if (spaced) {
+      if (count <= mostWords) space = text.slice(start, end);
       continue;
     }
-    if (!turkicParticle.test(piece)) {
+    const piece = text.slice(start, end);
+    if (!isTurkicParticle(piece)) {
       ++count;
       if (count > 1 && count <= mostWords) pieces.push(space);
       if (count <= mostWords) pieces.push(piece);
@@ -40,7 +69,7 @@ export function wordsOf(text) {
       throw new RangeError(
         `${piece} follows the father's name (Гейдар оглы): it cannot begin a name`,
       );
-    } else if (turkicParticle.test(previous)) {
+    } else if (isTurkicParticle(previous)) {
       throw new RangeError(
         `${piece} comes once, after the father's name (Гейдар оглы), not after another ${previous}`,
       );

@@ -11,7 +11,6 @@ export const joiner = new RegExp(
 const anyApostrophe = new RegExp(`[${apostrophes.join('')}]`);
 // What the engine cannot take as typed, and the stored forms that plain text replaces.
 const typedForms = new RegExp(`[${[...joiners.slice(1), ...apostrophes.slice(1)].join('')}]`);
-const storedForms = /[iI&]/;
 const eachStoredForm = /i|I|&#39;/g;
 const plainForms = { i: '\u0456', I: '\u0406' };
 const letter = /\p{L}/u;
@@ -62,8 +61,18 @@ function commonPrefixLength(a, b) {
 // The characters that an ending added, as plain text: the Cyrillic і for the stored Latin i and
 // the apostrophe for the stored &#39;.
 export function plainEnding(added, apostrophe) {
-  if (!storedForms.test(added)) return added;
+  if (!hasStoredForm(added)) return added;
   return added.replace(eachStoredForm, (form) => plainForms[form] ?? apostrophe);
+}
+
+// Whether the text holds a stored form (i, I, &), told by a scan, which costs less than a
+// regular expression on the short texts of endings and names.
+function hasStoredForm(text) {
+  for (let i = 0; i < text.length; ++i) {
+    const unit = text.charCodeAt(i);
+    if (unit === 0x69 || unit === 0x49 || unit === 0x26) return true;
+  }
+  return false;
 }
 
 function recased(added, mode) {
@@ -137,7 +146,7 @@ export function declineText(text, kind, sex, ca, settings, engine) {
   if (text === '' || unreadable(text)) return text;
   const asTyped = takenAsTyped(text);
   const typedAnswer = asTyped ? engine(text, kind, sex, ca, settings.lang) : undefined;
-  if (asTyped && (settings.raw || !storedForms.test(typedAnswer))) return typedAnswer;
+  if (asTyped && (settings.raw || !hasStoredForm(typedAnswer))) return typedAnswer;
   const pieces = text.split(joiner); // parts at even positions, joiners between them
   const modes = [];
   const normalised = [];

@@ -10,6 +10,7 @@ const { describe, test } = require('node:test');
 
 const { declineCsv } = require('../../lib/cli/csv.js');
 const { csvRowReader } = require('../../lib/cli/csv-reader.js');
+const { assertLinearGrowth } = require('../js/support/growth.js');
 const { randomSource } = require('../js/support/names.js');
 
 // Declines each name as `name|case`, so that each added cell tells which cell it came from.
@@ -142,17 +143,6 @@ describe('generated files', () => {
   });
 });
 
-// The fastest of five runs of `run()`, in milliseconds: the least disturbed by other work.
-function fastestTime(run) {
-  let best = Number.POSITIVE_INFINITY;
-  for (let i = 0; i < 5; ++i) {
-    const start = process.hrtime.bigint();
-    run();
-    best = Math.min(best, Number(process.hrtime.bigint() - start) / 1e6);
-  }
-  return best;
-}
-
 describe('time', () => {
   // Four times the input takes about four times as long: a reader that went over the row read so
   // far for each new piece would take sixteen times as long.
@@ -166,15 +156,12 @@ describe('time', () => {
   ];
   for (const [shape, textOf] of shapes) {
     test(`${shape}: four times the input, less than eight times the time`, () => {
-      const readAll = (text) => () => {
+      const readAll = (text) => {
         const reader = csvRowReader(';', Number.MAX_SAFE_INTEGER);
         for (let i = 0; i < text.length; i += 16384) reader.push(text.slice(i, i + 16384));
         reader.end();
       };
-      const small = textOf(1 << 20);
-      const large = textOf(1 << 22);
-      const ratio = fastestTime(readAll(large)) / fastestTime(readAll(small));
-      assert.ok(ratio < 8, `ratio ${ratio.toFixed(2)}`);
+      assertLinearGrowth(readAll, textOf(1 << 20), textOf(1 << 22), { factor: 4, bound: 8 });
     });
   }
 });

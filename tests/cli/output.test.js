@@ -211,6 +211,20 @@ describe('messages', () => {
     assert.equal(status, 1);
   });
 
+  test('a message that quotes a cell of megabytes keeps its start and end, on one line', () => {
+    const input = `Фамилия;Пол\nИванов;${'x'.repeat(1e6)}\n`;
+    const { status, stderr } = nolvaFlex(['csv', '--cases', 'genitive'], { input });
+    const [message, ...rest] = stderr.split('\n');
+    assert.match(message, /^nolva-flex: line 2: gender 'x+ … x+' is none of /);
+    assert.ok(message.length <= 1100, `${message.length} characters`);
+    assert.equal(
+      rest.every((line) => line.length < 1100),
+      true,
+    );
+    // The gender is told from the name instead.
+    assert.equal(status, 0);
+  });
+
   test('a field over --max-field stops at its line, the rows before it written', () => {
     const input = `Фамилия;Пол\nИванов;м\nПетров;"${'x'.repeat(100)}\n`;
     const { status, stdout, stderr } = nolvaFlex(

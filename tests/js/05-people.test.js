@@ -196,7 +196,13 @@ describe('errors', () => {
       'a word of a full name longer than the engine declines',
       () => declineFullName(`Иван ${'Петров'.repeat(200)}`, 'Gen', { gender: 'male' }),
       RangeError,
-      /at most 1024/,
+      /^a word of the full name is 1200 characters long: a name has at most 1024$/,
+    ],
+    [
+      'a full name of 100 million characters in one word, refused before its order is told',
+      () => declineFullName(`Иван ${'И–'.repeat(5e7)}`, 'Gen'),
+      RangeError,
+      /^a word of the full name is 100000000 characters long/,
     ],
     ['a language index', () => decline(anna, 'Gen', { lang: 1 }), RangeError, /'ru', 'uk'/],
     [
@@ -346,6 +352,9 @@ describe('gender detection', () => {
     [{ firstName: 'Яночка' }, 'ru', undefined],
     [{ firstName: 'Яночка', lastName: 'Петрова' }, 'ru', 'female'],
     [{ firstName: 'Богданко' }, 'uk', 'male'],
+    // An unlisted woman's name in -ь that the rule data leaves as it is for both sexes and the
+    // mends decline for a woman alone.
+    [{ firstName: 'Динагуль' }, 'ru', 'female'],
   ];
   for (const [person, lang, expected] of rows) {
     test(`${JSON.stringify(person)} in ${lang} is ${expected}`, () => {

@@ -6,6 +6,7 @@ const assert = require('node:assert/strict');
 const { describe, test } = require('node:test');
 
 const { decline, declineFullName, NameOrderUnknownError } = require('../..');
+const { assertLinearGrowth } = require('./support/growth.js');
 const { readTsv } = require('./support/tsv.js');
 
 const cases = ['genitive', 'dative', 'accusative', 'instrumental', 'prepositional'];
@@ -71,35 +72,6 @@ describe('errors of full names', () => {
   }
 });
 
-// The best of several runs of `call`, in milliseconds.
-function fastest(call) {
-  let best = Infinity;
-  for (let run = 0; run < 9; ++run) {
-    const start = process.hrtime.bigint();
-    call();
-    best = Math.min(best, Number(process.hrtime.bigint() - start) / 1e6);
-    if (best > 200) break; // a run this long needs no second one
-  }
-  return best;
-}
-
-// Doubling a text of `size` three times must not take much more than eight times as long: a
-// quadratic cost would take sixty-four. The bound is three times eight, for the garbage
-// collector's share, and the measure is taken up to three times, for a busy machine: a cost that
-// grows faster fails all three.
-function assertLinear(makeText, call, size) {
-  const small = makeText(size);
-  const large = makeText(8 * size);
-  const ratios = [];
-  while (ratios.length < 3) {
-    ratios.push(fastest(() => call(large)) / fastest(() => call(small)));
-    if (ratios.at(-1) < 24) return;
-  }
-  assert.fail(
-    `eight times the text took ${ratios.map((r) => r.toFixed(1)).join(', ')} times as long`,
-  );
-}
-
 function quietly(call) {
   return (text) => {
     try {
@@ -117,11 +89,10 @@ describe('time linear in the text', () => {
   ];
   for (const [what, makeText] of rows) {
     test(what, () => {
-      assertLinear(
-        makeText,
-        quietly((text) => declineFullName(text, 'genitive')),
-        50000,
-      );
+      // A quadratic cost would take sixty-four times as long; the bound leaves room for the
+      // garbage collector's share.
+      const call = quietly((text) => declineFullName(text, 'genitive'));
+      assertLinearGrowth(call, makeText(50000), makeText(400000), { factor: 8, bound: 24 });
     });
   }
 

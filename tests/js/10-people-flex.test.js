@@ -87,7 +87,8 @@ describe('decline agrees with flex', () => {
             .split('\n')
             .filter((line) => line !== '' && !line.startsWith('#') && !line.startsWith('Strip '))
             .flatMap((line) => line.split(', '))
-            .filter((suffix) => suffix !== '(root)');
+            .filter((suffix) => suffix !== '(root)')
+            .map((suffix) => suffix.replace(/^\(like (.*)\)$/, '$1'));
           const words = suffixes.flatMap((suffix) =>
             suffix.startsWith('^')
               ? [suffix.slice(1), `${stems[0]}-${suffix.slice(1)}`]

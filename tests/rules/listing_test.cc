@@ -53,6 +53,18 @@ TEST(Listing, ReadsGroupsAndEntries) {
   EXPECT_EQ(entries[3].origin, "x.txt:6");
 }
 
+TEST(Listing, ReadsALikeEntryAsItsSuffixMarked) {
+  const auto entries = parse("Strip 1; male: я, ю, я, єм, євi; female: none\n(like й), (like ^Кий), й\n");
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_TRUE(entries[0].like);
+  EXPECT_EQ(test::shown(entries[0].suffix), test::shown(test::cp1251("й")));
+  EXPECT_FALSE(entries[0].anchored);
+  EXPECT_TRUE(entries[1].like);
+  EXPECT_TRUE(entries[1].anchored);
+  EXPECT_EQ(test::shown(entries[1].suffix), test::shown(test::cp1251("Кий")));
+  EXPECT_FALSE(entries[2].like);
+}
+
 TEST(Listing, TakesEveryCharacterOfTheCodePage) {
   // The module's UTF-8 reader stops short of characters from U+0800 up; a listing does not.
   const auto entries = parse("Strip 0; male: №, —, €, ў, ї; female: none\nҐ\n");

@@ -22,6 +22,12 @@ rules::listing listing_of(const std::string& file) {
   return {path, rules::read_listing(path)};
 }
 
+// The mends of a language's listing of `kind`, each (like X) expanded, as the generator reads them.
+rules::listing mends_of(const char* prefix, const char* kind) {
+  const std::string file = std::string(prefix) + "_" + kind;
+  return rules::expanded_mends(listing_of(file + ".txt"), listing_of(file + "_mends.txt"));
+}
+
 // A table and its walk, built as the generator builds them, for a declension of its own.
 struct built_walk_table {
   explicit built_walk_table(const std::vector<rules::listing>& listings, const char* letters)
@@ -72,9 +78,7 @@ TEST(MendedTables, HoldExactlyTheMendsOverRootsWithoutRules) {
     }
     int32_t mends = 0;
     for (int32_t kind = 0; kind < 2; ++kind) {
-      mends += static_cast<int32_t>(
-          listing_of(std::string(prefixes[lang]) + "_" + kinds[kind] + "_mends.txt")
-              .entries.size());
+      mends += static_cast<int32_t>(mends_of(prefixes[lang], kinds[kind]).entries.size());
     }
     int32_t terminals = 0;
     for (int32_t n = 0; n < overlay.nodes_num; ++n) terminals += overlay.nodes[n].strip_len >= 0;
@@ -89,7 +93,7 @@ TEST(MendedTables, DeclineAsTheTableOfTheMendedListings) {
     for (const char* kind : kinds) {
       const std::string file = std::string(prefixes[lang]) + "_" + kind;
       const rules::listing base = listing_of(file + ".txt");
-      const rules::listing mends = listing_of(file + "_mends.txt");
+      const rules::listing mends = mends_of(prefixes[lang], kind);
       mended_listings.push_back(rules::mended_listing(base, mends));
       entries.insert(entries.end(), base.entries.begin(), base.entries.end());
       entries.insert(entries.end(), mends.entries.begin(), mends.entries.end());
@@ -136,6 +140,51 @@ TEST(MendedListing, ReplacesTheEntryOfASuffixAndRefusesAMendThatChangesNothing) 
   EXPECT_EQ(mended.entries[1].origin, "mends:1");
   EXPECT_TRUE(mended.entries[2].anchored);
   EXPECT_THROW(rules::mended_listing({"base", {root, a}}, {"mends", {a}}), rules::listing_error);
+}
+
+TEST(ExpandedMends, ALikeMendTakesEveryEntryDeclinedAsItsSuffixButTheMendedOnes) {
+  const rules::endings_row soft{"b", "c", "d", "e", "f"};
+  const rules::rule_entry root{"", false, 0, false, rules::endings_row{"u", "v", "w", "x", "y"},
+                               std::nullopt, "base:1"};
+  const rules::rule_entry a{"a", false, 1, false, soft, std::nullopt, "base:2"};
+  rules::rule_entry named = a;
+  named.suffix = "ka";
+  named.anchored = true;
+  rules::rule_entry listed = a;
+  listed.suffix = "ma";
+  rules::rule_entry other = a;
+  other.suffix = "o";
+  other.strip = 0;
+  const rules::listing base{"base", {root, a, named, listed, other}};
+
+  rules::rule_entry like = a;
+  like.male = rules::endings_row{"b", "c", "d", "e", "g"};
+  like.like = true;
+  like.origin = "mends:1";
+  rules::rule_entry own = listed;
+  own.male = rules::endings_row{"h", "c", "d", "e", "f"};
+  own.origin = "mends:2";
+  const rules::listing expanded = rules::expanded_mends(base, {"mends", {like, own}});
+
+  ASSERT_EQ(expanded.entries.size(), 3u);
+  for (size_t i : {0u, 1u}) {
+    EXPECT_FALSE(expanded.entries[i].like);
+    EXPECT_EQ(expanded.entries[i].male, like.male);
+    EXPECT_EQ(expanded.entries[i].origin, "mends:1");
+  }
+  EXPECT_EQ(expanded.entries[0].suffix, "a");
+  EXPECT_FALSE(expanded.entries[0].anchored);
+  EXPECT_EQ(expanded.entries[1].suffix, "ka");
+  EXPECT_TRUE(expanded.entries[1].anchored);
+  EXPECT_EQ(expanded.entries[2].origin, "mends:2");
+
+  rules::rule_entry unknown = like;
+  unknown.suffix = "z";
+  EXPECT_THROW(rules::expanded_mends(base, {"mends", {unknown}}), rules::listing_error);
+  rules::rule_entry too_long = like;
+  too_long.strip = 2;
+  EXPECT_THROW(rules::expanded_mends(base, {"mends", {too_long}}), rules::listing_error);
+  EXPECT_THROW(rules::build_table({{"mends", {root, like}}}), rules::listing_error);
 }
 
 }  // namespace

@@ -159,9 +159,10 @@ describe('what the browser entry costs a page', () => {
   });
 
   // Its files are fetched and parsed first (modulepreload), so that the time is the entry's own:
-  // evaluating its modules, compiling and starting the WebAssembly module, the first answer. The
-  // bound holds for the quickest of five fresh pages, which a busy machine slows the least.
-  test('at most 15 ms from its import to the first answer', async () => {
+  // evaluating its modules, compiling and starting the WebAssembly module, the first answer: about
+  // 8 to 12 ms on a quiet machine. The bound, for the quickest of five fresh pages, which a busy
+  // machine slows the least, leaves room for a loaded one and catches a start-up gone slow.
+  test('at most 30 ms from its import to the first answer', async () => {
     const page = path.join(buildDir, 'startup.html');
     const preloads = (await filesOfEntry()).map(
       (file) => `<link rel="modulepreload" href="/${file}">`,
@@ -178,7 +179,7 @@ describe('what the browser entry costs a page', () => {
     }
     times.sort((a, b) => a - b);
     console.log(`browser start-up: ${times.map((t) => t.toFixed(1)).join(', ')} ms`);
-    assert.ok(times[0] <= 15, `${times[0]} ms`);
+    assert.ok(times[0] <= 30, `${times[0]} ms`);
   });
 });
 
