@@ -15,7 +15,7 @@
 
 import { genderOf, genderOrEither, requiredGender } from './gender.mjs';
 import { orderOfWords, wordsOf } from './order.mjs';
-import { declineField } from './text.mjs';
+import { fieldWay } from './text.mjs';
 import { decliners } from './decliners.mjs';
 import { shownValue } from './errors.mjs';
 import {
@@ -167,35 +167,54 @@ function readPerson(person, longestName) {
   return { fields, gender: readGender(person.gender) };
 }
 
+// The fields that are given, and the gender when it is given, always in this key order, which
+// keeps the objects of one shape; a whole person is one literal.
+function fieldsObject(lastName, firstName, middleName, gender) {
+  if (lastName !== undefined && firstName !== undefined && middleName !== undefined) {
+    return gender === undefined
+      ? { lastName, firstName, middleName }
+      : { lastName, firstName, middleName, gender };
+  }
+  const out = {};
+  if (lastName !== undefined) out.lastName = lastName;
+  if (firstName !== undefined) out.firstName = firstName;
+  if (middleName !== undefined) out.middleName = middleName;
+  if (gender !== undefined) out.gender = gender;
+  return out;
+}
+
 export function createPeople(engine) {
   const { flexMended } = engine;
   const { longestName } = engine.flexProtocol;
 
   const { mended, raw, plainFor } = decliners(engine);
 
-  // The fields in the case `ca`, and the gender when it is given: the nominative is the fields as
-  // read. The keys come in one order, which keeps the objects of one shape.
-  function declineFields(fields, sex, ca, settings, gender) {
-    const out = ca === engineNominative ? { ...fields } : declinedFields(fields, sex, ca, settings);
-    if (gender !== undefined) out.gender = gender;
-    return out;
-  }
-
-  function declinedFields(fields, sex, ca, settings) {
+  // The ways the given fields of one person are declined (fieldWay), chosen once for all the
+  // cases they are put into.
+  /** @param {{ lastName?: string, firstName?: string, middleName?: string }} fields */
+  function fieldWays({ lastName, firstName, middleName }, settings) {
     const general = settings.raw ? raw : mended;
     const plain = settings.raw ? raw : plainFor(settings.apostrophe);
+    const wayOf = (text) =>
+      text === undefined ? undefined : fieldWay(text, settings, general, plain);
+    return { last: wayOf(lastName), first: wayOf(firstName), middle: wayOf(middleName) };
+  }
+
+  // The fields in the case `ca`, and the gender when it is given: the nominative is the fields as
+  // read.
+  /**
+   * @param {{ lastName?: string, firstName?: string, middleName?: string }} fields
+   * @param {string} [gender]
+   */
+  function declineFields(fields, ways, sex, ca, lang, gender) {
     const { lastName, firstName, middleName } = fields;
-    const out = {};
-    if (lastName !== undefined) {
-      out.lastName = declineField(lastName, 'surnames', sex, ca, settings, general, plain);
-    }
-    if (firstName !== undefined) {
-      out.firstName = declineField(firstName, 'names', sex, ca, settings, general, plain);
-    }
-    if (middleName !== undefined) {
-      out.middleName = declineField(middleName, 'patronymics', sex, ca, settings, general, plain);
-    }
-    return out;
+    if (ca === engineNominative) return fieldsObject(lastName, firstName, middleName, gender);
+    return fieldsObject(
+      lastName === undefined ? undefined : ways.last(lastName, 'surnames', sex, ca, lang),
+      firstName === undefined ? undefined : ways.first(firstName, 'names', sex, ca, lang),
+      middleName === undefined ? undefined : ways.middle(middleName, 'patronymics', sex, ca, lang),
+      gender,
+    );
   }
 
   // The sex code of the fields; the nominative alone needs none.
@@ -209,7 +228,8 @@ export function createPeople(engine) {
     const read = readOptions(options);
     const { fields, gender } = readPerson(person, longestName);
     const settings = languageOf(read, fields);
-    return declineFields(fields, sexFor(ca, fields, gender, settings), ca, settings, gender);
+    const sex = sexFor(ca, fields, gender, settings);
+    return declineFields(fields, fieldWays(fields, settings), sex, ca, settings.lang, gender);
   }
 
   function declineAll(person, options) {
@@ -217,9 +237,10 @@ export function createPeople(engine) {
     const { fields, gender } = readPerson(person, longestName);
     const settings = languageOf(read, fields);
     const sex = sexCodes[requiredGender(fields, gender, settings.lang, flexMended)];
+    const ways = fieldWays(fields, settings);
     const out = {};
     for (const name of personCaseNames) {
-      out[name] = declineFields(fields, sex, engineCaseOf[name], settings, gender);
+      out[name] = declineFields(fields, ways, sex, engineCaseOf[name], settings.lang, gender);
     }
     return out;
   }
@@ -252,7 +273,8 @@ export function createPeople(engine) {
     order.forEach((field, w) => {
       fields[field] = words[w];
     });
-    const declined = declineFields(fields, sexFor(ca, fields, gender, settings), ca, settings);
+    const sex = sexFor(ca, fields, gender, settings);
+    const declined = declineFields(fields, fieldWays(fields, settings), sex, ca, settings.lang);
     // The whitespace around and between the words as it was.
     let text = fullName.slice(0, start) + declined[order[0]];
     for (let i = 1; i < pieces.length; i += 2) text += pieces[i] + declined[order[(i + 1) / 2]];
