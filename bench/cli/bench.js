@@ -1,7 +1,7 @@
 'use strict';
 // Benchmark of `nolva-flex csv`: a generated file of people (surname, first name, patronymic,
-// gender) declined into all five cases, beside a plain parse-and-write of the same file with the
-// same CSV library. Each run is a fresh process; the medians of the runs are shown.
+// gender) declined into all five cases, beside a plain parse-and-write of the same file with
+// papaparse. Each run is a fresh process; the medians of the runs are shown.
 //   node bench/cli/bench.js [--rows N] [--runs N]
 
 const { execFileSync } = require('node:child_process');

@@ -1,8 +1,8 @@
 'use strict';
 // One contender of bench/cli/bench.js, in a process of its own:
 //   node bench/cli/run.js plain|command FILE
-// `plain` parses the file and writes it back with papaparse, the command's CSV library, declining
-// nothing; `command` runs `nolva-flex csv FILE` with all five cases. Both write to /dev/null and
+// `plain` parses the file and writes it back with papaparse, a widely used streaming CSV library,
+// declining nothing; `command` runs `nolva-flex csv FILE` with all five cases. Both write to /dev/null and
 // print { seconds, peakMiB } as JSON.
 
 const fs = require('node:fs');
