@@ -15,7 +15,7 @@
 
 import { genderOf, genderOrEither, requiredGender } from './gender.mjs';
 import { orderOfWords, wordsOf } from './order.mjs';
-import { fieldWay } from './text.mjs';
+import { declineField } from './text.mjs';
 import { decliners } from './decliners.mjs';
 import { shownValue } from './errors.mjs';
 import {
@@ -150,25 +150,9 @@ function readField(field, value, longestName) {
   return boundedName(field, trimmed(value), longestName);
 }
 
-// The fields given, trimmed, in the order of fieldNames. A field that is absent, undefined or
-// null is not given.
-function readPerson(person, longestName) {
-  if (person === null || typeof person !== 'object') {
-    throw new TypeError('person must be an object');
-  }
-  refuseUnknownKeys(person, personKeys, 'person');
-  const lastName = readField('lastName', person.lastName, longestName);
-  const firstName = readField('firstName', person.firstName, longestName);
-  const middleName = readField('middleName', person.middleName, longestName);
-  const fields = {};
-  if (lastName !== undefined) fields.lastName = lastName;
-  if (firstName !== undefined) fields.firstName = firstName;
-  if (middleName !== undefined) fields.middleName = middleName;
-  return { fields, gender: readGender(person.gender) };
-}
-
 // The fields that are given, and the gender when it is given, always in this key order, which
 // keeps the objects of one shape; a whole person is one literal.
+/** @param {string} [gender] */
 function fieldsObject(lastName, firstName, middleName, gender) {
   if (lastName !== undefined && firstName !== undefined && middleName !== undefined) {
     return gender === undefined
@@ -183,36 +167,43 @@ function fieldsObject(lastName, firstName, middleName, gender) {
   return out;
 }
 
+// The fields given, trimmed, in the order of fieldNames. A field that is absent, undefined or
+// null is not given.
+function readPerson(person, longestName) {
+  if (person === null || typeof person !== 'object') {
+    throw new TypeError('person must be an object');
+  }
+  refuseUnknownKeys(person, personKeys, 'person');
+  const lastName = readField('lastName', person.lastName, longestName);
+  const firstName = readField('firstName', person.firstName, longestName);
+  const middleName = readField('middleName', person.middleName, longestName);
+  return {
+    fields: fieldsObject(lastName, firstName, middleName),
+    gender: readGender(person.gender),
+  };
+}
+
 export function createPeople(engine) {
   const { flexMended } = engine;
   const { longestName } = engine.flexProtocol;
 
   const { mended, raw, plainFor } = decliners(engine);
 
-  // The ways the given fields of one person are declined (fieldWay), chosen once for all the
-  // cases they are put into.
-  /** @param {{ lastName?: string, firstName?: string, middleName?: string }} fields */
-  function fieldWays({ lastName, firstName, middleName }, settings) {
-    const general = settings.raw ? raw : mended;
-    const plain = settings.raw ? raw : plainFor(settings.apostrophe);
-    const wayOf = (text) =>
-      text === undefined ? undefined : fieldWay(text, settings, general, plain);
-    return { last: wayOf(lastName), first: wayOf(firstName), middle: wayOf(middleName) };
-  }
-
-  // The fields in the case `ca`, and the gender when it is given: the nominative is the fields as
-  // read.
+  // The fields in the case `ca` through the decliners of `settings` (declineField), and the gender
+  // when it is given: the nominative is the fields as read.
   /**
    * @param {{ lastName?: string, firstName?: string, middleName?: string }} fields
    * @param {string} [gender]
    */
-  function declineFields(fields, ways, sex, ca, lang, gender) {
+  function declineFields(fields, sex, ca, settings, gender) {
     const { lastName, firstName, middleName } = fields;
     if (ca === engineNominative) return fieldsObject(lastName, firstName, middleName, gender);
+    const general = settings.raw ? raw : mended;
+    const plain = settings.raw ? raw : plainFor(settings.apostrophe);
     return fieldsObject(
-      lastName === undefined ? undefined : ways.last(lastName, 'surnames', sex, ca, lang),
-      firstName === undefined ? undefined : ways.first(firstName, 'names', sex, ca, lang),
-      middleName === undefined ? undefined : ways.middle(middleName, 'patronymics', sex, ca, lang),
+      lastName && declineField(lastName, 'surnames', sex, ca, settings, general, plain),
+      firstName && declineField(firstName, 'names', sex, ca, settings, general, plain),
+      middleName && declineField(middleName, 'patronymics', sex, ca, settings, general, plain),
       gender,
     );
   }
@@ -229,7 +220,7 @@ export function createPeople(engine) {
     const { fields, gender } = readPerson(person, longestName);
     const settings = languageOf(read, fields);
     const sex = sexFor(ca, fields, gender, settings);
-    return declineFields(fields, fieldWays(fields, settings), sex, ca, settings.lang, gender);
+    return declineFields(fields, sex, ca, settings, gender);
   }
 
   function declineAll(person, options) {
@@ -237,10 +228,9 @@ export function createPeople(engine) {
     const { fields, gender } = readPerson(person, longestName);
     const settings = languageOf(read, fields);
     const sex = sexCodes[requiredGender(fields, gender, settings.lang, flexMended)];
-    const ways = fieldWays(fields, settings);
     const out = {};
     for (const name of personCaseNames) {
-      out[name] = declineFields(fields, ways, sex, engineCaseOf[name], settings.lang, gender);
+      out[name] = declineFields(fields, sex, engineCaseOf[name], settings, gender);
     }
     return out;
   }
@@ -274,7 +264,7 @@ export function createPeople(engine) {
       fields[field] = words[w];
     });
     const sex = sexFor(ca, fields, gender, settings);
-    const declined = declineFields(fields, fieldWays(fields, settings), sex, ca, settings.lang);
+    const declined = declineFields(fields, sex, ca, settings);
     // The whitespace around and between the words as it was.
     let text = fullName.slice(0, start) + declined[order[0]];
     for (let i = 1; i < pieces.length; i += 2) text += pieces[i] + declined[order[(i + 1) / 2]];

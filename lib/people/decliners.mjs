@@ -16,7 +16,7 @@ function declinerWith(words, patronymics, vocative) {
 
 // mended: the rule data with its mends, which the people API declines with; raw: flex's own,
 // for raw endings. plainFor(apostrophe): mended, its answers written as plain text with
-// `apostrophe` as a whole, for names that hold no stored form of their own (fieldWay's
+// `apostrophe` as a whole, for names that hold no stored form of their own (declineField's
 // plain names): where the engine can (withEndingsWritten), an answer made from a change takes
 // endings written so already, at no cost of its own. The plain decliners of a few apostrophes
 // are kept.

@@ -127,14 +127,13 @@ function plainName(text) {
   return text.length - partStart >= 2;
 }
 
-// How a field is declined, chosen once for all the cases a person is put into: a plain name
-// (plainName) as typed in one call, raw through `engine`, else through `plainEngine`, which
-// writes its answers as plain text with settings.apostrophe as a whole (decliners.mjs,
-// plainFor): the name itself holds no stored form. Any other field takes declineText's general
-// way. Either is called as the engines are, (text, kind, sex, ca, lang).
-export function fieldWay(text, settings, engine, plainEngine) {
-  if (plainName(text)) return settings.raw ? engine : plainEngine;
-  return (name, kind, sex, ca) => declineText(name, kind, sex, ca, settings, engine);
+// One field of `kind`, as declineText gives it through `engine`: a plain name (plainName) is
+// declined as typed in one call, raw through `engine`, else through `plainEngine`, which writes
+// its answers as plain text with settings.apostrophe as a whole (decliners.mjs, plainFor): the
+// name itself holds no stored form. Any other field takes declineText's general way.
+export function declineField(text, kind, sex, ca, settings, engine, plainEngine) {
+  if (!plainName(text)) return declineText(text, kind, sex, ca, settings, engine);
+  return (settings.raw ? engine : plainEngine)(text, kind, sex, ca, settings.lang);
 }
 
 // One field of `kind` through `engine` for the sex code and the case, with the settings of

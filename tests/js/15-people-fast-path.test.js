@@ -1,5 +1,5 @@
 'use strict';
-// The people API's fast way for a field (fieldWay: a name of Cyrillic letters and hyphens in
+// The people API's fast way for a field (declineField: a name of Cyrillic letters and hyphens in
 // the case it is declined in, declined as typed, its endings written as plain text by the
 // engine's changes) against its general way (declineText), which every other field takes: the
 // same answer for a large generated set of fields of every kind, case, sex and language, raw and
@@ -12,7 +12,7 @@ const { test } = require('node:test');
 
 const { selectBackend } = require('../../lib/engine/load.js');
 const { decliners } = require('../../lib/people/decliners.mjs');
-const { declineText, fieldWay } = require('../../lib/people/text.mjs');
+const { declineField, declineText } = require('../../lib/people/text.mjs');
 const { engineCaseNames, engineVocative } = require('../../lib/vocabulary.mjs');
 const { benchmarkNames, randomSource } = require('./support/names.js');
 const { escaped } = require('./support/text.js');
@@ -60,7 +60,7 @@ function generatedField(random, stems) {
   return name;
 }
 
-test('a field declined its way gives what declineText gives, on 200,000 generated fields', () => {
+test('declineField gives what declineText gives, on 200,000 generated fields', () => {
   const random = randomSource(20261224);
   const stems = [...benchmarkNames().map((entry) => entry.name), ...patronymics];
   const kinds = ['surnames', 'names', 'patronymics'];
@@ -77,7 +77,7 @@ test('a field declined its way gives what declineText gives, on 200,000 generate
     const general = settings.raw ? raw : mended;
     const plain = random.pick([plainFor, plainAfterwardsFor])(apostrophe);
     const expected = declineText(text, kind, sex, ca, settings, general);
-    const got = fieldWay(text, settings, general, plain)(text, kind, sex, ca, settings.lang);
+    const got = declineField(text, kind, sex, ca, settings, general, plain);
     if (got !== expected) {
       assert.equal(
         got,
