@@ -80,7 +80,8 @@ bool has_hyphen(text_units text) {
 
 int32_t change_code(const declension& d, text_units text) {
   // A unit gives the byte '-' only if it is U+002D, so the parts can be told before converting.
-  if (has_hyphen(text)) return no_change_code;
+  // The vocative's tables of one column have endings that change_ending does not number.
+  if (d.walk->source->cases_num != case_count || has_hyphen(text)) return no_change_code;
   const cp1251_argument<name_units_read> name(text);
   // Fewer bytes than units: the name holds a U+0000, which ends its text.
   if (name.length == 0 || name.length > max_name_len || name.length != text.count) {
@@ -126,12 +127,29 @@ text_units change_ending(int32_t lang, bool patronymics, int32_t ending) {
   return {ending_units_of(walk, ending), walk.ending_lengths[ending]};
 }
 
+namespace {
+
+// The vocative of a code whose case column is case_count: the kind by the surnames or the
+// patronymics bit (neither: the first names). The vocative has no mends, and a kind is one of
+// the three.
+bool vocative_of_code(int32_t code, int32_t lang, bool female, declension* out) {
+  if ((code & code_mended) != 0) return false;
+  const bool surnames = (code & code_surnames) != 0;
+  const bool patronymics = (code & code_patronymic) != 0;
+  if (surnames && patronymics) return false;
+  const char* kind = patronymics ? "patronymics" : surnames ? "surnames" : "names";
+  return find_vocative_declension(female ? 1 : 0, kind, lang, out);
+}
+
+}  // namespace
+
 bool declension_of_code(int32_t code, declension* out) {
   if (code < 0) return false;
   const int32_t ca = code & code_case_mask;
   const auto lang = static_cast<uint32_t>(code >> code_language_shift);
-  if (ca >= case_count || lang >= lang_count) return false;
+  if (ca > case_count || lang >= lang_count) return false;
   const bool female = (code & code_female) != 0;
+  if (ca == case_count) return vocative_of_code(code, static_cast<int32_t>(lang), female, out);
   if ((code & code_patronymic) != 0) {
     if ((code & (code_surnames | code_mended)) != 0) return false;
     const walk_table* walk = patronymic_walk_tables[lang];

@@ -109,7 +109,8 @@ flex_outcome decline_name(const declension& d, text_units name, flex_answer* ans
 //   the declension's walk table (whose units, for the first names and surnames of a language,
 //   change_ending gives);
 //   unchanged_code: the name itself, which no rule changes;
-//   no_change_code: a name that the host declines with decline_name instead: one with a hyphen,
+//   no_change_code: a name that the host declines with decline_name instead: a vocative (whose
+//   endings change_ending does not number), one with a hyphen,
 //   a U+0000, a unit that Windows-1251 lacks or a lone surrogate, the empty name, a name longer
 //   than max_name_len bytes.
 constexpr int32_t change_ending_bits = 10;
@@ -133,9 +134,10 @@ text_units change_ending(int32_t lang, bool patronymics, int32_t ending);
 
 // A request of flex whose keywords and numbers a host has already told apart, in one small
 // number (the native module's flexCoded, which lib/engine/keyword-codes.mjs calls):
-//   bits 0-2 the case column (0 Gen .. case_count - 1 Abl), bit 3 the surnames (else the first
-//   names), bit 4 the female rules (sex code 1), bit 5 the rule data with its mends (the overlay
-//   of mended_walk_tables, which the people API declines with), bit 6 the patronymics' tables
+//   bits 0-2 the case column (0 Gen .. case_count - 1 Abl, and case_count the vocative, which
+//   flexVocative declines), bit 3 the surnames (else the first names), bit 4 the female rules
+//   (sex code 1), bit 5 the rule data with its mends (the overlay of mended_walk_tables, which
+//   the people API declines with; the vocative has none), bit 6 the patronymics' tables
 //   (flexPatronymic's request, with neither bit 3 nor bit 5), and from bit 7 on the language
 //   index, which takes as many bits as rules/languages.txt has languages.
 // Fills *out with the declension that find_declension (find_patronymic_declension) finds for that

@@ -40,14 +40,15 @@ function answerReader({ changeEndingBits }) {
       : answer;
 }
 
-// The binding with its flex and flexPatronymic taken through flexCoded where they can be, and
-// flexMended; a binding without flexCoded stays as it is. A binding with flexEndings gives the
+// The binding with its flex, flexPatronymic and flexVocative taken through flexCoded where they
+// can be, and flexMended; a binding without flexCoded stays as it is. A binding with flexEndings gives the
 // endings that its changes name, the same numbers with the mends as without, and those of the
 // patronymics apart.
 export function withKeywordCodes(binding) {
   const {
     flex: readingFlex,
     flexPatronymic: readingFlexPatronymic,
+    flexVocative: readingFlexVocative,
     flexCoded,
     flexEndings,
     flexProtocol,
@@ -72,12 +73,29 @@ export function withKeywordCodes(binding) {
     return column | kindPart | languagePart | sexCode(sex);
   }
 
+  // The code of a usual vocative request (its case column is caseCount), or -1.
+  function vocativeCodeOf(name, sex, kind, lang) {
+    if (kind === 'patronymics') {
+      const code = codeOf(name, sex, engineCaseNames[0], 'names', lang);
+      return code < 0 ? code : code | flexProtocol.patronymicCode | flexProtocol.caseCount;
+    }
+    const code = codeOf(name, sex, engineCaseNames[0], kind, lang);
+    return code < 0 ? code : code | flexProtocol.caseCount;
+  }
+
   function flex(name, sex, caseName, kind, lang) {
     // A change is made from the name's own string; a name of any other type is read by the
     // module's flex, which takes its ToString.
     const code = codeOf(name, sex, caseName, kind, lang);
     if (code < 0) return readingFlex(name, sex, caseName, kind, lang);
     return answerOf(flexCoded(name, code), name, endingsByLanguage[lang | 0]);
+  }
+
+  // flexVocative through flexCoded where it can be: its answers come as strings, since its
+  // tables' endings are none that flexEndings numbers.
+  function flexVocative(name, sex, kind, lang) {
+    const code = vocativeCodeOf(name, sex, kind, lang);
+    return code < 0 ? readingFlexVocative(name, sex, kind, lang) : flexCoded(name, code);
   }
 
   // flexMended and flexPatronymic whose changes take their endings from `words` and
@@ -117,5 +135,5 @@ export function withKeywordCodes(binding) {
     const written = (lists) => lists.map((endings) => endings.map(write));
     return declinersWith(written(endingsByLanguage), written(patronymicEndingsByLanguage), write);
   }
-  return { ...binding, flex, flexMended, flexPatronymic, withEndingsWritten };
+  return { ...binding, flex, flexMended, flexPatronymic, flexVocative, withEndingsWritten };
 }

@@ -94,29 +94,43 @@ function shown(value) {
     : String(value);
 }
 
+// Every mix of the values of `argumentLists` (one list a position) through the module's call
+// `fn` and through the coded one, which must answer alike. Gives how many mixes it tried.
+function callsAnsweringAlike(fn, argumentLists) {
+  let calls = 0;
+  const mix = (args) => {
+    if (args.length === argumentLists.length) {
+      const expected = binding[fn](...args);
+      const got = coded[fn](...args);
+      if (got !== expected) assert.equal(got, expected, `${fn}(${args.map(shown).join(', ')})`);
+      ++calls;
+      return;
+    }
+    for (const value of argumentLists[args.length]) mix([...args, value]);
+  };
+  mix([]);
+  return calls;
+}
+
+// A module whose reading call `fn` and flexCoded put what they take into `taken` and answer
+// 'plain' and 'coded'.
+function spyModule(fn, taken) {
+  return withKeywordCodes({
+    [fn]: (...args) => {
+      taken.push([fn, ...args]);
+      return 'plain';
+    },
+    flexCoded: (name, code) => {
+      taken.push(['flexCoded', name, code]);
+      return 'coded';
+    },
+    flexProtocol: protocol,
+  });
+}
+
 describe('flex through the keyword codes', () => {
   test("gives what the module's flex gives for every mix of arguments", () => {
-    let calls = 0;
-    for (const name of names) {
-      for (const sex of sexes) {
-        for (const caseName of caseNames) {
-          for (const kind of kinds) {
-            for (const lang of langs) {
-              const expected = binding.flex(name, sex, caseName, kind, lang);
-              const got = coded.flex(name, sex, caseName, kind, lang);
-              if (got !== expected) {
-                assert.equal(
-                  got,
-                  expected,
-                  `flex(${[name, sex, caseName, kind, lang].map(shown).join(', ')})`,
-                );
-              }
-              ++calls;
-            }
-          }
-        }
-      }
-    }
+    const calls = callsAnsweringAlike('flex', [names, sexes, caseNames, kinds, langs]);
     assert.ok(calls > 100000);
   });
 
@@ -135,43 +149,42 @@ describe('flex through the keyword codes', () => {
       'Иванович-Петров',
       'ИВАНОВИЧ',
     ];
-    let calls = 0;
-    for (const name of patronymics) {
-      for (const sex of sexes) {
-        for (const caseName of caseNames) {
-          for (const lang of langs) {
-            const expected = binding.flexPatronymic(name, sex, caseName, lang);
-            const got = coded.flexPatronymic(name, sex, caseName, lang);
-            if (got !== expected) {
-              assert.equal(
-                got,
-                expected,
-                `flexPatronymic(${[name, sex, caseName, lang].map(shown).join(', ')})`,
-              );
-            }
-            ++calls;
-          }
-        }
-      }
-    }
+    const calls = callsAnsweringAlike('flexPatronymic', [patronymics, sexes, caseNames, langs]);
     assert.ok(calls > 20000);
     assert.equal(coded.flexPatronymic('Ильич', 0, 'Ins', 0), 'Ильичом');
     assert.equal(coded.flexPatronymic('Петрівна', 1, 'Dat', 1), 'Петрівні');
   });
 
+  test("flexVocative gives what the module's flexVocative gives for every mix of arguments", () => {
+    const vocatives = [...names, 'Петрович', 'Миколаївна', 'Ковальчук-Шевченко', 'ОЛЕГ'];
+    const calls = callsAnsweringAlike('flexVocative', [vocatives, sexes, kinds, langs]);
+    assert.ok(calls > 20000);
+    assert.equal(coded.flexVocative('Петро', 0, 'names', 1), 'Петре');
+    assert.equal(coded.flexVocative('Миколаївна', 1, 'patronymics', 1), 'Миколаївно');
+    assert.equal(coded.flexVocative('Петро', 0, 'names', 0), 'Петро');
+  });
+
+  test('flexVocative takes flexCoded with the vocative column for the usual requests', () => {
+    const taken = [];
+    const spy = spyModule('flexVocative', taken);
+    const vocative = protocol.caseCount;
+    assert.equal(spy.flexVocative('Петро', 0, 'names', 1), 'coded');
+    assert.equal(spy.flexVocative('Ковальчук', 1, 'surnames', 1), 'coded');
+    assert.equal(spy.flexVocative('Петрівна', 1, 'patronymics', 0), 'coded');
+    assert.equal(spy.flexVocative('Петро', 0, 'Names', 1), 'plain');
+    assert.equal(spy.flexVocative('Петро', 0, 'names', '1'), 'plain');
+    assert.deepEqual(taken, [
+      ['flexCoded', 'Петро', vocative | languageCode(1)],
+      ['flexCoded', 'Ковальчук', vocative | surnamesCode | femaleCode | languageCode(1)],
+      ['flexCoded', 'Петрівна', vocative | femaleCode | protocol.patronymicCode],
+      ['flexVocative', 'Петро', 0, 'Names', 1],
+      ['flexVocative', 'Петро', 0, 'names', '1'],
+    ]);
+  });
+
   test('flexPatronymic takes flexCoded with the patronymic bit for the usual requests', () => {
     const taken = [];
-    const spy = withKeywordCodes({
-      flexPatronymic: (...args) => {
-        taken.push(['flexPatronymic', ...args]);
-        return 'plain';
-      },
-      flexCoded: (name, code) => {
-        taken.push(['flexCoded', name, code]);
-        return 'coded';
-      },
-      flexProtocol: protocol,
-    });
+    const spy = spyModule('flexPatronymic', taken);
     assert.equal(spy.flexPatronymic('Иванович', 0, 'Dat', 1), 'coded');
     assert.equal(spy.flexPatronymic('Петровна', 1, 'Abl', 0), 'coded');
     assert.equal(spy.flexPatronymic('Иванович', 0, 'dat', 0), 'plain');
@@ -360,10 +373,11 @@ describe('flex through the keyword codes', () => {
       beyondLanguages,
       beyondLanguages + 5,
       -1,
-      5,
       6,
       7,
-      mendedCode | 5,
+      // The vocative has no mends, and a kind is not both a surname and a patronymic.
+      mendedCode | 5 | languageCode(1),
+      surnamesCode | protocol.patronymicCode | 5 | languageCode(1),
       2 ** 31 - 1,
     ]) {
       assert.equal(binding.flexCoded('Иван\uD800', code), 'Иван\uFFFD', `code ${shown(code)}`);
