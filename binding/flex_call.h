@@ -104,7 +104,8 @@ flex_outcome flex_call(find_function find, const flex_arguments& arguments, flex
 flex_outcome decline_name(const declension& d, text_units name, flex_answer* answer);
 
 // A name of one part declined as a change of its own units, in one number for a host that can
-// make the answer from the name's string (the native module's flexCoded, lib/engine/keyword-codes.mjs):
+// make the answer from the name's string (the native module's flexCoded,
+// lib/engine/keyword-codes.mjs):
 //   keep * change_endings + ending: the name's first `keep` units, then ending number `ending` of
 //   the declension's walk table (whose units, for the first names and surnames of a language,
 //   change_ending gives);

@@ -29,10 +29,31 @@ const int32_t codes_end = static_cast<int32_t>(lang_count) << code_language_shif
 
 std::vector<std::u16string> names_to_decline() {
   std::vector<std::u16string> names;
-  for (const char* utf8 : {"Иван", "Лев", "Анна-Мария", "Салтыков-Щедрин", "Иванова", "Олена",
-                           "Шевченко", "Коцюбинська", "Любовь", "Воробей", "John", "Ка-Ка", "-",
-                           "Иван-", "-Петров", "аў", "Иван\u00A0Петров", "Я", "Ёж", "Иванович",
-                           "Ильич", "Петровна", "Григорович", "Петрівна", "Гейдар-оглы"}) {
+  for (const char* utf8 : {"Иван",
+                           "Лев",
+                           "Анна-Мария",
+                           "Салтыков-Щедрин",
+                           "Иванова",
+                           "Олена",
+                           "Шевченко",
+                           "Коцюбинська",
+                           "Любовь",
+                           "Воробей",
+                           "John",
+                           "Ка-Ка",
+                           "-",
+                           "Иван-",
+                           "-Петров",
+                           "аў",
+                           "Иван\u00A0Петров",
+                           "Я",
+                           "Ёж",
+                           "Иванович",
+                           "Ильич",
+                           "Петровна",
+                           "Григорович",
+                           "Петрівна",
+                           "Гейдар-оглы"}) {
     std::u16string units(std::string(utf8).size() + 1, u'\0');
     units.resize(static_cast<size_t>(cp1251_to_utf16(units.data(), cp1251(utf8).c_str())));
     names.push_back(units);
@@ -113,7 +134,9 @@ TEST(ChangeCode, StandsForTheAnswerOfANameOfOnePartAndDefersTheRest) {
       const int32_t change = change_code(d, units);
       flex_answer answer;
       const flex_outcome outcome = decline_name(d, units, &answer);
-      EXPECT_EQ(change != no_change_code, one_part) << code;
+      // The vocative's changes are not numbered: it is declined by decline_name.
+      const bool vocative = (code & code_case_mask) == case_count;
+      EXPECT_EQ(change != no_change_code, one_part && !vocative) << code;
       if (change == no_change_code) continue;
       ASSERT_EQ(outcome, flex_outcome::declined) << code;
       EXPECT_EQ(answer_of_change(name, change, code),
@@ -199,16 +222,34 @@ TEST(ChangeCode, NumbersEveryEndingOfTheTablesAndNothingElse) {
 }
 
 TEST(DeclensionOfCode, IsTheDeclensionOfTheKeywordsItStandsFor) {
+  int32_t vocatives = 0;
   for (int32_t code = 0; code < codes_end; ++code) {
     const int32_t ca = code & code_case_mask;
     declension coded{};
-    if (ca >= case_count) {
+    if (ca > case_count) {
       EXPECT_FALSE(declension_of_code(code, &coded)) << code;
       continue;
     }
     const int32_t sex = (code & code_female) != 0 ? 1 : 0;
     const int32_t lang = code >> code_language_shift;
     declension found{};
+    if (ca == case_count) {
+      // flexVocative's request: the kind by its bit, no mends; none for a language without
+      // the vocative.
+      const bool patronymics = (code & code_patronymic) != 0;
+      const bool surnames = (code & code_surnames) != 0;
+      const char* kind = patronymics ? "patronymics" : kinds[surnames ? 1 : 0];
+      const bool taken = (code & code_mended) == 0 && !(patronymics && surnames) &&
+                         find_vocative_declension(sex, kind, lang, &found);
+      ASSERT_EQ(declension_of_code(code, &coded), taken) << code;
+      if (!taken) continue;
+      ++vocatives;
+      EXPECT_EQ(coded.walk, found.walk) << code;
+      EXPECT_EQ(coded.root, found.root) << code;
+      EXPECT_EQ(coded.case_index, found.case_index) << code;
+      EXPECT_EQ(coded.female, found.female) << code;
+      continue;
+    }
     if ((code & code_patronymic) != 0) {
       // flexPatronymic's request, which has no kind and no mends.
       if ((code & (code_surnames | code_mended)) != 0) {
@@ -229,13 +270,14 @@ TEST(DeclensionOfCode, IsTheDeclensionOfTheKeywordsItStandsFor) {
     ASSERT_TRUE(declension_of_code(code, &coded)) << code;
     // With code_mended, the mends' overlay over the tables that flex walks.
     const bool mended = (code & code_mended) != 0;
-    EXPECT_EQ(coded.walk, mended ? mended_walk_tables[lang] : found.walk)
-        << code;
+    EXPECT_EQ(coded.walk, mended ? mended_walk_tables[lang] : found.walk) << code;
     EXPECT_EQ(coded.under, mended ? found.walk : nullptr) << code;
     EXPECT_EQ(coded.root, found.root) << code;
     EXPECT_EQ(coded.case_index, found.case_index) << code;
     EXPECT_EQ(coded.female, found.female) << code;
   }
+  // Ukrainian's first names, surnames and patronymics, of either sex.
+  EXPECT_EQ(vocatives, 6);
   for (const int32_t code : {-1, codes_end, codes_end + 1, INT32_MAX, INT32_MIN}) {
     declension coded{};
     EXPECT_FALSE(declension_of_code(code, &coded)) << code;
