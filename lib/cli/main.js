@@ -88,7 +88,14 @@ async function declineCsvFile(people, command, { stdin, stdout, stderr }) {
   const { progressOn } = require('./progress.js');
   const { rowTally } = require('./summary.js');
   const { input, size, stat } = await openInput(command.file, stdin);
-  const { output, keep, drop } = await openOutput(command.output, stdout, stat);
+  const { output, keep, drop } = await openOutput(command.output, stdout, stat).catch(
+    async (error) => {
+      // A refused output closes the input file at once, rather than leaving its handle to the
+      // garbage collector, which Node.js 26 reports as an error of the process.
+      if (input !== stdin) await new Promise((resolve) => input.close(resolve));
+      throw error;
+    },
+  );
   const progress = progressOn(stderr, size);
   const tally = rowTally();
   const startHeader = headerStarter(people, command);
