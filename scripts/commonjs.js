@@ -25,6 +25,9 @@ function writeCommonJsEntry() {
     target: 'node20',
     // Functions keep their names (flex.name is 'flex'), which the bundling would change.
     keepNames: true,
+    // The Cyrillic of the name lists and the vocabulary as UTF-8 rather than \u escapes: a file
+    // of two thirds the size, which Node.js reads and parses that much sooner at start-up.
+    charset: 'utf8',
     logLevel: 'warning',
     banner: { js: '// Made by scripts/commonjs.js from lib/index.js and the modules it loads.' },
   });
