@@ -40,6 +40,16 @@ function answerReader({ changeEndingBits }) {
       : answer;
 }
 
+// A language's list from `listOf(lang)`, made on its first request: a process that declines only
+// Russian names never reads nor writes the Ukrainian endings, and start-up reads none.
+function perLanguage(listOf) {
+  const lists = [];
+  return (lang) => {
+    lists[lang] ??= listOf(lang);
+    return lists[lang];
+  };
+}
+
 // The binding with its flex, flexPatronymic and flexVocative taken through flexCoded where they
 // can be, and flexMended; a binding without flexCoded stays as it is. A binding with flexEndings gives the
 // endings that its changes name, the same numbers with the mends as without, and those of the
@@ -57,11 +67,11 @@ export function withKeywordCodes(binding) {
   const { caseColumn, kindCode, languageCode, sexCode } = requestCoder(flexProtocol);
   const answerOf = answerReader(flexProtocol);
   const endingsOf = (patronymics) =>
-    Array.from({ length: flexProtocol.languageCount }, (_, lang) =>
+    perLanguage((lang) =>
       typeof flexEndings === 'function' ? flexEndings(lang, patronymics) : [],
     );
-  const endingsByLanguage = endingsOf(false);
-  const patronymicEndingsByLanguage = endingsOf(true);
+  const wordEndings = endingsOf(false);
+  const patronymicEndings = endingsOf(true);
 
   // The code of a usual request, or -1.
   function codeOf(name, sex, caseName, kind, lang) {
@@ -88,7 +98,7 @@ export function withKeywordCodes(binding) {
     // module's flex, which takes its ToString.
     const code = codeOf(name, sex, caseName, kind, lang);
     if (code < 0) return readingFlex(name, sex, caseName, kind, lang);
-    return answerOf(flexCoded(name, code), name, endingsByLanguage[lang | 0]);
+    return answerOf(flexCoded(name, code), name, wordEndings(lang | 0));
   }
 
   // flexVocative through flexCoded where it can be: its answers come as strings, since its
@@ -98,8 +108,8 @@ export function withKeywordCodes(binding) {
     return code < 0 ? readingFlexVocative(name, sex, kind, lang) : flexCoded(name, code);
   }
 
-  // flexMended and flexPatronymic whose changes take their endings from `words` and
-  // `patronymics`, the endings of each language as flexEndings gives them or written otherwise,
+  // flexMended and flexPatronymic whose changes take their endings from `words(lang)` and
+  // `patronymics(lang)`, the endings of each language as flexEndings gives them or written otherwise,
   // and whose answers that come as strings go through `writeAnswer`.
   function declinersWith(words, patronymics, writeAnswer) {
     const answerWith = (answer, name, endings) =>
@@ -109,7 +119,7 @@ export function withKeywordCodes(binding) {
     function flexMended(name, sex, caseName, kind, lang) {
       const code = codeOf(name, sex, caseName, kind, lang);
       if (code < 0) throw new RangeError(`flexMended takes no request ${caseName}, ${kind}`);
-      return answerWith(flexCoded(name, code | flexProtocol.mendedCode), name, words[lang | 0]);
+      return answerWith(flexCoded(name, code | flexProtocol.mendedCode), name, words(lang | 0));
     }
 
     // flexPatronymic through flexCoded where it can be: the patronymics' tables by their bit of
@@ -118,13 +128,13 @@ export function withKeywordCodes(binding) {
       const code = codeOf(name, sex, caseName, 'names', lang);
       if (code < 0) return writeAnswer(readingFlexPatronymic(name, sex, caseName, lang));
       const answer = flexCoded(name, code | flexProtocol.patronymicCode);
-      return answerWith(answer, name, patronymics[lang | 0]);
+      return answerWith(answer, name, patronymics(lang | 0));
     }
     return { flexMended, flexPatronymic };
   }
   const { flexMended, flexPatronymic } = declinersWith(
-    endingsByLanguage,
-    patronymicEndingsByLanguage,
+    wordEndings,
+    patronymicEndings,
     (answer) => answer,
   );
 
@@ -132,8 +142,8 @@ export function withKeywordCodes(binding) {
   // plain text): an answer made from a change takes endings written so already, at no cost of its
   // own, and one that comes as a string is written as a whole.
   function withEndingsWritten(write) {
-    const written = (lists) => lists.map((endings) => endings.map(write));
-    return declinersWith(written(endingsByLanguage), written(patronymicEndingsByLanguage), write);
+    const written = (endings) => perLanguage((lang) => endings(lang).map(write));
+    return declinersWith(written(wordEndings), written(patronymicEndings), write);
   }
   return { ...binding, flex, flexMended, flexPatronymic, flexVocative, withEndingsWritten };
 }
