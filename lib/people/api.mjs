@@ -37,7 +37,8 @@ const genderSpellings = genderWordPairs
   .slice(1)
   .map((pair) => pair.join('/'))
   .join(', ');
-const sexCodes = Object.fromEntries(genders.map((gender, code) => [gender, code]));
+// The engine's sex code of 'male' or 'female': its index.
+const sexCode = (gender) => genders.indexOf(gender);
 const fieldNames = ['lastName', 'firstName', 'middleName'];
 const personKeys = [...fieldNames, 'gender'];
 
@@ -66,8 +67,12 @@ function refuseUnknownKeys(object, keys, what) {
 // null, as database rows have it, is "not given" like undefined.
 const given = (value) => value !== undefined && value !== null;
 
+// The engine's name of a case, through a Map: callers pass many case names at one site, where a
+// keyed load of a frozen object falls to its slowest form.
+const engineCaseByName = new Map(Object.entries(engineCaseOf));
+
 function engineCase(caseName) {
-  return accepted('case', caseName, engineCaseOf);
+  return engineCaseByName.get(caseName) ?? accepted('case', caseName, engineCaseOf);
 }
 
 // The options each call takes: every call the language and how endings are written, and one
@@ -89,8 +94,9 @@ function readOptions(options, keys = commonOptions) {
   const auto = lang === autoLanguage;
   const apostrophe = given(options.apostrophe) ? options.apostrophe : defaultApostrophe;
   if (typeof apostrophe !== 'string') throw new TypeError('options.apostrophe must be a string');
+  const index = languages.indexOf(lang);
   return {
-    lang: auto ? fallbackIndex : accepted('lang', lang, languageOptions),
+    lang: auto ? fallbackIndex : index >= 0 ? index : accepted('lang', lang, languageOptions),
     auto,
     fallback,
     apostrophe,
@@ -111,7 +117,7 @@ function languageOf(settings, fields) {
 // or 'female'; undefined when not given.
 function readGender(gender) {
   if (!given(gender)) return undefined;
-  if (Object.hasOwn(sexCodes, gender)) return gender;
+  if (genders.includes(gender)) return gender;
   const spelled = typeof gender === 'string' ? genderSpelledBy(gender) : undefined;
   if (spelled) return spelled;
   throw new RangeError(
@@ -210,8 +216,8 @@ export function createPeople(engine) {
 
   // The sex code of the fields; the nominative alone needs none.
   function sexFor(ca, fields, gender, settings) {
-    if (ca === engineNominative) return sexCodes[gender ?? genders[0]];
-    return sexCodes[requiredGender(fields, gender, settings.lang, flexMended)];
+    if (ca === engineNominative) return sexCode(gender ?? genders[0]);
+    return sexCode(requiredGender(fields, gender, settings.lang, flexMended));
   }
 
   function decline(person, caseName, options) {
@@ -227,7 +233,7 @@ export function createPeople(engine) {
     const read = readOptions(options);
     const { fields, gender } = readPerson(person, longestName);
     const settings = languageOf(read, fields);
-    const sex = sexCodes[requiredGender(fields, gender, settings.lang, flexMended)];
+    const sex = sexCode(requiredGender(fields, gender, settings.lang, flexMended));
     const out = {};
     for (const name of personCaseNames) {
       out[name] = declineFields(fields, sex, engineCaseOf[name], settings, gender);
