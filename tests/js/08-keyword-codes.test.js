@@ -318,6 +318,27 @@ describe('flex through the keyword codes', () => {
     assert.equal(changing.flex('Ива', 0, 'Dat', 'names', 1), 'і');
   });
 
+  test("reads a language's endings on its first request in that language, once", () => {
+    const read = [];
+    const changing = withKeywordCodes({
+      flex: () => 'plain',
+      flexCoded: () => (4 << changeEndingBits) + 1,
+      flexEndings: (lang, patronymics) => {
+        read.push(`${lang}${patronymics ? ' patronymics' : ''}`);
+        return ['а', 'ы'];
+      },
+      flexProtocol: { ...protocol, languageCount: 2 },
+    });
+    const written = changing.withEndingsWritten((text) => text.toUpperCase());
+    assert.deepEqual(read, []);
+    assert.equal(changing.flex('Ганна', 1, 'Gen', 'names', 0), 'Ганны');
+    assert.equal(changing.flexMended('Ганна', 1, 'Dat', 'names', 0), 'Ганны');
+    assert.equal(written.flexMended('Ганна', 1, 'Dat', 'names', 0), 'ГаннЫ');
+    assert.deepEqual(read, ['0']);
+    assert.equal(written.flexPatronymic('Ильинична', 1, 'Gen', 1), 'ИльиЫ');
+    assert.deepEqual(read, ['0', '1 patronymics']);
+  });
+
   test("the module's changes name endings of its flexEndings", () => {
     for (const lang of languages.keys()) {
       const endings = binding.flexEndings(lang);
