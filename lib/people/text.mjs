@@ -113,18 +113,22 @@ for (let unit = 0x400; unit < 0x460; ++unit) {
 // no joiner but the hyphen-minus, no apostrophe, nothing unreadable, no Latin i or &, and every
 // part is written as it is declined; most names are such.
 function plainName(text) {
-  let partStart = 0;
-  for (let i = 0; i < text.length; ++i) {
-    const unit = text.charCodeAt(i);
-    const letter = unit < 0x460 ? cyrillicLetters[unit] : 0;
-    if (letter === 0) {
-      if (unit !== 0x2d || i - partStart < 2) return false;
-      partStart = i + 1;
-    } else if (i - partStart < 2 && letter !== (i === partStart ? capitalLetter : smallLetter)) {
-      return false;
-    }
+  const end = text.length;
+  let i = 0;
+  for (;;) {
+    if (end - i < 2) return false;
+    if (letterAt(text, i) !== capitalLetter || letterAt(text, i + 1) !== smallLetter) return false;
+    i += 2;
+    while (i < end && letterAt(text, i) !== 0) ++i;
+    if (i === end) return true;
+    if (text.charCodeAt(i) !== 0x2d) return false;
+    ++i;
   }
-  return text.length - partStart >= 2;
+}
+
+function letterAt(text, i) {
+  const unit = text.charCodeAt(i);
+  return unit < 0x460 ? cyrillicLetters[unit] : 0;
 }
 
 // One field of `kind`, as declineText gives it through `engine`: a plain name (plainName) is
