@@ -54,11 +54,18 @@ function accepted(what, key, table) {
   );
 }
 
+// Whether `keys` holds `key`: a loop of comparisons, which on these few keys costs half of what
+// a call of includes does.
+function holds(keys, key) {
+  for (let i = 0; i < keys.length; ++i) if (keys[i] === key) return true;
+  return false;
+}
+
 // A TypeError for the first own key of `object` that `keys` does not hold: a misspelt field or
 // option would otherwise be left out without a word.
 function refuseUnknownKeys(object, keys, what) {
   for (const key in object) {
-    if (!keys.includes(key) && Object.hasOwn(object, key)) {
+    if (!holds(keys, key) && Object.hasOwn(object, key)) {
       throw new TypeError(`unknown key ${shownValue(key)} in the ${what}: use ${keys.join(', ')}`);
     }
   }
