@@ -25,6 +25,11 @@ const { writeCommonJsEntry } = require('./commonjs.js');
 
 const root = path.join(__dirname, '..');
 const jobs = String(os.availableParallelism());
+
+// cmake's arguments that build `targets` in `buildDir` on every core.
+function buildTargets(buildDir, ...targets) {
+  return ['--build', buildDir, '--parallel', jobs, '--target', ...targets];
+}
 const prebuildsDir = path.join(root, 'prebuilds');
 const hostTarget = `${process.platform}-${process.arch}`;
 
@@ -182,7 +187,7 @@ function shipWasm(buildDir) {
 
 function buildWasm({ buildDir, defines }) {
   run('cmake', wasmConfigureArguments(buildDir, defines));
-  run('cmake', ['--build', buildDir, '--parallel', jobs, '--target', 'nolva_flex_wasm']);
+  run('cmake', buildTargets(buildDir, 'nolva_flex_wasm'));
   shipWasm(buildDir);
 }
 
@@ -213,14 +218,7 @@ async function crossPrebuild(target, rulegen, defines) {
     '-DNOLVA_FLEX_PREBUILD=ON',
     ...defines,
   ]);
-  await runConcurrently('cmake', [
-    '--build',
-    buildDir,
-    '--parallel',
-    jobs,
-    '--target',
-    'nolva_flex_node',
-  ]);
+  await runConcurrently('cmake', buildTargets(buildDir, 'nolva_flex_node'));
   copyInto(path.join(prebuildsDir, target), path.join(buildDir, 'nolva_flex.node'));
 }
 
@@ -232,14 +230,7 @@ async function wasmPrebuild(rulegen, defines) {
     'cmake',
     wasmConfigureArguments(buildDir, [`-DNOLVA_FLEX_HOST_RULEGEN=${rulegen}`, ...defines]),
   );
-  await runConcurrently('cmake', [
-    '--build',
-    buildDir,
-    '--parallel',
-    jobs,
-    '--target',
-    'nolva_flex_wasm',
-  ]);
+  await runConcurrently('cmake', buildTargets(buildDir, 'nolva_flex_wasm'));
   shipWasm(buildDir);
 }
 
@@ -261,15 +252,7 @@ async function prebuilds({ target, defines }) {
   const buildDir = path.join(root, 'build-prebuild');
   configureNative({ tests: false, bench: false, buildDir, defines: [...hostDefines, ...defines] });
   const hostModule = targets.includes(hostTarget) ? ['nolva_flex_node'] : [];
-  run('cmake', [
-    '--build',
-    buildDir,
-    '--parallel',
-    jobs,
-    '--target',
-    'nolva_flex_rulegen',
-    ...hostModule,
-  ]);
+  run('cmake', buildTargets(buildDir, 'nolva_flex_rulegen', ...hostModule));
   if (hostModule.length > 0) {
     copyInto(path.join(prebuildsDir, hostTarget), path.join(buildDir, 'nolva_flex.node'));
   }
