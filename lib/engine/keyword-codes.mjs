@@ -85,12 +85,10 @@ export function withKeywordCodes(binding) {
 
   // The code of a usual vocative request (its case column is caseCount), or -1.
   function vocativeCodeOf(name, sex, kind, lang) {
-    if (kind === 'patronymics') {
-      const code = codeOf(name, sex, engineCaseNames[0], 'names', lang);
-      return code < 0 ? code : code | flexProtocol.patronymicCode | flexProtocol.caseCount;
-    }
-    const code = codeOf(name, sex, engineCaseNames[0], kind, lang);
-    return code < 0 ? code : code | flexProtocol.caseCount;
+    const patronymic = kind === 'patronymics';
+    const code = codeOf(name, sex, engineCaseNames[0], patronymic ? 'names' : kind, lang);
+    if (code < 0) return code;
+    return code | flexProtocol.caseCount | (patronymic ? flexProtocol.patronymicCode : 0);
   }
 
   function flex(name, sex, caseName, kind, lang) {
