@@ -37,11 +37,16 @@ export function genderBySuffix(text, table) {
   return undefined;
 }
 
-// The first part of a first name (Анна of Анна-Мария).
-function firstPart(text) {
+// The first part of the first name (Анна of Анна-Мария), or undefined when none is given.
+function firstNameOf(fields) {
+  const text = fields.firstName;
+  if (!text) return undefined;
   const end = text.search(joiner);
   return end < 0 ? text : text.slice(0, end);
 }
+
+// The sex that the lists give a first name or the name it is a diminutive of.
+const listedOrDiminutiveSex = (name, lang) => listedSex(name, lang) ?? diminutiveSex(name, lang);
 
 // The gender of a first name that the lists do not hold, guessed: the sex for which alone the
 // first-name rules with their mends, as the people API declines, decline it (a name in a consonant
@@ -67,11 +72,8 @@ export function genderOf(fields, lang, flexMended) {
     const gender = genderBySuffix(fields.middleName, patronymicGenders);
     if (gender) return gender;
   }
-  const firstName = fields.firstName ? firstPart(fields.firstName) : undefined;
-  const listed =
-    firstName === undefined
-      ? undefined
-      : (listedSex(firstName, lang) ?? diminutiveSex(firstName, lang));
+  const firstName = firstNameOf(fields);
+  const listed = firstName === undefined ? undefined : listedOrDiminutiveSex(firstName, lang);
   if (listed === 'male' || listed === 'female') return listed;
   const lastName = fields.lastName;
   const clear = lastName ? genderBySuffix(lastName, clearSurnameGenders) : undefined;
@@ -88,10 +90,9 @@ const bothGendersSurname = new RegExp(endingIn(bothGendersSurnameEndings));
 // Whether a name field is one that both sexes bear: a first name listed as either's (Саша, Женя)
 // or a surname of a form that does not change with the sex (Шевченко, Ковальчук).
 function bornByBoth(fields, lang) {
-  const firstName = fields.firstName ? firstPart(fields.firstName) : undefined;
+  const firstName = firstNameOf(fields);
   return (
-    (firstName !== undefined &&
-      (listedSex(firstName, lang) ?? diminutiveSex(firstName, lang)) === eitherGender) ||
+    (firstName !== undefined && listedOrDiminutiveSex(firstName, lang) === eitherGender) ||
     (fields.lastName !== undefined && bothGendersSurname.test(fields.lastName.toLowerCase()))
   );
 }
