@@ -79,3 +79,14 @@ export function diminutiveSex(name, lang) {
   }
   return found;
 }
+
+// The sex that the lists give a first name, or the name it is a diminutive of.
+export function listedOrDiminutiveSex(name, lang) {
+  return listedSex(name, lang) ?? diminutiveSex(name, lang);
+}
+
+// The sex that a first name's ending suggests: а or я a woman's, a consonant, й or ь a man's.
+export function sexByEnding(name) {
+  if (/[ая]$/i.test(name)) return 'female';
+  return /[бвгджзйклмнпрстфхцчшщь]$/i.test(name) ? 'male' : undefined;
+}

@@ -11,7 +11,7 @@ import {
   withEngineApostrophes,
 } from '../vocabulary.mjs';
 import { GenderUnknownError } from './errors.mjs';
-import { diminutiveSex, listedSex } from './first-names.mjs';
+import { listedOrDiminutiveSex, sexByEnding } from './first-names.mjs';
 import { capitalised, joiner } from './text.mjs';
 
 // A word ending in one of `endings`.
@@ -45,9 +45,6 @@ function firstNameOf(fields) {
   return end < 0 ? text : text.slice(0, end);
 }
 
-// The sex that the lists give a first name or the name it is a diminutive of.
-const listedOrDiminutiveSex = (name, lang) => listedSex(name, lang) ?? diminutiveSex(name, lang);
-
 // The gender of a first name that the lists do not hold, guessed: the sex for which alone the
 // first-name rules with their mends, as the people API declines, decline it (a name in a consonant
 // has no female rule; the mends give women's names in -ь such as Назгуль the female rule that the
@@ -57,11 +54,7 @@ function guessedGenderOfFirstName(part, lang, flexMended) {
   const asMale = flexMended(name, 0, 'Gen', 'names', lang) !== name;
   const asFemale = flexMended(name, 1, 'Gen', 'names', lang) !== name;
   if (asMale !== asFemale) return asMale ? 'male' : 'female';
-  if (!asMale) return undefined;
-  const key = name.toLowerCase();
-  if (/[ая]$/.test(key)) return 'female';
-  if (/[бвгджзйклмнпрстфхцчшщь]$/.test(key)) return 'male';
-  return undefined;
+  return asMale ? sexByEnding(name) : undefined;
 }
 
 // Each source in the order of its weight: the patronymic, a listed first name or a diminutive of

@@ -8,7 +8,7 @@ import {
   turkicParticles,
 } from '../vocabulary.mjs';
 import { NameOrderUnknownError } from './errors.mjs';
-import { diminutiveSex, listedSex } from './first-names.mjs';
+import { diminutiveSex, listedOrDiminutiveSex, listedSex, sexByEnding } from './first-names.mjs';
 import { clearSurnameGenders, endingIn, genderBySuffix, patronymicGenders } from './gender.mjs';
 import { joiner } from './text.mjs';
 
@@ -146,10 +146,7 @@ function isMale(patronymic) {
 // The sex of a first name: as listed, else 'female' in а or я, 'male' in a consonant, й or ь.
 function firstNameSex(word, lang) {
   const first = partsOf(word)[0];
-  const listed = listedSex(first, lang) ?? diminutiveSex(first, lang);
-  if (listed !== undefined) return listed;
-  if (/[ая]$/i.test(first)) return 'female';
-  return /[бвгджзйклмнпрстфхцчшщь]$/i.test(first) ? 'male' : undefined;
+  return listedOrDiminutiveSex(first, lang) ?? sexByEnding(first);
 }
 
 // A first name that a woman bears: listed as a woman's, or not listed and in а or я. Beside it a
