@@ -191,9 +191,9 @@ napi_value flex_vocative(napi_env env, napi_callback_info info) {
 constexpr int32_t shortest_rope = 13;
 
 // flexCoded(name, code): flex with the case name, kind, sex and language already told apart by
-// the caller, in one number (declension_of_code, flex_call.h), which lib/engine/keyword-codes.mjs calls
-// for the usual requests and flex for any other. The name is read as flex reads it. A name of one
-// part that a rule changes into an answer shorter than a rope comes back as the number of its
+// the caller, in one number (declension_of_code, flex_call.h), which lib/engine/keyword-codes.mjs
+// calls for the usual requests and flex for any other. The name is read as flex reads it. A name of
+// one part that a rule changes into an answer shorter than a rope comes back as the number of its
 // change (change_code), from which the caller makes the answer out of the name's own string with
 // the endings of flexEndings: cheaper than a new string from here. Any other name gives flex's
 // string, flat.

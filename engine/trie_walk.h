@@ -81,8 +81,8 @@ inline const trie_node* rule_node(const walk_table& walk, const walk_table* unde
 // `under`, `walk` is an overlay on it (rule_node), whose endings matrix holds every row of
 // `under` by the same number.
 inline part_change part_change_of(const walk_table& walk, int32_t root, int32_t ca, bool female,
-                                  const unsigned char* part, int32_t part_len,
-                                  bool hyphen_follows, const walk_table* under = nullptr) {
+                                  const unsigned char* part, int32_t part_len, bool hyphen_follows,
+                                  const walk_table* under = nullptr) {
   const part_change unchanged{part_len, -1};
   if (part_len == 0 || walk.ending_letter[part[part_len - 1]] == 0) return unchanged;
   const trie_node* chosen = rule_node(walk, under, root, part, part_len, hyphen_follows);

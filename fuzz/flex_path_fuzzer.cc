@@ -110,8 +110,8 @@ answer answer_through_utf8(const call_texts& texts, int32_t sex, int32_t lang) {
 // decline_name gives (`outcome`, `declined`): the answer made of the name's units and the
 // numbered ending, or the name itself; no number only for a name that is not of one part, which
 // decline_name declines too when it declines at all.
-void check_change_code(const declension& d, const flex_arguments& arguments,
-                       flex_outcome outcome, const flex_answer& declined) {
+void check_change_code(const declension& d, const flex_arguments& arguments, flex_outcome outcome,
+                       const flex_answer& declined) {
   const int32_t change = change_code(d, arguments.name);
   if (change == no_change_code) return;
   NOLVA_FLEX_CHECK(outcome == flex_outcome::declined);

@@ -56,10 +56,10 @@ packed_table pack_table(const lang_table& table) {
 }
 
 compact_table packed_table::view(const lang_table& source, int32_t walk_endings_rows) const {
-  return {source.ending_letters, source.names_root, source.surnames_root, source.cases_num,
-          source.endings,        source.nodes_num,  source.edges_num,     source.endings_rows,
-          walk_endings_rows,     child_counts.data(), symbols.data(),     strip_lens.data(),
-          hyphen_only.data(),    male_rules.data(), female_rules.data()};
+  return {source.ending_letters, source.names_root,   source.surnames_root, source.cases_num,
+          source.endings,        source.nodes_num,    source.edges_num,     source.endings_rows,
+          walk_endings_rows,     child_counts.data(), symbols.data(),       strip_lens.data(),
+          hyphen_only.data(),    male_rules.data(),   female_rules.data()};
 }
 
 void write_packed_table(std::ostream& out, const std::string& name, const std::string& letters,
@@ -73,9 +73,9 @@ void write_packed_table(std::ostream& out, const std::string& name, const std::s
   write_column(out, "int8_t", name + "_female_rules", packed.female_rules);
   out << "constexpr rules::compact_table " << name << "_compact = {" << letters << ", "
       << table.names_root << ", " << table.surnames_root << ", " << table.cases_num << ", "
-      << endings << ", " << table.nodes_num << ", " << table.edges_num << ", "
-      << table.endings_rows << ", " << walk_endings_rows << ", " << name << "_child_counts, " << name << "_symbols, " << name
-      << "_strip_lens, " << name << "_hyphen_only, " << name << "_male_rules, " << name
+      << endings << ", " << table.nodes_num << ", " << table.edges_num << ", " << table.endings_rows
+      << ", " << walk_endings_rows << ", " << name << "_child_counts, " << name << "_symbols, "
+      << name << "_strip_lens, " << name << "_hyphen_only, " << name << "_male_rules, " << name
       << "_female_rules};\n";
 }
 

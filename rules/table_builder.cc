@@ -130,9 +130,8 @@ built_table build_overlay(const std::vector<listing>& mends, const built_table& 
 
 listing expanded_mends(const listing& base, const listing& mends) {
   const auto listed = [&mends](const rule_entry& entry) {
-    return std::any_of(mends.entries.begin(), mends.entries.end(), [&entry](const rule_entry& m) {
-      return !m.like && same_path(m, entry);
-    });
+    return std::any_of(mends.entries.begin(), mends.entries.end(),
+                       [&entry](const rule_entry& m) { return !m.like && same_path(m, entry); });
   };
   listing expanded{mends.file, {}};
   for (const rule_entry& mend : mends.entries) {

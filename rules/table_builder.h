@@ -34,7 +34,8 @@ struct built_table {
 // numbered breadth first, so every child comes after its parent and the edge ranges lie in node
 // order; each node's edges are sorted by symbol. Rows with equal endings are stored once, in the
 // order of first use. Throws listing_error for a suffix listed twice, for a listing without a
-// (root) entry and for a (like X) entry, which expanded_mends expands first. The listings' headers give the endings of `cases`.
+// (root) entry and for a (like X) entry, which expanded_mends expands first. The listings' headers
+// give the endings of `cases`.
 built_table build_table(const std::vector<listing>& kinds,
                         const listing_cases& cases = declension_cases);
 

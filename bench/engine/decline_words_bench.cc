@@ -1,8 +1,9 @@
 // decline_words over two mixes, against strdup of the same names as the baseline: every call of
 // decline_words makes one copy of about the same size, so the ratio shows what the declension
-// itself costs; and decline_into over flex's tables against the same with the mends' overlay. The listing mix is the whole names that the tables list, which walk deep; the
-// realistic mix is common real names (real_names.txt), which walk a few nodes. Both ratios are
-// printed after the run, from the medians when there are repetitions.
+// itself costs; and decline_into over flex's tables against the same with the mends' overlay. The
+// listing mix is the whole names that the tables list, which walk deep; the realistic mix is common
+// real names (real_names.txt), which walk a few nodes. Both ratios are printed after the run, from
+// the medians when there are repetitions.
 //
 //   build/bench/engine/decline_words_bench --benchmark_repetitions=10
 //     --benchmark_report_aggregates_only=true

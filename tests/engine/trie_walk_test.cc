@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/tables.h"
-#include "tests/reference/reference_decline.h"
 #include "rules/listing.h"
 #include "rules/walk_builder.h"
+#include "tests/reference/reference_decline.h"
 
 namespace nolva_flex::detail {
 namespace {

@@ -35,8 +35,8 @@ std::vector<compiled> every_table() {
     add(walk_tables[lang], mended_rows);
     add(mended_walk_tables[lang], mended_rows);
     add(patronymic_walk_tables[lang], patronymic_langs[lang]->endings_rows);
-    for (const walk_table* vocative : {vocative_walk_tables[lang],
-                                       vocative_patronymic_walk_tables[lang]}) {
+    for (const walk_table* vocative :
+         {vocative_walk_tables[lang], vocative_patronymic_walk_tables[lang]}) {
       add(vocative, vocative != nullptr ? vocative->source->endings_rows : 0);
     }
   }

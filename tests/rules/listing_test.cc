@@ -54,7 +54,8 @@ TEST(Listing, ReadsGroupsAndEntries) {
 }
 
 TEST(Listing, ReadsALikeEntryAsItsSuffixMarked) {
-  const auto entries = parse("Strip 1; male: я, ю, я, єм, євi; female: none\n(like й), (like ^Кий), й\n");
+  const auto entries =
+      parse("Strip 1; male: я, ю, я, єм, євi; female: none\n(like й), (like ^Кий), й\n");
   ASSERT_EQ(entries.size(), 3u);
   EXPECT_TRUE(entries[0].like);
   EXPECT_EQ(test::shown(entries[0].suffix), test::shown(test::cp1251("й")));

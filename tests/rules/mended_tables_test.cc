@@ -51,8 +51,8 @@ std::vector<std::string> words_of(const std::vector<rules::rule_entry>& entries)
   for (const rules::rule_entry& entry : entries) {
     const std::vector<std::string> parts =
         entry.anchored ? std::vector<std::string>{entry.suffix}
-                       : std::vector<std::string>{stems[0] + entry.suffix,
-                                                  stems[1] + entry.suffix, stems[2] + entry.suffix};
+                       : std::vector<std::string>{stems[0] + entry.suffix, stems[1] + entry.suffix,
+                                                  stems[2] + entry.suffix};
     for (const std::string& part : parts) {
       words.push_back(part);
       words.push_back(part + "-" + stems[0]);
@@ -124,10 +124,10 @@ TEST(MendedTables, DeclineAsTheTableOfTheMendedListings) {
 }
 
 TEST(MendedListing, ReplacesTheEntryOfASuffixAndRefusesAMendThatChangesNothing) {
-  rules::rule_entry a{"a", false, 1, false, rules::endings_row{"b", "c", "d", "e", "f"},
+  rules::rule_entry a{"a",          false,   1, false, rules::endings_row{"b", "c", "d", "e", "f"},
                       std::nullopt, "base:2"};
-  rules::rule_entry root{"", false, 0, false, rules::endings_row{"u", "v", "w", "x", "y"},
-                         std::nullopt, "base:1"};
+  rules::rule_entry root{
+      "", false, 0, false, rules::endings_row{"u", "v", "w", "x", "y"}, std::nullopt, "base:1"};
   rules::rule_entry mend = a;
   mend.strip = 0;
   mend.origin = "mends:1";
@@ -144,8 +144,8 @@ TEST(MendedListing, ReplacesTheEntryOfASuffixAndRefusesAMendThatChangesNothing) 
 
 TEST(ExpandedMends, ALikeMendTakesEveryEntryDeclinedAsItsSuffixButTheMendedOnes) {
   const rules::endings_row soft{"b", "c", "d", "e", "f"};
-  const rules::rule_entry root{"", false, 0, false, rules::endings_row{"u", "v", "w", "x", "y"},
-                               std::nullopt, "base:1"};
+  const rules::rule_entry root{
+      "", false, 0, false, rules::endings_row{"u", "v", "w", "x", "y"}, std::nullopt, "base:1"};
   const rules::rule_entry a{"a", false, 1, false, soft, std::nullopt, "base:2"};
   rules::rule_entry named = a;
   named.suffix = "ka";
