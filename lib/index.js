@@ -10,16 +10,14 @@ const errors = require('./people/errors.mjs');
 const { backend, engine } = selectBackend();
 const people = createPeople(engine);
 
-// Written as names only, so that import() of this CommonJS file finds each of them by name. The
-// functions are taken from their objects rather than into names of this file, which would clash
-// with theirs in the bundle of scripts/commonjs.js and so have theirs renamed.
-module.exports = {
-  flex: engine.flex,
-  decline: people.decline,
-  declineAll: people.declineAll,
-  declineFullName: people.declineFullName,
-  detectGender: people.detectGender,
-  GenderUnknownError: errors.GenderUnknownError,
-  NameOrderUnknownError: errors.NameOrderUnknownError,
-  backend,
-};
+// Each export is set by name, so that import() of this CommonJS file finds it. The functions are
+// taken from their objects rather than into names of this file, which would clash with their own
+// in the bundle of scripts/commonjs.js and so have those renamed.
+exports.flex = engine.flex;
+exports.decline = people.decline;
+exports.declineAll = people.declineAll;
+exports.declineFullName = people.declineFullName;
+exports.detectGender = people.detectGender;
+exports.GenderUnknownError = errors.GenderUnknownError;
+exports.NameOrderUnknownError = errors.NameOrderUnknownError;
+exports.backend = backend;
