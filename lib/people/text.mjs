@@ -13,7 +13,6 @@ const anyApostrophe = new RegExp(`[${apostrophes.join('')}]`);
 const typedForms = new RegExp(`[${[...joiners.slice(1), ...apostrophes.slice(1)].join('')}]`);
 const eachStoredForm = /i|I|&#39;/g;
 const plainForms = { i: '\u0456', I: '\u0406' };
-const letter = /\p{L}/u;
 
 // How a part is written: in capitals, in small letters, or as it should be declined ('kept'). A
 // single capital is a capitalised part already.
@@ -39,7 +38,12 @@ function isSmall(unit) {
   return (unit >= 0x430 && unit <= 0x45f) || (unit >= 0x61 && unit <= 0x7a);
 }
 
+// Any letter, made on first use: V8 builds \p{L} from its Unicode tables, which at start-up
+// costs as much as loading the engine.
+let letter;
+
 function countLetters(text) {
+  letter ??= /\p{L}/u;
   let count = 0;
   for (const character of text) if (letter.test(character)) ++count;
   return count;
