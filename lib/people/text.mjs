@@ -139,21 +139,21 @@ function letterAt(text, i) {
 // declined as typed in one call, raw through `engine`, else through `plainEngine`, which writes
 // its answers as plain text with settings.apostrophe as a whole (decliners.mjs, plainFor): the
 // name itself holds no stored form. Any other field takes declineText's general way.
-export function declineField(text, kind, sex, ca, settings, engine, plainEngine) {
-  if (!plainName(text)) return declineText(text, kind, sex, ca, settings, engine);
-  return (settings.raw ? engine : plainEngine)(text, kind, sex, ca, settings.lang);
+export function declineField(text, kind, request, settings, engine, plainEngine) {
+  if (!plainName(text)) return declineText(text, kind, request, settings, engine);
+  return (settings.raw ? engine : plainEngine)(text, kind, request);
 }
 
-// One field of `kind` through `engine` for the sex code and the case, with the settings of
-// readOptions (lang, raw, apostrophe). Most fields go as typed and come back with no stored form
+// One field of `kind` through `engine` for the request code of the person's case, sex and
+// language (decliners.mjs), with the settings of readOptions (raw, apostrophe). Most fields go as typed and come back with no stored form
 // to replace. Otherwise the parts are
 // normalised and joined by hyphens for one call, and the answer is taken apart again: of each
 // part the characters that the engine kept come from the part as typed; only the characters after
 // them, which an ending added, are made plain and put into the part's letter case.
-export function declineText(text, kind, sex, ca, settings, engine) {
+export function declineText(text, kind, request, settings, engine) {
   if (text === '' || unreadable(text)) return text;
   const asTyped = takenAsTyped(text);
-  const typedAnswer = asTyped ? engine(text, kind, sex, ca, settings.lang) : undefined;
+  const typedAnswer = asTyped ? engine(text, kind, request) : undefined;
   if (asTyped && (settings.raw || !hasStoredForm(typedAnswer))) return typedAnswer;
   const pieces = text.split(joiner); // parts at even positions, joiners between them
   const modes = [];
@@ -166,7 +166,7 @@ export function declineText(text, kind, sex, ca, settings, engine) {
     normalised.push(withEngineApostrophes(cased));
   }
   // A text taken as typed is its own normalised form.
-  const answer = asTyped ? typedAnswer : engine(normalised.join('-'), kind, sex, ca, settings.lang);
+  const answer = asTyped ? typedAnswer : engine(normalised.join('-'), kind, request);
   const answerParts = answer.split('-');
   if (answerParts.length !== normalised.length) return text;
   const apostrophe = text.match(anyApostrophe)?.[0] ?? settings.apostrophe;
