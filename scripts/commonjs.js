@@ -23,8 +23,9 @@ function writeCommonJsEntry() {
     platform: 'node',
     format: 'cjs',
     target: 'node20',
-    // Functions keep their names (flex.name is 'flex'), which the bundling would change.
-    keepNames: true,
+    // No keepNames: it sets the name of every function and class of the bundle at load, a fifth
+    // of the start-up. The bundle renames only functions whose names clash, and lib/index.js
+    // keeps the exported ones clear of clashes (tests/js/01-loader.test.js checks their names).
     // The Cyrillic of the name lists and the vocabulary as UTF-8 rather than \u escapes: a file
     // of two thirds the size, which Node.js reads and parses that much sooner at start-up.
     charset: 'utf8',

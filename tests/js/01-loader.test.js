@@ -32,8 +32,11 @@ describe('loading the package', () => {
     assert.deepEqual(Object.keys(nolva), [...callsAndClasses, 'backend']);
     // A clone with its native build takes it unless told otherwise.
     assert.equal(nolva.backend, process.env.NOLVA_FLEX_BACKEND || 'native');
-    assert.equal(typeof nolva.flex, 'function');
-    assert.equal(nolva.flex.name, 'flex');
+    // Each function and class by its own name, which the bundle of the entry must not rename.
+    for (const name of callsAndClasses) {
+      assert.equal(typeof nolva[name], 'function', name);
+      assert.equal(nolva[name].name, name);
+    }
     assert.equal(nolva.flex('Иван', 0, 'Gen', 'names', 0), 'Ивана');
   });
 
