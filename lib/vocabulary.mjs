@@ -120,7 +120,7 @@ export const turkicParticles = {
 
 // The endings that tell a patronymic and its gender: Ивановна, Ильинична; Иванович, Ильич.
 export const patronymicEndings = {
-  female: ['вна', 'чна'],
+  female: ['вна', 'ична'],
   male: ['ич'],
 };
 
