@@ -141,6 +141,18 @@ bool vocative_of_code(int32_t code, int32_t lang, bool female, declension* out) 
   return find_vocative_declension(female ? 1 : 0, kind, lang, out);
 }
 
+// The languages that have vocative tables of some kind, one bit each by language index: the
+// vocative of any other language is every name unchanged.
+int32_t vocative_languages() {
+  int32_t languages = 0;
+  for (uint32_t lang = 0; lang < lang_count; ++lang) {
+    if (vocative_walk_tables[lang] != nullptr || vocative_patronymic_walk_tables[lang] != nullptr) {
+      languages |= int32_t{1} << lang;
+    }
+  }
+  return languages;
+}
+
 }  // namespace
 
 bool declension_of_code(int32_t code, declension* out) {
@@ -170,6 +182,8 @@ protocol_constants_list protocol_constants() {
       {"nameUnitsRead", static_cast<int32_t>(name_units_read)},
       {"keywordUnitsRead", static_cast<int32_t>(keyword_units_read)},
       {"caseCount", case_count},
+      {"caseMask", code_case_mask},
+      {"vocativeLanguages", vocative_languages()},
       {"languageCount", static_cast<int32_t>(lang_count)},
       {"surnamesCode", code_surnames},
       {"femaleCode", code_female},

@@ -85,12 +85,14 @@ export const genderWordPairs = [
   ['чол', 'жін'],
 ];
 
-const genderBySpelling = new Map(
-  genderWordPairs.flatMap((pair) => pair.map((word, code) => [word, genders[code]])),
-);
+// Made on first use, which most processes never come to: they pass 'male' or 'female'.
+let genderBySpelling;
 
 // The gender that `word` spells ('male' or 'female'), or undefined for any other text.
 export function genderSpelledBy(word) {
+  genderBySpelling ??= new Map(
+    genderWordPairs.flatMap((pair) => pair.map((word, code) => [word, genders[code]])),
+  );
   const key = word.trim().toLowerCase();
   return genderBySpelling.get(key.endsWith('.') ? key.slice(0, -1) : key);
 }

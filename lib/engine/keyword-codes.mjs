@@ -10,7 +10,7 @@
 // flexProtocol (binding/flex_call.h, declension_of_code). Its mendedCode asks for the rule data
 // with its mends (rules/*_mends.txt), which flexMended declines with.
 
-import { engineCaseNames } from '../vocabulary.mjs';
+import { engineCaseNames, engineVocative } from '../vocabulary.mjs';
 
 // The coded parts of a request, each -1 when it is none that flexCoded takes. flex truncates a
 // number toward zero to 32 bits, so sex 1 is every number from 1 to below 2, and language n every
@@ -29,15 +29,12 @@ function requestCoder({ surnamesCode, femaleCode, languageShift, languageCount }
   };
 }
 
-// The answer of flexCoded: a string, or from a module that gives the changes of names of one
-// part as numbers (keep << changeEndingBits | ending, binding/flex_call.h), the name's first
-// `keep` units followed by ending number `ending` of the language's endings.
-function answerReader({ changeEndingBits }) {
+// A change of flexCoded (keep << changeEndingBits | ending, binding/flex_call.h) as the answer it
+// stands for: the name's first `keep` units followed by ending number `ending` of `endings`.
+function changeReader({ changeEndingBits }) {
   const endingMask = (1 << changeEndingBits) - 1;
-  return (answer, name, endings) =>
-    typeof answer === 'number'
-      ? name.slice(0, answer >>> changeEndingBits) + endings[answer & endingMask]
-      : answer;
+  return (change, name, endings) =>
+    name.slice(0, change >>> changeEndingBits) + endings[change & endingMask];
 }
 
 // A language's list from `listOf(lang)`, made on its first request: a process that declines only
@@ -50,10 +47,13 @@ function perLanguage(listOf) {
   };
 }
 
+const kept = (answer) => answer;
+
 // The binding with its flex, flexPatronymic and flexVocative taken through flexCoded where they
-// can be, and flexMended; a binding without flexCoded stays as it is. A binding with flexEndings gives the
-// endings that its changes name, the same numbers with the mends as without, and those of the
-// patronymics apart.
+// can be, and flexMended; a binding without flexCoded stays as it is. A binding with flexEndings
+// gives the endings that its changes name, the same numbers with the mends as without, and those
+// of the patronymics apart. For the people API, which has read its requests already, it adds
+// requestCode and declinerByCode.
 export function withKeywordCodes(binding) {
   const {
     flex: readingFlex,
@@ -65,13 +65,23 @@ export function withKeywordCodes(binding) {
   } = binding;
   if (typeof flexCoded !== 'function') return binding;
   const { caseColumn, kindCode, languageCode, sexCode } = requestCoder(flexProtocol);
-  const answerOf = answerReader(flexProtocol);
+  const { caseCount, caseMask, surnamesCode, femaleCode, mendedCode, patronymicCode } =
+    flexProtocol;
+  const { languageShift, vocativeLanguages } = flexProtocol;
+  const changed = changeReader(flexProtocol);
   const endingsOf = (patronymics) =>
     perLanguage((lang) =>
       typeof flexEndings === 'function' ? flexEndings(lang, patronymics) : [],
     );
   const wordEndings = endingsOf(false);
   const patronymicEndings = endingsOf(true);
+
+  // The answer of flexCoded to `name` and `code`: a change made with `endings`, a string
+  // through `write`.
+  function answered(name, code, endings, write) {
+    const answer = flexCoded(name, code);
+    return typeof answer === 'number' ? changed(answer, name, endings) : write(answer);
+  }
 
   // The code of a usual request, or -1.
   function codeOf(name, sex, caseName, kind, lang) {
@@ -88,7 +98,7 @@ export function withKeywordCodes(binding) {
     const patronymic = kind === 'patronymics';
     const code = codeOf(name, sex, engineCaseNames[0], patronymic ? 'names' : kind, lang);
     if (code < 0) return code;
-    return code | flexProtocol.caseCount | (patronymic ? flexProtocol.patronymicCode : 0);
+    return code | caseCount | (patronymic ? patronymicCode : 0);
   }
 
   function flex(name, sex, caseName, kind, lang) {
@@ -96,7 +106,7 @@ export function withKeywordCodes(binding) {
     // module's flex, which takes its ToString.
     const code = codeOf(name, sex, caseName, kind, lang);
     if (code < 0) return readingFlex(name, sex, caseName, kind, lang);
-    return answerOf(flexCoded(name, code), name, wordEndings(lang | 0));
+    return answered(name, code, wordEndings(lang | 0), kept);
   }
 
   // flexVocative through flexCoded where it can be: its answers come as strings, since its
@@ -106,42 +116,67 @@ export function withKeywordCodes(binding) {
     return code < 0 ? readingFlexVocative(name, sex, kind, lang) : flexCoded(name, code);
   }
 
-  // flexMended and flexPatronymic whose changes take their endings from `words(lang)` and
-  // `patronymics(lang)`, the endings of each language as flexEndings gives them or written otherwise,
-  // and whose answers that come as strings go through `writeAnswer`.
-  function declinersWith(words, patronymics, writeAnswer) {
-    const answerWith = (answer, name, endings) =>
-      typeof answer === 'number' ? answerOf(answer, name, endings) : writeAnswer(answer);
-    // flex over the rule data with its mends, for the people API, which passes a name that is a
-    // string, a case name and a kind of the engine's and numbers for the sex and the language.
-    function flexMended(name, sex, caseName, kind, lang) {
-      const code = codeOf(name, sex, caseName, kind, lang);
-      if (code < 0) throw new RangeError(`flexMended takes no request ${caseName}, ${kind}`);
-      return answerWith(flexCoded(name, code | flexProtocol.mendedCode), name, words(lang | 0));
-    }
-
-    // flexPatronymic through flexCoded where it can be: the patronymics' tables by their bit of
-    // the code, their changes by the patronymics' endings.
-    function flexPatronymic(name, sex, caseName, lang) {
-      const code = codeOf(name, sex, caseName, 'names', lang);
-      if (code < 0) return writeAnswer(readingFlexPatronymic(name, sex, caseName, lang));
-      const answer = flexCoded(name, code | flexProtocol.patronymicCode);
-      return answerWith(answer, name, patronymics(lang | 0));
-    }
-    return { flexMended, flexPatronymic };
+  // flex over the rule data with its mends, for the people API, which passes a name that is a
+  // string, a case name and a kind of the engine's and numbers for the sex and the language.
+  function flexMended(name, sex, caseName, kind, lang) {
+    const code = codeOf(name, sex, caseName, kind, lang);
+    if (code < 0) throw new RangeError(`flexMended takes no request ${caseName}, ${kind}`);
+    return answered(name, code | mendedCode, wordEndings(lang | 0), kept);
   }
-  const { flexMended, flexPatronymic } = declinersWith(
-    wordEndings,
-    patronymicEndings,
-    (answer) => answer,
-  );
 
-  // flexMended and flexPatronymic whose answers are written through `write` (the people API's
-  // plain text): an answer made from a change takes endings written so already, at no cost of its
-  // own, and one that comes as a string is written as a whole.
-  function withEndingsWritten(write) {
-    const written = (endings) => perLanguage((lang) => endings(lang).map(write));
-    return declinersWith(written(wordEndings), written(patronymicEndings), write);
+  // flexPatronymic through flexCoded where it can be: the patronymics' tables by their bit of
+  // the code, their changes by the patronymics' endings.
+  function flexPatronymic(name, sex, caseName, lang) {
+    const code = codeOf(name, sex, caseName, 'names', lang);
+    if (code < 0) return readingFlexPatronymic(name, sex, caseName, lang);
+    return answered(name, code | patronymicCode, patronymicEndings(lang | 0), kept);
   }
-  return { ...binding, flex, flexMended, flexPatronymic, flexVocative, withEndingsWritten };
+
+  // The part of a code that the fields of one person share, for the people API, made once per
+  // person: the case column of the engine's case name `ca` (caseCount for 'Voc'), the sex code
+  // (0 or 1) and the language index, each one of the module's.
+  function requestCode(ca, sex, lang) {
+    const column = ca === engineVocative ? caseCount : caseColumn(ca);
+    return column | (sex === 1 ? femaleCode : 0) | (lang << languageShift);
+  }
+
+  // Whether the vocative of the language of `request` is every name unchanged: it has no
+  // vocative tables.
+  const vocativeUnchanged = (request) =>
+    ((vocativeLanguages >>> (request >>> languageShift)) & 1) === 0;
+
+  // A decliner of the people API, (name, kind, request) for a name that is a string, the kind
+  // 'names', 'surnames' or 'patronymics' and a request of requestCode: flexMended (with `mended`
+  // false, flex), flexPatronymic and flexVocative as one call of flexCoded, whose answers come
+  // written through `write`. A change takes endings written so already, at no cost of its own, and
+  // an answer that comes as a string is written as a whole.
+  function declinerByCode(mended, write = kept) {
+    const written = (endings) =>
+      write === kept ? endings : perLanguage((lang) => endings(lang).map(write));
+    const words = written(wordEndings);
+    const patronymics = written(patronymicEndings);
+    const tables = mended ? mendedCode : 0;
+    return (name, kind, request) => {
+      const surnames = kind === 'surnames' ? surnamesCode : 0;
+      if ((request & caseMask) === caseCount) {
+        const code = request | (kind === 'patronymics' ? patronymicCode : surnames);
+        return write(flexCoded(name, code));
+      }
+      const lang = request >>> languageShift;
+      if (kind === 'patronymics') {
+        return answered(name, request | patronymicCode, patronymics(lang), write);
+      }
+      return answered(name, request | tables | surnames, words(lang), write);
+    };
+  }
+  return {
+    ...binding,
+    flex,
+    flexMended,
+    flexPatronymic,
+    flexVocative,
+    requestCode,
+    vocativeUnchanged,
+    declinerByCode,
+  };
 }

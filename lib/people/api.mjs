@@ -23,6 +23,7 @@ import {
   defaultApostrophe,
   engineCaseOf,
   engineNominative,
+  engineVocative,
   genderSpelledBy,
   genderWordPairs,
   genders,
@@ -219,13 +220,15 @@ function fieldsOfWords(order, words) {
 }
 
 export function createPeople(engine) {
-  const { flexMended } = engine;
+  const { flexMended, requestCode, vocativeUnchanged } = engine;
   const { longestName } = engine.flexProtocol;
 
   const { mended, raw, plainFor } = decliners(engine);
 
-  // The fields in the case `ca` through the decliners of `settings` (declineField), and the gender
-  // when it is given: the nominative is the fields as read.
+  // The fields in the case `ca` through the decliners of `settings` (declineField), with the
+  // request code of the case, the sex code `sex` and the language, made once for all of them, and
+  // the gender when it is given: the nominative is the fields as read, and so is the vocative of
+  // a language without one.
   /**
    * @param {{ lastName?: string, firstName?: string, middleName?: string }} fields
    * @param {string} [gender]
@@ -233,21 +236,31 @@ export function createPeople(engine) {
   function declineFields(fields, sex, ca, settings, gender) {
     const { lastName, firstName, middleName } = fields;
     if (ca === engineNominative) return fieldsObject(lastName, firstName, middleName, gender);
+    const request = requestCode(ca, sex, settings.lang);
+    if (ca === engineVocative && vocativeUnchanged(request)) {
+      return fieldsObject(lastName, firstName, middleName, gender);
+    }
     const general = settings.raw ? raw : mended;
     const plain = settings.raw ? raw : plainFor(settings.apostrophe);
     return fieldsObject(
-      lastName && declineField(lastName, 'surnames', sex, ca, settings, general, plain),
-      firstName && declineField(firstName, 'names', sex, ca, settings, general, plain),
-      middleName && declineField(middleName, 'patronymics', sex, ca, settings, general, plain),
+      lastName && declineField(lastName, 'surnames', request, settings, general, plain),
+      firstName && declineField(firstName, 'names', request, settings, general, plain),
+      middleName && declineField(middleName, 'patronymics', request, settings, general, plain),
       gender,
     );
   }
 
-  // The sex code of the fields; the nominative alone needs none. `written`, the fields in the
-  // order the caller wrote them, is what a GenderUnknownError names.
+  // The gender given, else the one the names tell: they are read only then, and the bundled
+  // entry loads the reading of names (gender.mjs) on that first need. `written`, the fields in
+  // the order the caller wrote them, is what a GenderUnknownError names.
+  function genderFor(fields, gender, settings, written) {
+    return gender ?? requiredGender(fields, gender, settings.lang, flexMended, written);
+  }
+
+  // The sex code of the fields; the nominative alone needs none.
   function sexFor(ca, fields, gender, settings, written) {
     if (ca === engineNominative) return sexCode(gender ?? genders[0]);
-    return sexCode(requiredGender(fields, gender, settings.lang, flexMended, written));
+    return sexCode(genderFor(fields, gender, settings, written));
   }
 
   function decline(person, caseName, options) {
@@ -263,7 +276,7 @@ export function createPeople(engine) {
     const read = readOptions(options);
     const { fields, gender } = readPerson(person, longestName);
     const settings = languageOf(read, fields);
-    const sex = sexCode(requiredGender(fields, gender, settings.lang, flexMended));
+    const sex = sexCode(genderFor(fields, gender, settings));
     const out = {};
     for (const name of personCaseNames) {
       out[name] = declineFields(fields, sex, engineCaseOf[name], settings, gender);

@@ -13,7 +13,6 @@ const anyApostrophe = new RegExp(`[${apostrophes.join('')}]`);
 const typedForms = new RegExp(`[${[...joiners.slice(1), ...apostrophes.slice(1)].join('')}]`);
 const eachStoredForm = /i|I|&#39;/g;
 const plainForms = { i: '\u0456', I: '\u0406' };
-const letter = /\p{L}/u;
 
 // How a part is written: in capitals, in small letters, or as it should be declined ('kept'). A
 // single capital is a capitalised part already.
@@ -39,7 +38,12 @@ function isSmall(unit) {
   return (unit >= 0x430 && unit <= 0x45f) || (unit >= 0x61 && unit <= 0x7a);
 }
 
+// Any letter, made on first use: V8 builds \p{L} from its Unicode tables, which at start-up
+// costs as much as loading the engine.
+let letter;
+
 function countLetters(text) {
+  letter ??= /\p{L}/u;
   let count = 0;
   for (const character of text) if (letter.test(character)) ++count;
   return count;
@@ -135,21 +139,21 @@ function letterAt(text, i) {
 // declined as typed in one call, raw through `engine`, else through `plainEngine`, which writes
 // its answers as plain text with settings.apostrophe as a whole (decliners.mjs, plainFor): the
 // name itself holds no stored form. Any other field takes declineText's general way.
-export function declineField(text, kind, sex, ca, settings, engine, plainEngine) {
-  if (!plainName(text)) return declineText(text, kind, sex, ca, settings, engine);
-  return (settings.raw ? engine : plainEngine)(text, kind, sex, ca, settings.lang);
+export function declineField(text, kind, request, settings, engine, plainEngine) {
+  if (!plainName(text)) return declineText(text, kind, request, settings, engine);
+  return (settings.raw ? engine : plainEngine)(text, kind, request);
 }
 
-// One field of `kind` through `engine` for the sex code and the case, with the settings of
-// readOptions (lang, raw, apostrophe). Most fields go as typed and come back with no stored form
+// One field of `kind` through `engine` for the request code of the person's case, sex and
+// language (decliners.mjs), with the settings of readOptions (raw, apostrophe). Most fields go as typed and come back with no stored form
 // to replace. Otherwise the parts are
 // normalised and joined by hyphens for one call, and the answer is taken apart again: of each
 // part the characters that the engine kept come from the part as typed; only the characters after
 // them, which an ending added, are made plain and put into the part's letter case.
-export function declineText(text, kind, sex, ca, settings, engine) {
+export function declineText(text, kind, request, settings, engine) {
   if (text === '' || unreadable(text)) return text;
   const asTyped = takenAsTyped(text);
-  const typedAnswer = asTyped ? engine(text, kind, sex, ca, settings.lang) : undefined;
+  const typedAnswer = asTyped ? engine(text, kind, request) : undefined;
   if (asTyped && (settings.raw || !hasStoredForm(typedAnswer))) return typedAnswer;
   const pieces = text.split(joiner); // parts at even positions, joiners between them
   const modes = [];
@@ -162,7 +166,7 @@ export function declineText(text, kind, sex, ca, settings, engine) {
     normalised.push(withEngineApostrophes(cased));
   }
   // A text taken as typed is its own normalised form.
-  const answer = asTyped ? typedAnswer : engine(normalised.join('-'), kind, sex, ca, settings.lang);
+  const answer = asTyped ? typedAnswer : engine(normalised.join('-'), kind, request);
   const answerParts = answer.split('-');
   if (answerParts.length !== normalised.length) return text;
   const apostrophe = text.match(anyApostrophe)?.[0] ?? settings.apostrophe;

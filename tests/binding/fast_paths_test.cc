@@ -302,6 +302,16 @@ TEST(ProtocolConstants, NameEachNumberOfTheCodedCallOnce) {
   EXPECT_EQ(value_of("nameUnitsRead"), max_name_len + 1);
   EXPECT_EQ(value_of("femaleCode"), code_female);
   EXPECT_EQ(value_of("patronymicCode"), code_patronymic);
+  EXPECT_EQ(value_of("caseMask"), code_case_mask);
+  // A language's bit is set exactly when some kind of it has a vocative to find.
+  for (uint32_t lang = 0; lang < lang_count; ++lang) {
+    bool found = false;
+    for (const char* kind : {"names", "surnames", "patronymics"}) {
+      declension d{};
+      found = find_vocative_declension(0, kind, static_cast<int32_t>(lang), &d) || found;
+    }
+    EXPECT_EQ((value_of("vocativeLanguages") >> lang & 1) != 0, found) << lang;
+  }
   // The fields of a code do not overlap: the language comes above the others.
   const int32_t flags = code_surnames | code_female | code_mended | code_patronymic;
   EXPECT_EQ(code_case_mask & flags, 0);

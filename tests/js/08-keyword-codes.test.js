@@ -300,6 +300,96 @@ describe('flex through the keyword codes', () => {
     }
   });
 
+  test('a decliner by code gives what the calls of its request give, for every usual request', () => {
+    const wordNames = names.filter((name) => typeof name === 'string');
+    const fieldNames = [...wordNames, 'Иванович', 'Петрівна', 'Миколаївна', 'Ильинична'].filter(
+      (name) => !name.includes('i'),
+    );
+    // A writing of stored forms that no name holds, which so gives the same whether it writes the
+    // answer's ending or the whole answer.
+    const written = (text) => text.replaceAll('i', '\u0456');
+    const decliners = [
+      [coded.declinerByCode(true), coded.flexMended, (text) => text],
+      [coded.declinerByCode(false), coded.flex, (text) => text],
+      [coded.declinerByCode(true, written), coded.flexMended, written],
+    ];
+    let calls = 0;
+    for (const [decliner, words, write] of decliners) {
+      for (const lang of languages.keys()) {
+        for (const sex of [0, 1]) {
+          for (const ca of [...engineCaseNames, 'Voc']) {
+            const request = coded.requestCode(ca, sex, lang);
+            for (const kind of ['names', 'surnames', 'patronymics']) {
+              for (const name of fieldNames) {
+                let expected;
+                if (ca === 'Voc') expected = coded.flexVocative(name, sex, kind, lang);
+                else if (kind === 'patronymics')
+                  expected = coded.flexPatronymic(name, sex, ca, lang);
+                else expected = words(name, sex, ca, kind, lang);
+                const got = decliner(name, kind, request);
+                if (got !== write(expected)) {
+                  assert.equal(
+                    got,
+                    write(expected),
+                    `'${shown(name)}' ${kind} ${sex} ${ca} ${lang}`,
+                  );
+                }
+                ++calls;
+              }
+            }
+          }
+        }
+      }
+    }
+    assert.ok(calls > 20000, `${calls} calls`);
+  });
+
+  test("a language's vocative is unchanged exactly when its vocative leaves every name as it is", () => {
+    const fieldNames = names.filter((name) => typeof name === 'string' && !/[\0\uD800]/.test(name));
+    for (const lang of languages.keys()) {
+      const unchanged = coded.vocativeUnchanged(coded.requestCode('Voc', 0, lang));
+      assert.equal(coded.vocativeUnchanged(coded.requestCode('Voc', 1, lang)), unchanged);
+      const changes = fieldNames.filter((name) =>
+        ['names', 'surnames', 'patronymics'].some((kind) =>
+          [0, 1].some((sex) => coded.flexVocative(name, sex, kind, lang) !== name),
+        ),
+      );
+      assert.equal(changes.length === 0, unchanged, languages[lang]);
+    }
+    // Russian addresses people in the nominative; Ukrainian has a vocative of its own.
+    assert.equal(coded.vocativeUnchanged(coded.requestCode('Voc', 0, 0)), true);
+    assert.equal(coded.vocativeUnchanged(coded.requestCode('Voc', 0, 1)), false);
+  });
+
+  test('a decliner by code asks flexCoded for its request with the bits of the kind and tables', () => {
+    const taken = [];
+    const spy = spyModule('flex', taken);
+    const { mendedCode, patronymicCode, caseCount } = protocol;
+    const mended = spy.declinerByCode(true);
+    const raw = spy.declinerByCode(false);
+    const request = spy.requestCode('Ins', 1, 1);
+    assert.equal(request, 3 | femaleCode | languageCode(1));
+    mended('Анна', 'surnames', request);
+    mended('Анна', 'names', request);
+    mended('Петрівна', 'patronymics', request);
+    raw('Анна', 'surnames', request);
+    raw('Петрівна', 'patronymics', request);
+    const vocative = spy.requestCode('Voc', 0, 1);
+    mended('Петро', 'names', vocative);
+    mended('Ковальчук', 'surnames', vocative);
+    raw('Петрович', 'patronymics', vocative);
+    assert.deepEqual(taken, [
+      ['flexCoded', 'Анна', request | mendedCode | surnamesCode],
+      ['flexCoded', 'Анна', request | mendedCode],
+      ['flexCoded', 'Петрівна', request | patronymicCode],
+      ['flexCoded', 'Анна', request | surnamesCode],
+      ['flexCoded', 'Петрівна', request | patronymicCode],
+      ['flexCoded', 'Петро', caseCount | languageCode(1)],
+      ['flexCoded', 'Ковальчук', caseCount | surnamesCode | languageCode(1)],
+      ['flexCoded', 'Петрович', caseCount | patronymicCode | languageCode(1)],
+    ]);
+  });
+
   test("makes the answer of a change number from the name and the language's numbered ending", () => {
     const endings = [
       ['а', 'ы'],
@@ -329,13 +419,13 @@ describe('flex through the keyword codes', () => {
       },
       flexProtocol: { ...protocol, languageCount: 2 },
     });
-    const written = changing.withEndingsWritten((text) => text.toUpperCase());
+    const written = changing.declinerByCode(true, (text) => text.toUpperCase());
     assert.deepEqual(read, []);
     assert.equal(changing.flex('Ганна', 1, 'Gen', 'names', 0), 'Ганны');
     assert.equal(changing.flexMended('Ганна', 1, 'Dat', 'names', 0), 'Ганны');
-    assert.equal(written.flexMended('Ганна', 1, 'Dat', 'names', 0), 'ГаннЫ');
+    assert.equal(written('Ганна', 'names', changing.requestCode('Dat', 1, 0)), 'ГаннЫ');
     assert.deepEqual(read, ['0']);
-    assert.equal(written.flexPatronymic('Ильинична', 1, 'Gen', 1), 'ИльиЫ');
+    assert.equal(written('Ильинична', 'patronymics', changing.requestCode('Gen', 1, 1)), 'ИльиЫ');
     assert.deepEqual(read, ['0', '1 patronymics']);
   });
 

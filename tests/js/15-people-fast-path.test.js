@@ -12,15 +12,17 @@ const { test } = require('node:test');
 
 const { selectBackend } = require('../../lib/engine/load.js');
 const { decliners } = require('../../lib/people/decliners.mjs');
-const { declineField, declineText } = require('../../lib/people/text.mjs');
+const { declineField, declineText, plainEnding } = require('../../lib/people/text.mjs');
 const { engineCaseNames, engineVocative } = require('../../lib/vocabulary.mjs');
 const { benchmarkNames, randomSource } = require('./support/names.js');
 const { escaped } = require('./support/text.js');
 
 const { engine } = selectBackend();
 const { mended, raw, plainFor } = decliners(engine);
-// The same over an engine without withEndingsWritten, whose answers are written afterwards.
-const { plainFor: plainAfterwardsFor } = decliners({ ...engine, withEndingsWritten: undefined });
+// mended with each answer written as plain text afterwards, as a whole, which the plain decliners'
+// endings written already must equal on the names they take.
+const plainAfterwardsFor = (apostrophe) => (name, kind, request) =>
+  plainEnding(mended(name, kind, request), apostrophe);
 
 const patronymics = ['Иванович', 'Ильич', 'Петровна', 'Ильинична', 'Григорович', 'Петрівна'];
 const strangers = [
@@ -67,36 +69,46 @@ test('declineField gives what declineText gives, on 200,000 generated fields', (
   const caseNames = [...engineCaseNames, engineVocative];
   const apostrophes = ['\u2019', "'"];
   let fast = 0;
+  let unchanged = 0;
   for (let i = 0; i < 200000; ++i) {
     const text = generatedField(random, stems);
     const kind = random.pick(kinds);
     const sex = random.pick([0, 1]);
     const ca = random.pick(caseNames);
     const apostrophe = random.pick(apostrophes);
-    const settings = { lang: random.pick([0, 1]), raw: random.next() < 0.2, apostrophe };
+    const lang = random.pick([0, 1]);
+    const settings = { raw: random.next() < 0.2, apostrophe };
     const general = settings.raw ? raw : mended;
     const plain = random.pick([plainFor, plainAfterwardsFor])(apostrophe);
-    const expected = declineText(text, kind, sex, ca, settings, general);
-    const got = declineField(text, kind, sex, ca, settings, general, plain);
+    const request = engine.requestCode(ca, sex, lang);
+    const expected = declineText(text, kind, request, settings, general);
+    const got = declineField(text, kind, request, settings, general, plain);
     if (got !== expected) {
       assert.equal(
         got,
         expected,
-        `'${escaped(text)}' ${kind} sex ${sex} ${ca} ${JSON.stringify(settings)}`,
+        `'${escaped(text)}' ${kind} sex ${sex} ${ca} lang ${lang} ${JSON.stringify(settings)}`,
       );
+    }
+    // A language without a vocative leaves every field as it is, which the people API gives
+    // without asking the engine.
+    if (ca === engineVocative && engine.vocativeUnchanged(request)) {
+      assert.equal(expected, text, `'${escaped(text)}' ${kind} sex ${sex} lang ${lang}`);
+      ++unchanged;
     }
     if (/^[А-ЯЁЄІЇ][а-яёєії]/.test(text) && !/[^-А-Яа-яЁёЄєІіЇї]/.test(text)) ++fast;
   }
   // Both ways are exercised: most fields are plain names, and many are not.
   assert.ok(fast > 80000 && fast < 180000, `${fast} plain names`);
+  assert.ok(unchanged > 10000, `${unchanged} fields of a language without a vocative`);
 });
 
 test('a plain decliner writes stored forms as plain text, a raw one leaves them', () => {
   for (const plain of [plainFor('\u2019'), plainAfterwardsFor('\u2019')]) {
-    assert.equal(plain('Олена', 'names', 1, 'Dat', 1), 'Олені');
-    assert.equal(plain('Любовь', 'names', 1, 'Ins', 1), 'Любов’ю');
-    assert.equal(plain('Іванович', 'patronymics', 0, 'Dat', 1), 'Івановичу');
+    assert.equal(plain('Олена', 'names', engine.requestCode('Dat', 1, 1)), 'Олені');
+    assert.equal(plain('Любовь', 'names', engine.requestCode('Ins', 1, 1)), 'Любов’ю');
+    assert.equal(plain('Іванович', 'patronymics', engine.requestCode('Dat', 0, 1)), 'Івановичу');
   }
-  assert.equal(raw('Любовь', 'names', 1, 'Ins', 1), 'Любов&#39;ю');
-  assert.equal(mended('Олена', 'names', 1, 'Dat', 1), 'Оленi');
+  assert.equal(raw('Любовь', 'names', engine.requestCode('Ins', 1, 1)), 'Любов&#39;ю');
+  assert.equal(mended('Олена', 'names', engine.requestCode('Dat', 1, 1)), 'Оленi');
 });
