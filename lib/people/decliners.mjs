@@ -13,13 +13,20 @@ import { plainEnding } from './text.mjs';
 export function decliners(engine) {
   const mended = engine.declinerByCode(true);
   const raw = engine.declinerByCode(false);
+  // The last apostrophe's decliner, which most calls ask for again, is kept apart from the Map.
   const plainDecliners = new Map();
+  let lastApostrophe;
+  let lastDecliner;
   function plainFor(apostrophe) {
+    if (apostrophe === lastApostrophe) return lastDecliner;
     let decliner = plainDecliners.get(apostrophe);
-    if (decliner !== undefined) return decliner;
-    decliner = engine.declinerByCode(true, (text) => plainEnding(text, apostrophe));
-    if (plainDecliners.size >= 8) plainDecliners.clear();
-    plainDecliners.set(apostrophe, decliner);
+    if (decliner === undefined) {
+      decliner = engine.declinerByCode(true, (text) => plainEnding(text, apostrophe));
+      if (plainDecliners.size >= 8) plainDecliners.clear();
+      plainDecliners.set(apostrophe, decliner);
+    }
+    lastApostrophe = apostrophe;
+    lastDecliner = decliner;
     return decliner;
   }
   return { mended, raw, plainFor };
