@@ -198,7 +198,7 @@ export function createPeople(engine) {
   const { flexMended, requestCode, vocativeUnchanged } = engine;
   const { longestName } = engine.flexProtocol;
 
-  const { mended, raw, plainFor } = decliners(engine);
+  const { mended, raw, rawPlain, plainFor } = decliners(engine);
 
   // The fields in the case `ca` through the decliners of `settings` (declineField), with the
   // request code of the case, the sex code `sex` and the language, made once for all of them, and
@@ -216,7 +216,7 @@ export function createPeople(engine) {
       return fieldsObject(lastName, firstName, middleName, gender);
     }
     const general = settings.raw ? raw : mended;
-    const plain = general === raw ? raw : plainFor(settings.apostrophe);
+    const plain = general === raw ? rawPlain : plainFor(settings.apostrophe);
     return fieldsObject(
       lastName && declineField(lastName, 'surnames', request, settings, general, plain),
       firstName && declineField(firstName, 'names', request, settings, general, plain),
