@@ -1,40 +1,158 @@
 'use strict';
-// Writes prebuilds/commonjs/index.cjs, the package's Node.js entry (lib/index.js) with the ES
-// modules that it loads (the people API, the engine's keyword codes, the WebAssembly runner) in
-// one CommonJS file, which `require('nolva_flex')` and `import` take. scripts/build.js writes it
+// Writes prebuilds/commonjs/, the package's Node.js entry (lib/index.js) with the ES modules that
+// it loads as CommonJS files, which `require('nolva_flex')` and `import` take:
+//   index.cjs  the entry, the engine loader and the people API: all that a first answer needs;
+//   names.cjs  the reading of names (lib/people/gender.mjs and order.mjs, with the first-name
+//              lists), which index.cjs loads on the first call that tells a gender or an order;
+//   wasm.cjs   the WebAssembly runner (lib/engine/wasm.mjs), which it loads for that backend.
+// Start-up compiles and runs only index.cjs, half of the code. scripts/build.js writes the files
 // with every build of the native module, the WebAssembly module and the prebuilds; by hand:
 //   node scripts/commonjs.js
 // Node.js 20 can require() an ES module, but a worker terminated while it does so aborts the whole
-// process; a plain CommonJS file is loaded without that step, and at once. The file sits two
-// folders below the package, as lib/engine/load.js does, whose paths it keeps.
+// process; plain CommonJS files are loaded without that step, and at once. They sit two folders
+// below the package, as lib/engine/load.js does, whose paths they keep.
 
+const { execFileSync } = require('node:child_process');
 const path = require('node:path');
+const { pathToFileURL } = require('node:url');
 
 const root = path.join(__dirname, '..');
+const folder = path.join(root, 'prebuilds', 'commonjs');
 
-function writeCommonJsEntry() {
-  const outfile = path.join(root, 'prebuilds', 'commonjs', 'index.cjs');
-  // esbuild is a development dependency, which every clone that builds has.
-  require('esbuild').buildSync({
-    absWorkingDir: root,
-    entryPoints: ['lib/index.js'],
-    outfile,
-    bundle: true,
-    platform: 'node',
-    format: 'cjs',
-    target: 'node20',
-    // No keepNames: it sets the name of every function and class of the bundle at load, a fifth
-    // of the start-up. The bundle renames only functions whose names clash, and lib/index.js
-    // keeps the exported ones clear of clashes (tests/js/01-loader.test.js checks their names).
-    // The Cyrillic of the name lists and the vocabulary as UTF-8 rather than \u escapes: a file
-    // of two thirds the size, which Node.js reads and parses that much sooner at start-up.
-    charset: 'utf8',
-    logLevel: 'warning',
-    banner: { js: '// Made by scripts/commonjs.js from lib/index.js and the modules it loads.' },
-  });
-  console.log(`> wrote ${path.relative(root, outfile)}`);
+// The modules that names.cjs holds in place of index.cjs. Of the modules that both files need,
+// names.cjs takes the errors' classes from the package's exports rather than holding its own, as
+// callers tell them apart with instanceof; it holds its own copy of the others, which keep no
+// state.
+const deferredModules = ['lib/people/gender.mjs', 'lib/people/order.mjs'];
+const sharedModule = 'lib/people/errors.mjs';
+const sharedExports = ['GenderUnknownError', 'NameOrderUnknownError'];
+
+const common = {
+  absWorkingDir: root,
+  bundle: true,
+  platform: 'node',
+  format: 'cjs',
+  target: 'node20',
+  // No keepNames: it sets the name of every function and class of a bundle at load, a fifth of
+  // the start-up. A bundle renames only functions whose names clash, and lib/index.js keeps the
+  // exported ones clear of clashes (tests/js/01-loader.test.js checks their names).
+  // The Cyrillic of the name lists and the vocabulary as UTF-8 rather than \u escapes: a file
+  // of two thirds the size, which Node.js reads and parses that much sooner at start-up.
+  charset: 'utf8',
+  logLevel: 'warning',
+  banner: { js: '// Made by scripts/commonjs.js from lib/ (see there).' },
+};
+
+const fromRoot = (file) => path.relative(root, file).split(path.sep).join('/');
+
+// The functions that `module` exports, by name.
+async function exportedFunctions(module) {
+  const exported = await import(pathToFileURL(path.join(root, module)).href);
+  return Object.keys(exported).filter((name) => typeof exported[name] === 'function');
 }
 
-if (require.main === module) writeCommonJsEntry();
+// A stand-in for a deferred module in index.cjs: each of its functions, on its first call, puts
+// those of names.cjs in place of all of them (a binding that the importing modules read anew at
+// each call) and calls its own, so that later calls go straight to names.cjs.
+function standIn(module, names) {
+  const bindings = names.map(
+    (name) => `export let ${name} = (...args) => (load(), ${name}(...args));`,
+  );
+  const taken = names.map((name) => `  ${name} = names.${name};`);
+  return [
+    `// ${module}, loaded from names.cjs on first use.`,
+    ...bindings,
+    'function load() {',
+    "  const names = require('./names.cjs');",
+    ...taken,
+    '}',
+  ].join('\n');
+}
+
+// index.cjs takes the deferred modules' stand-ins (`functions`: their functions by module) and
+// the WebAssembly runner from beside it.
+function entryPlugin(functions) {
+  return {
+    name: 'deferred',
+    setup(build) {
+      build.onLoad({ filter: /\.mjs$/ }, ({ path: file }) => {
+        const module = fromRoot(file);
+        if (!deferredModules.includes(module)) return undefined;
+        return { contents: standIn(module, functions[module]), loader: 'js' };
+      });
+      build.onResolve({ filter: /^\.\/names\.cjs$/ }, ({ path: file }) => ({
+        path: file,
+        external: true,
+      }));
+      build.onResolve({ filter: /^\.\/wasm\.mjs$/ }, ({ importer }) =>
+        fromRoot(importer) === 'lib/engine/load.js'
+          ? { path: './wasm.cjs', external: true }
+          : undefined,
+      );
+    },
+  };
+}
+
+// names.cjs takes the shared module's classes from the package's own, which index.cjs gives.
+const namesPlugin = {
+  name: 'shared',
+  setup(build) {
+    build.onLoad({ filter: /\.mjs$/ }, ({ path: file }) => {
+      if (fromRoot(file) !== sharedModule) return undefined;
+      const contents = [
+        `// ${sharedModule} as the package gives it.`,
+        "const entry = require('./index.cjs');",
+        ...sharedExports.map((name) => `export const ${name} = entry.${name};`),
+      ];
+      return { contents: contents.join('\n'), loader: 'js' };
+    });
+    build.onResolve({ filter: /^\.\/index\.cjs$/ }, ({ path: file }) => ({
+      path: file,
+      external: true,
+    }));
+  },
+};
+
+async function writeFiles() {
+  const esbuild = require('esbuild');
+  const functions = {};
+  for (const module of deferredModules) functions[module] = await exportedFunctions(module);
+  await esbuild.build({
+    ...common,
+    entryPoints: ['lib/index.js'],
+    outfile: path.join(folder, 'index.cjs'),
+    plugins: [entryPlugin(functions)],
+  });
+  const reexports = deferredModules.map(
+    (module) => `export { ${functions[module].join(', ')} } from './${module}';`,
+  );
+  await esbuild.build({
+    ...common,
+    stdin: { contents: reexports.join('\n'), resolveDir: root, sourcefile: 'names.mjs' },
+    outfile: path.join(folder, 'names.cjs'),
+    plugins: [namesPlugin],
+  });
+  await esbuild.build({
+    ...common,
+    entryPoints: ['lib/engine/wasm.mjs'],
+    outfile: path.join(folder, 'wasm.cjs'),
+  });
+  for (const file of ['index.cjs', 'names.cjs', 'wasm.cjs']) {
+    console.log(`> wrote ${fromRoot(path.join(folder, file))}`);
+  }
+}
+
+// esbuild takes plugins only in its asynchronous build, and scripts/build.js writes the files in
+// its synchronous steps: so a process of this script writes them.
+function writeCommonJsEntry() {
+  execFileSync(process.execPath, [__filename], { stdio: 'inherit' });
+}
+
+if (require.main === module) {
+  writeFiles().catch((error) => {
+    console.error(error.message);
+    process.exitCode = 1;
+  });
+}
 
 module.exports = { writeCommonJsEntry };

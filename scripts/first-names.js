@@ -1,6 +1,6 @@
 'use strict';
 // Writes lib/people/first-name-lists.mjs from the names it holds and the names given: each list
-// sorted, each name once in its language, and front-coded (first-names.mjs reads that code).
+// sorted, each name once in its language, in the lists' code (listOf of first-name-lists.mjs).
 //   node scripts/first-names.js add ru|uk male|female|either NAME...
 //   node scripts/first-names.js remove ru|uk NAME...
 //   node scripts/first-names.js print ru|uk male|female|either
@@ -8,36 +8,38 @@
 const fs = require('node:fs');
 const path = require('node:path');
 
-const { firstNameLists } = require('../lib/people/first-name-lists.mjs');
-const { namesOf, nameKey } = require('../lib/people/first-names.mjs');
+const { firstNameLists, listOf, namesOf } = require('../lib/people/first-name-lists.mjs');
+const { nameKey } = require('../lib/people/first-names.mjs');
 
 const file = path.join(__dirname, '..', 'lib', 'people', 'first-name-lists.mjs');
-const width = 92;
+// As the formatter (biome.json) lays them out: a list that fits on the line of its sex, or
+// lines of the list's pieces joined by +.
+const width = 100;
+const pieceIndent = ' '.repeat(6);
 
-// The names of a list front-coded: a name that begins with the first letters of the name before
-// it gives their number (up to 9) and then the rest (абдулазиз 5кадыр is абдулазиз абдулкадыр).
-function frontCoded(names) {
-  let previous = '';
-  return names.map((name) => {
-    let shared = 0;
-    while (shared < 9 && name[shared] !== undefined && name[shared] === previous[shared]) ++shared;
-    previous = name;
-    return shared > 0 ? `${shared}${name.slice(shared)}` : name;
-  });
+// The list cut between names into pieces that fit a line as `piece` +.
+function pieces(list) {
+  const room = width - pieceIndent.length - '`` +'.length;
+  const cuts = [];
+  let start = 0;
+  let lastCut = 0;
+  for (let i = 1; i <= list.length; ++i) {
+    const nameStarts = i === list.length || /[\d ]/.test(list[i]);
+    if (!nameStarts) continue;
+    if (i - start > room && lastCut > start) {
+      cuts.push(list.slice(start, lastCut));
+      start = lastCut;
+    }
+    lastCut = i;
+  }
+  return [...cuts, list.slice(start)];
 }
 
-function wrapped(words) {
-  const lines = [];
-  let line = '';
-  for (const word of words) {
-    if (line !== '' && line.length + word.length + 1 > width) {
-      lines.push(line);
-      line = word;
-    } else {
-      line = line === '' ? word : `${line} ${word}`;
-    }
-  }
-  return [...lines, line];
+function listSource(sex, list) {
+  const oneLine = `    ${sex}: \`${list}\`,`;
+  if (oneLine.length <= width) return oneLine;
+  const lines = pieces(list).map((piece) => `${pieceIndent}\`${piece}\``);
+  return `    ${sex}:\n${lines.join(' +\n')},`;
 }
 
 function write(lists) {
@@ -48,8 +50,7 @@ function write(lists) {
     body += `  ${lang}: {\n`;
     for (const [sex, names] of Object.entries(bySex)) {
       const sorted = [...new Set(names.map((name) => name.toLowerCase()))].sort();
-      const lines = wrapped(frontCoded(sorted)).map((line) => `      ${line}`);
-      body += `    ${sex}: \`\n${lines.join('\n')}\n    \`,\n`;
+      body += `${listSource(sex, listOf(sorted))}\n`;
     }
     body += '  },\n';
   }
@@ -60,7 +61,7 @@ function listsNow() {
   return Object.fromEntries(
     Object.entries(firstNameLists).map(([lang, bySex]) => [
       lang,
-      Object.fromEntries(Object.entries(bySex).map(([sex, text]) => [sex, namesOf(text)])),
+      Object.fromEntries(Object.entries(bySex).map(([sex, list]) => [sex, namesOf(list)])),
     ]),
   );
 }

@@ -12,8 +12,7 @@
 
 const { decline, declineFullName, GenderUnknownError, NameOrderUnknownError } = require('../..');
 const { caseNames: cases, languages } = require('../../lib/vocabulary.mjs');
-const { firstNameLists } = require('../../lib/people/first-name-lists.mjs');
-const { namesOf } = require('../../lib/people/first-names.mjs');
+const { firstNameLists, namesOf } = require('../../lib/people/first-name-lists.mjs');
 const { capitalised } = require('../../lib/people/text.mjs');
 const { heldOutFirstNames, heldOutSurnames } = require('./held-out.js');
 

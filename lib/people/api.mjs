@@ -225,10 +225,16 @@ export function createPeople(engine) {
     );
   }
 
+  // The gender given, else the one the names tell: they are read only then, and the bundled
+  // entry loads the reading of names (gender.mjs) on that first need.
+  function genderFor(fields, gender, settings) {
+    return gender ?? requiredGender(fields, gender, settings.lang, flexMended);
+  }
+
   // The sex code of the fields; the nominative alone needs none.
   function sexFor(ca, fields, gender, settings) {
     if (ca === engineNominative) return sexCode(gender ?? genders[0]);
-    return sexCode(requiredGender(fields, gender, settings.lang, flexMended));
+    return sexCode(genderFor(fields, gender, settings));
   }
 
   function decline(person, caseName, options) {
@@ -246,7 +252,7 @@ export function createPeople(engine) {
     const fields = readFields(person, longestName);
     const gender = readGender(person.gender);
     const settings = languageOf(read, fields);
-    const sex = sexCode(requiredGender(fields, gender, settings.lang, flexMended));
+    const sex = sexCode(genderFor(fields, gender, settings));
     const out = {};
     for (const name of personCaseNames) {
       out[name] = declineFields(fields, sex, engineCaseOf[name], settings, gender);

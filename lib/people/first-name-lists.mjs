@@ -1,226 +1,266 @@
 // The project's own lists of first names, Russian and Ukrainian, each with the sex of those who
 // bear it, 'either' for the names that men and women both bear (Саша, Женя, Валя). They hold the
 // full forms, the common diminutives, and the Central Asian, Caucasian and other names common in
-// both countries, written by this project from the first-name rules and the grammar. One string
-// per language and sex: the names in small letters, sorted, apart by spaces, each that begins
-// with the first letters of the one before it written as their number and the rest (абдулазиз
-// 5кадыр for абдулазиз абдулкадыр), which makes the lists a fifth smaller compressed.
-// first-names.mjs reads them; `node scripts/first-names.js` adds and removes names.
+// both countries, written by this project from the first-name rules and the grammar.
+// `node scripts/first-names.js` adds, removes and prints names, and writes the lists anew.
+//
+// One string per language and sex (listOf writes it, namesOf reads it): the names in small
+// letters, sorted, each letter one Latin character of `latinLetters` (а a, б b, в v, ... я A),
+// and each name that begins with the first letters of the one before it written as their number
+// and the rest; a name that shares none with it begins after a space (абдулазиз абдулкадыр абрам
+// борис is abdulaziz5kadYr2ram boris). Latin letters take one byte of UTF-8 where Cyrillic ones
+// take two, and no separator is needed after a number, which makes the lists, in the browser
+// entry, a fifth smaller compressed.
+
+// Each Cyrillic letter (and apostrophe, hyphen) of a name, and its Latin character.
+const cyrillicLetters = "абвгґдеєёжзиіїйклмнопрстуфхцчшщъыьэюяʼ'-";
+const latinLetters = 'abvgGdeEOjziIJyklmnoprstufhcCwWQYqxUA"\'-';
+
+// The letter of each Latin character, by its code.
+const letterOfLatin = [];
+for (let i = 0; i < latinLetters.length; ++i) {
+  letterOfLatin[latinLetters.charCodeAt(i)] = cyrillicLetters[i];
+}
+const latinOfLetter = new Map([...cyrillicLetters].map((letter, i) => [letter, latinLetters[i]]));
+
+// The longest prefix that a name gives as a number: one digit.
+const longestShared = 9;
+const zero = 0x30;
+const space = 0x20;
+
+function sharedLength(name, previous) {
+  let shared = 0;
+  while (shared < longestShared && shared < name.length && name[shared] === previous[shared]) {
+    ++shared;
+  }
+  return shared;
+}
+
+function latinOf(letters) {
+  let latin = '';
+  for (const letter of letters) {
+    const character = latinOfLetter.get(letter);
+    if (character === undefined) throw new Error(`no Latin character for ${letter} (${letters})`);
+    latin += character;
+  }
+  return latin;
+}
+
+/**
+ * A list's string of the names, which are in small letters, sorted and each once.
+ * @param {string[]} names
+ */
+export function listOf(names) {
+  let list = '';
+  let previous = '';
+  for (const name of names) {
+    const shared = sharedLength(name, previous);
+    if (shared > 0) list += shared;
+    else if (list !== '') list += ' ';
+    list += latinOf(name.slice(shared));
+    previous = name;
+  }
+  return list;
+}
+
+/**
+ * The names of a list, in small letters.
+ * @param {string} list
+ */
+export function namesOf(list) {
+  const names = [];
+  let name = '';
+  for (let i = 0; i < list.length; ++i) {
+    const code = list.charCodeAt(i);
+    const shared = code === space ? 0 : code - zero;
+    if (shared >= 0 && shared <= longestShared) {
+      names.push(name);
+      name = name.slice(0, shared);
+    } else {
+      name += letterOfLatin[code];
+    }
+  }
+  if (list !== '') names.push(name);
+  return names;
+}
 
 export const firstNameLists = {
   ru: {
-    male: `
-      аарон 1бакар 2дували 4лазиз 5кадыр 5ла 7х 5муслим 5хаким 4рахман 6шид 2рам 4хам 4шка 2у
-      3бакар 3зар 3ш 1вангард 2густ 6ин 2дей 2ель 3нир 3ркий 4ьян 2ксентий 2раам 3елий 2тандил
-      1гап 4ий 5т 3фодор 5н 2гей 2ей 1дам 3хан 2илет 4ь 2лан 2ольф 2риан 6о 1замат 3рий 3т 2ер 2из
-      4бек 1йаал 2бар 3ек 2вар 2дамир 4р 3ын 2к 2наз 2рат 2сен 2туган 1какий 2бар 5жон 2жол 2ила
-      3м 2маль 2оп 2сён 1лан 2дияр 2екс 5андр 6шка 5ей 5ий 2иаскер 3бек 3жон 3к 3м 4паша 3пий 3хан
-      3шер 3яр 2лахверди 2маз 5бек 4т 2памыс 2тынбек 2фёр 2ьберт 3фред 2ёша 1мвросий 2ир 4ан 4хан
-      2ос 2филохий 1наний 3стасий 3толий 2вар 2дре 5ас 5й 4иан 4он 6ий 7к 4юха 5ша 2зор 2икей 4ита
-      3сим 2ри 2тип 3он 5ий 6н 6о 4ш 5а 2фим 1поллинарий 5он 6с 1рам 2би 2ген 2дашир 2ефа 4ий 2иан
-      3старх 2кадий 2ман 3ен 2но 4льд 2он 2санали 3ен 5ий 5тий 3лан 6бек 2так 3емий 3ур 3юш 3ём
-      2утюн 2хелай 3ип 2чын 1сан 3ф 2ет 2кар 2лан 5бек 2хат 1фанасий 2иноген 1хмад 5улла 5хан 4т
-      3ед 4т 2сар 1шот 1юб 2р 1яз багаутдин 3рат 2дри 2жен 2ир 2йрас 3сангур 2кыт 2льтазар 2то 4р
-      3раз 2хадыр 3рам 4ом 3тияр 5ёр 4овар 3ыт 2яр 1екболот 3зат 3о 3султан 3хан 2нджамин 3едикт
-      2сик 3лан 1идзина 2слан 1обур 2гдан 2жидар 2лат 3еслав 2нифатий 2рис 5ик 5лав 3ух 3ька 3я
-      2ян 1райан 2онислав 2уно 1удимир 2лат 1элигто ваагн 2вила 2гиз 4ф 3рам 2дик 4м 3ька 3юша 2жа
-      2зген 2киф 2лентин 4ра 5иан 6й 5ка 3ьтер 2нечка 3ька 3я 2рдан 3лаам 5м 3сонофий 3тан
-      3фоломей 2силий 3ька 3я 2хтанг 2цлав 2чаган 3е 1елизар 4мир 2недикт 3иамин 3цеслав 3ьямин
-      1ианор 2кентий 3тор 6ин 3ул 2лен 3ор 3ь 4гельм 2нцент 2ссарион 3хан 2талий 3ольд 3ька 3я 3ёк
-      1лад 4игор 5к 5лен 5мир 5слав 5яр 4лен 3с 4тимил 1ова 4н 3ка 3очка 3чик 2ислав 2лодар 5я
-      3ьга 4демар 2нифатий 1рам 1севолод 3мил 1ук 3ол 2сал 1ышата 3еслав 1ячек 4слав габдрахман
-      4улла 2вриил 5ла 2гик 2джи 5мурад 2зиз 4нур 2йк 2лактион 2млет 2нс 2регин 3ик 4фулла 3ри
-      2сан 5гусейн 3пар 1еворг 2деон 2йдар 2ктор 2ла 4сий 3ий 2на 3надий 3рих 2оргий 2ра 4клий
-      4сим 3ман 4оген 1иви 2орги 2рш 2я 1леб 1оги 2разд 3дей 3ислав 2стомир 6ысл 2ча 2ша 1радимир
-      3йр 3нт 2игорий 3ша 4ка 1урам 3ген 3ий 2сейн 6гулу давид 4т 3лат 2миан 4р 2н 3иел 4ил 4ла
-      4эль 4яр 3ька 3я 2рий 4уш 2стан 2уд 1ементий 3ид 3ьян 2ни 4с 5ка 3чик 1жабраил 3мал 4булат
-      4шед 5ид 3фар 2еймс 3к 3мал 3нгиз 2он 3хар 1идар 2его 2лмурод 3шод 3ьшат 2ма 3ка 3он 2онисий
-      1митрий 1оброгост 5мир 5слав 4ыня 2дик 2кка 2нат 3док 2ржи 3имедонт 3офей 2сым 1рагош
-      1ьулустан 1эвид 2ниэл евгений 3раф 2доким 2лампий 3огий 2мений 2сей 3тафий 4игней 4ратий
-      2тихий 2фимий 1гор 4ушка 1лизар 3сей 2пидий 6фор 1мельян 4я 1пифан 1раст 4ыл 2болат 2емей
-      2жан 3игит 2кебулан 3ин 2лан 2мил 3олай 2офей 2ёма 4ка 1фим 4ка 2рем жавохир 2мшид 2н 3дар
-      4ос 3ибек 2ргал 2слан 3ур 2хонгир 1енек 3иш 1олдошбек 2ра 3ж 3ик 3ка завид 2гир 2йнутдин
-      2кир 2лман 2риф 2ур 4бек 2хар 5ий 5ка 1виад 1елимхан 1иннат 3овий 2я 1орик 2сима 1ульфат
-      2раб 2фар иакинф 1брагим 7халил 4хим 3охим 1ван 1гнат 5ий 2орь 4ёк 5ша 1дрис 1ероним 1змаил
-      2от 2я 3слав 1крам 1ларий 5он 2иодор 3я 2ларион 2хом 2ьгам 5р 4из 3дар 4ус 3мир 3нар 4ур
-      3сур 3фат 3хам 3шат 3я 4с 2юха 3ша 1нал 4ук 2нокентий 2саф 1оаким 3нн 2в 2на 2сиф 1пат 4ий
-      2полит 1раклий 2гаш 2ек 1са 3ак 3й 2идор 2кандар 6ер 2лам 3омбек 2маил 2рафил 1тан 1цхак
-      1юлий йенс казбек 3имир 2й 3рат 2ллистрат 2миль 2нат 2питон 2рапет 3им 3л 4ос 3п 2сьян
-      2хабер 1евин 2мал 2ша 1ир 3илка 5л 3юха 4ша 1лавдий 3ус 2ементий 2им 4ент 7ий 1олька 3юня 3я
-      4н 2мил 2ндрат 7ий 3он 3стантин 2рней 4ил 6ий 2стя 5н 1ристофер 2онид 1уаныш 2банычбек 2зьма
-      3я 2мар 2приян 2рбан 1эскил 1ямран лавр 4ентий 2дислав 2зарь 2рс 2ша 1ев 3ан 3он 2йб 2ма 2он
-      4ард 4ид 4тий 3польд 2чи 1иам 1онгин 1уиджи 3с 2ка 3иан 3ьян 2пп 1юбим 3омир 4слав 2двиг
-      2циан 1ёва 2нька 3я 2ха 2ша мавлет 3рикий 2гомед 7расул 7шапи 6т 2дияр 2йкл 2кар 5ий 3едон
-      3с 4им 6илиан 6ка 4уд 2лахий 3ик 2мант 3ед 3икон 3ука 2нсур 3уил 2рат 3дарий 3ио 3к 3лен
-      3сель 3темьян 4ин 6иан 5рос 4ын 2твей 6ка 3тео 3юша 2хмуд 1гер 1ейрам 2летий 2ндель 2раб
-      3курий 2фодий 2хрубон 3ти 2числав 1игель 3ран 2дхат 2лан 3ий 3ослав 2на 2рас 3за 4о 3он
-      4слав 2трофан 3ька 3я 4й 2ха 4ил 3ей 2ша 4ня 3енька 3ка 1кртич 1овсар 2дест 2исей 2йше 2кей
-      1стислав 1убарак 2нко 2рад 5ин 4т 3одбек 3таза 7ли 2са 3лим 3тафа 2хаммад 8али 6ед 3тар
-      1этью назар 5ий 2иль 2рек 3иман 2тан 2ум 2фис 1ектарий 2он 2стор 1изами 2кандр 5ор 3ита 5ка
-      5ок 4фор 3одим 4ла 6й 6с 5я 4н 2л 2ма 2фонт 2яз 1одар 3ир 2й 2райр 1урбек 3жан 3иддин 4слам
-      3лан 4ыбек 3магомед 3султан 1юргун овдей 2идий 2сеп 1ганес 2неслав 1дил 1ктай 1лег 2жас
-      2ивер 3мпий 2ьгерд 1мар 1нисим 2уфрий 1рест 2хан 1сип 2тап 1табек 3р 2то 1чир пабло 2вел
-      3лик 5н 4уша 2йзулла 2мфил 2нкрат 3телей 8мон 3фил 2оло 2рамон 3уйр 3фений 2трик 6ей 2хом
-      2ша 3ка 1едро 2труша 3ька 3я 1имен 2тер 3ирим 1латон 1огос 2л 3икарп 3ь 2рфирий 2тап 5ий
-      1ров 3кл 4опий 5фий 3тас 3хор 1ьер 1ётр равиль 3шан 2дий 4к 4м 4слав 3омир 4слав 2иль 3с
-      2мазан 3из 4ль 2нис 2сул 2тибор 2уль 3ф 2фаел 4ил 4эл 6ь 3ик 4с 2хим 3ман 2шид 4т 1еваз 2зо
-      2м 2нат 1изван 2нас 4т 2фат 3кат 2ч 3ард 1оберт 2гволод 2дион 2лан 2ма 4н 3ка 2нальд
-      2стислав 1убен 2вим 2дольф 2слан 3там 6жон 4ем 2ф 3ат 1юрик сабир 3ухи 2ва 3ва 5тий 3елий
-      2ид 4али 2йд 3мон 3фуллох 2кен 2лават 3имгарей 3ман 3ьваторе 2мат 3вел 3ир 3сон 3уил 2нжар
-      2рдор 3кис 2фрон 2шок 2ян 1вен 3тозар 5слав 2ятополк 5слав 1евастьян 3ерин 2драк 2йран 3т
-      2ливан 2мён 2нечка 2рапион 4фим 3гей 3ж 3ёга 4жа 1идор 2ла 4нтий 3ьвестр 2меон 3он 2ражудин
-      1лавик 4ута 1озонт 2крат 2ломон 2слан 3о 2фрон 1партак 2иридон 1танимир 5слав 3с 4ик 3хий
-      2епан 3фан 2ивен 2ёпа 4ка 4ушка 1улейман 3им 3тан 3умбек 2радж 3ен 2хроб 1ыймык 2сой 1эмюэл
-      1ёма таалай 2гир 2жутдин 2ир 3сий 2йфур 2лгат 2маз 3ерлан 2рас 5ий 6к 3иэл 2хир 1вердислав
-      1еймураз 2мирбек 5лан 2рентий 1игран 2ма 3ербулат 5лан 5хан 3ка 3офей 4ха 4ша 5ка 3ур 2т
-      2хон 1леген 1огрул 2ленька 3ик 3я 4н 2мас 2рнике 2фик 2хир 2ша 3ка 1рифон 2офим 1урпал 2скул
-      1ёма 3ка уве 1ильям 1лан 2угбек 1мар 1раз 3л 1сман 2тин 1ткир фабио 2ддей 3ей 2зиль 2иг
-      2лалей 2нил 5ь 4с 2рид 5ун 3ман 3рух 3ух 3хад 5т 2ттах 1едосей 4т 3ька 3юня 3я 2ликс 4циан
-      2октист 3фан 4ил 6акт 2рапонт 3динанд 1идаиль 2ларет 4т 3имон 4пп 3ька 3я 2ма 2рдавс 3с
-      1лавиан 2егонт 2ор 1ока 2ма 2тий 1ранк 4сиско 5уа 4ц 4ческо 2иц 2оим 3л 1уад 1ёдор хабиб
-      2зрат 2им 2йдар 2мза 5т 3ид 4т 2н 2ритон 3лампий 2сан 1етаг 1изри 1ож-ахмед 2рхе 2се 1рисанф
-      4тиан 5офор 1уан 2ршед 6жон 2сейн цезарь 1ырен чингиз шавкат 6жон 2кир 2лва 2миль 3судин
-      5тдин 2хзод 1ерали 3зод 1ирвани 1лёма 1ота 2хрух 1ухрат 1ынгыс эдгар 2ик 2уард 2ька 1лвис
-      2гуджа 2иэзер 2ьбрус 3вин 3дар 3ман 5р 3нур 3чин 3шад 2ёр 1милио 4ь 3н 3р 2мануил 2омали
-      1ндрю 2рико 2тони 1разм 3ст 2дэм 2ик 2кин 2лан 2мек 2нест 2эл юлиан 3й 1нус 1ра 3ша 2ген 2ец
-      2ий 3к 2ка 1стин 5иан 2уф 1хан яков 2уб 1н 2кель 2уш 1рополк 3слав 1сик 3н 1хья 1ша ёкуб
-    `,
-    female: `
-      абигаль 3да 1вгуста 2дотья 2рора 1гапия 3рь 3та 3фья 3ша 2лая 2несса 3ия 2риппина 1да
-      2елаида 4ина 4ь 4я 2иля 3я 1за 3лия 2иза 1ида 1йгерим 3уль 3юль 4н 2дана 2жан 2зада 2лана
-      3ин 2на 4гуль 3ура 2пери 2сара 3ель 3улу 6у 3ылу 2тен 2чурок 2ша 4т 2ыына 1килина 2сана
-      2улина 4ька 1левтина 3ксандра 9ина 2ина 3са 3я 2ла 2су 2тынай 2уа 2ьбина 3вина 3фия 2ёна 4ка
-      1мелия 4ь 2ина 5т 1наит 3ра 3стасия 3толия 2гелина 2ель 3чка 2жела 5ика 6на 2и 3ель 3маиса
-      3сья 2на 4бель 3ель 4т 2тонида 6на 2уш 4ик 2фиса 4я 2ька 2я 1поллинария 2раксия 1ргуван
-      2евик 2зу 2иадна 3на 2мине 2пик 1саль 2ель 3м 3нефа 2ия 4т 2мик 2соль 2тра 4ид 3хик 2ылзат
-      2я 1урика 1фанасия 1хмадия 1шхен 1юна 1яжан 2на бажена 2ирма 2лхия 2рбара 3иат 3но 2хар
-      1еата 4рис 7а 2гимай 2лла 2рта 2тти 1ибигуль 1огдана 2жена 2рислава 2тагоз 1рижит 2онислава
-      3ха 1урул 1элла валентина 4рия 3юша 2нда 2рвара 3ька 3юша 3я 2силина 6са 3ёна 1ера 3оника
-      4чка 3унчик 5я 2селина 3та 1ика 3тория 3уся 2лена 2олетта 2ргиния 3инея 2та 4лина 6я
-      1ладимира 5слава 4лена 3ста 1сеслава габриэль 2вриила 2латея 3ина 4я 3ка 3очка 3юся 3я 2ухар
-      2яне 4э 1ванца 1елена 3ла 2ртруда 1лафира 3ша 4ка 2икерия 1оар 2лда 3уба 2рислава 1рейс 3та
-      4хен 1узель 2лзат 3ноза 5ра 3ь 4ден 4жан 4мира 4наз 6р 7а 4сум 4фия 4чачак 5ехра 4шат 3я
-      2ранда 1юзель 3яль 2ль 4нар 7а 2най 3ель 3эль дамели 3ира 2на 3ия 2реджан 4нка 3има 4на 4я
-      3ья 5на 2ша 3енька 3ка 3утка 1вора 1жамиля 3нсель 2ейн 3нни 6фер 3ссика 2улия 4ьетта 1иана
-      2лара 4фруз 3ноза 3ором 3ьбар 4наз 5оза 3яра 2на 4ра 1обрава 2лорес 2миник 7а 3на 2ра 3отея
-      5и 4фея 1улма 2ня 2ся ева 2гения 2докия 2лампия 2очка 2праксия 1катерина 8е 1лена 2изавета
-      1пистима 1ркежан 2миония 1сения 2фирь 1фимия 2росинья жаклин 2миля 2нар 3на 4очка 3сая
-      2ргалма 2смин 1еневьев 1ибек 2зель 1озефина 1улдыз 1ылдыз 1юли забава 2ира 2йнаб 3туна 2лина
-      4я 2ра 3ема 3ина 3нигор 2уре 1ейнаб 1ибейда 2лола 3я 4ра 2на 4ида 3ка 3овия 4чка 1лата 1ои
-      2я 1ульфия 2хра ивета 2онна 1забелла 6ь 2ольда 1ллирия 2она 2ьмира 3сеяр 4ия 6р 1нга 3рид
-      2джи 3ира 2есса 2кар 2на 3очка 1оанна 1пполита 1ра 3да 3ида 2ен 2ина 3шка 2ка 2ма 2очка
-      2усик 2эн 1сидора 1я кадрия 2зимира 2лерия 3иса 5фения 3листа 2мила 5ла 3ола 2питолина 2рина
-      5е 3мела 5н 3олина 2синия 2тарина 3енька 4рина 3рин 3ька 3юша 5ка 3я 1ейт 2теван 3о 1имберли
-      2ра 3очка 1лава 4дия 3ра 2ементина 3опатра 2одетт 1нарик 1ристин 7а 1санфиппа 2ения 2юха 3ша
-      4енька 1уралай 1ымбат 1эрол 2трин 1ямаля лада 2ла 3и 2мара 2ра 3иса 5ка 2ура 1ейла 3сан 2на
-      3ка 3очка 2окадия 3нида 5лла 2ра 2ся 2тиция 2я 1иана 2да 3ия 3очка 2за 3елотта 3онька 2ка
-      2лечка 3и 4ана 4т 4я 3я 2на 3да 2ора 1обар 2лита 2ранс 1уиза 2керья 3ия 2сине 1юба 4ва 4ша
-      3овь 4мила 6ра 4чка 2да 3мила 3очка 2си 3я 2ция 2чия 1яззат 2йсан 2ля 1ёля мавлюда 3ра
-      2гдалина 2делин 3ина 6т 3лен 2ико 2йя 2ка 3ка 2лика 6т 3ка 3ьвина 2нана 3е 4чка 3ушак 3я
-      2ргарет 6ита 3и 4ам 5на 6на 4на 5ка 4онелла 4ша 5ка 4эль 4я 3киана 3о 3та 3усенька 5ька 5я
-      3фа 3ха 3ьям 5на 3ям 2трона 4ёна 2хаббат 2ша 3енька 3ка 1едея 3ина 2лания 3итина 2рей 4м 3и
-      3уерт 1зия 1ила 4на 3ена 3ица 3олика 4слава 4чка 3яуша 2нодора 2рослава 3ра 2тродора 2я
-      1олдир 2ника 2хинур 1уза 2наввара 3ира 2сенька 4чка 3я 2хаббат 1эгги 2ри надежда 4нька 3юша
-      3я 2жия 2зерке 3ик 4ра 4я 3ым 2иля 2на 3и 2писат 2ргиз 6а 3ине 3мин 3ыйа 2стасья 4енька 4я
-      4ёна 2тали 6я 5ья 4ша 5енька 5ка 3ела 5ла 3ия 3улька 4ся 2фиса 1елечка 3ли 4я 2онила 2стан
-      1игина 3ора 3яр 2ка 3оль 2луфар 2на 3ель 3ико 3на 3о 4к 4чка 1одира 2на 3на 1унэ 2ргуль 3ия
-      3сылу 1энси 1юра 3очка 2ся 2та 3очка 2ша оксана 5ка 5очка 2тябрина 1ленька 3ся 3чка 2ивия
-      3мпиада 2ьга 3ка 2юшка 2я павла 4ина 2ола 2раскева 2тимат 3риция 1елагея 5ия 2тимат 1иама
-      1олина 5ка 3юшка 3я 1расковия 7ья 1ульхерия 1эм рада 3мила 2ечка 2зия 2иса 5т 2йхан 2лина
-      2миля 2ния 3о 2ушан 6ия 2хиль 2я 3на 1ебекка 2гина 2зеда 2йзл 2на 4та 1ивка 2мма 2та 3уля
-      1обия 2гнеда 2за 4лина 6я 3очка 2ксана 2стислава 2уз 1узалия 3иля 2мия 2слана 3удан 2т 2фина
-      3ь 2шания 1эйчел сабина 4ра 3охат 3рина 2вина 2ида 2кинат 2лима 3оме 6я 3танат 2мира 2ндра
-      3ия 3обар 4чка 2ра 3даана 3ра 2теник 2хаяна 1вета 4ка 4лана 4озара 5чка 4уля 1евара 3иль
-      4ндж 5ч 2да 2рафима 2силь 1ильви 6я 2ма 3очка 2рануш 1нежана 1ольвейг 2на 3ечка 3юшка 3я
-      2сипатра 2фико 4я 3ья 1танислава 3ся 2епанида 3фанида 7я 3ша 1урайё 2санна 1ьюзан 4и 1эсэг
-      табарик 2гуи 2ира 3сия 2лия 2мар 5а 5очка 3ила 3рико 3та 3уна 2нечка 3зиля 3ька 3юша 5ка 3я
-      2сенька 3я 2тевик 3ьяна 2я 1ина 1ома 3ирис 3очка 2нька 3я 1уйаара 2ркан 2ся 2яна 1эа улечка
-      2жан 2ьяна 2я 1мида 3ят 2укусум 3т 1рсула 1слада 2тинья фазиля 2ина 2ния 2рида 4за 2тима 6т
-      2я 3гуль 1еврония 2дора 2йга 2нечка 2одора 5сия 4улия 3фания 1ива 2руза 1лора 1отина 5ия
-      1рансуаза 4ческа 2ида 2ося 1ёкла хава 2диджа 4жат 4я 2лима 2на 3да 2рита 5ина 2смик 2тиа 4я
-      3уна 2я 3ла 1еда 3и 2лен 5а 3ьга 1илола 3ьда 2ония 1лоя 1осефина 1ристина 5я 1уршида цветана
-      1ецилия 1ира 2сана 2цино 1ыпилма чолпон 1улпан шагик 2хла 3ноза 3ризат 1ейна 1ирли 1оира
-      2лпан 1урочка 2шан 5ик эвелина 1йлин 1ка 1леонора 2изабет 3на 3с 2ла 2ьвина 5ра 3за 3мира
-      3нара 4ура 1мили 5я 2ма 1ндже 1рика 2мине 1смира 2тель 4р 2фирь 1тер 4и 2тель 1шли юдифь
-      1лдуз 2ечка 2иана 3я 2ька 2я 1нона 1стина ядвига 2я 1на 2ина 2ка 1рослава 1смина
-    `,
-    either: `
-      адя 1йнур 1рдак валечка 3ька 3я жека 2нечка 3ька 3я 1эка карен 1им 3ма 1саня лёка мика 2шель
-      нико рени санечка 3я 3ёк 2ша 3енька 3ка 1енька 3я 1лава 4ка 4очка тося 2то шура 3ик
-    `,
+    male:
+      `aaron1bakar2duvali4laziz5kadYr5la7h5muslim5hakim4rahman6wid2ram4ham4wka2u3bakar3zar3w` +
+      `1vangard2gust6in2dey2elq3nir3rkiy4qAn2ksentiy2raam3eliy2tandil1gap4iy5t3fodor5n2gey2ey1dam` +
+      `3han2ilet4q2lan2olqf2rian6o1zamat3riy3t2er2iz4bek1yaal2bar3ek2var2damir4r3Yn2k2naz2rat2sen` +
+      `2tugan1kakiy2bar5jon2jol2ila3m2malq2op2sOn1lan2diAr2eks5andr6wka5ey5iy2iasker3bek3jon3k3m` +
+      `4pawa3piy3han3wer3Ar2lahverdi2maz5bek4t2pamYs2tYnbek2fOr2qbert3fred2Owa1mvrosiy2ir4an4han` +
+      `2os2filohiy1naniy3stasiy3toliy2var2dre5as5y4ian4on6iy7k4Uha5wa2zor2ikey4ita3sim2ri2tip3on` +
+      `5iy6n6o4w5a2fim1pollinariy5on6s1ram2bi2gen2dawir2efa4iy2ian3starh2kadiy2man3en2no4lqd2on` +
+      `2sanali3en5iy5tiy3lan6bek2tak3emiy3ur3Uw3Om2utUn2helay3ip2CYn1san3f2et2kar2lan5bek2hat` +
+      `1fanasiy2inogen1hmad5ulla5han4t3ed4t2sar1wot1Ub2r1Az bagautdin3rat2dri2jen2ir2yras3sangur` +
+      `2kYt2lqtazar2to4r3raz2hadYr3ram4om3tiAr5Or4ovar3Yt2Ar1ekbolot3zat3o3sultan3han2ndjamin` +
+      `3edikt2sik3lan1idzina2slan1obur2gdan2jidar2lat3eslav2nifatiy2ris5ik5lav3uh3qka3A2An1rayan` +
+      `2onislav2uno1udimir2lat1xligto vaagn2vila2giz4f3ram2dik4m3qka3Uwa2ja2zgen2kif2lentin4ra` +
+      `5ian6y5ka3qter2neCka3qka3A2rdan3laam5m3sonofiy3tan3folomey2siliy3qka3A2htang2clav2Cagan3e` +
+      `1elizar4mir2nedikt3iamin3ceslav3qAmin1ianor2kentiy3tor6in3ul2len3or3q4gelqm2ncent2ssarion` +
+      `3han2taliy3olqd3qka3A3Ok1lad4igor5k5len5mir5slav5Ar4len3s4timil1ova4n3ka3oCka3Cik2islav` +
+      `2lodar5A3qga4demar2nifatiy1ram1sevolod3mil1uk3ol2sal1Ywata3eslav1ACek4slav gabdrahman4ulla` +
+      `2vriil5la2gik2dji5murad2ziz4nur2yk2laktion2mlet2ns2regin3ik4fulla3ri2san5guseyn3par1evorg` +
+      `2deon2ydar2ktor2la4siy3iy2na3nadiy3rih2orgiy2ra4kliy4sim3man4ogen1ivi2orgi2rw2A1leb1ogi` +
+      `2razd3dey3islav2stomir6Ysl2Ca2wa1radimir3yr3nt2igoriy3wa4ka1uram3gen3iy2seyn6gulu david4t` +
+      `3lat2mian4r2n3iel4il4la4xlq4Ar3qka3A2riy4uw2stan2ud1ementiy3id3qAn2ni4s5ka3Cik1jabrail3mal` +
+      `4bulat4wed5id3far2eyms3k3mal3ngiz2on3har1idar2ego2lmurod3wod3qwat2ma3ka3on2onisiy1mitriy` +
+      `1obrogost5mir5slav4YnA2dik2kka2nat3dok2rji3imedont3ofey2sYm1ragow1qulustan1xvid2nixl` +
+      ` evgeniy3raf2dokim2lampiy3ogiy2meniy2sey3tafiy4igney4ratiy2tihiy2fimiy1gor4uwka1lizar3sey` +
+      `2pidiy6for1melqAn4A1pifan1rast4Yl2bolat2emey2jan3igit2kebulan3in2lan2mil3olay2ofey2Oma4ka` +
+      `1fim4ka2rem javohir2mwid2n3dar4os3ibek2rgal2slan3ur2hongir1enek3iw1oldowbek2ra3j3ik3ka` +
+      ` zavid2gir2ynutdin2kir2lman2rif2ur4bek2har5iy5ka1viad1elimhan1innat3oviy2A1orik2sima` +
+      `1ulqfat2rab2far iakinf1bragim7halil4him3ohim1van1gnat5iy2orq4Ok5wa1dris1eronim1zmail2ot2A` +
+      `3slav1kram1lariy5on2iodor3A2larion2hom2qgam5r4iz3dar4us3mir3nar4ur3sur3fat3ham3wat3A4s2Uha` +
+      `3wa1nal4uk2nokentiy2saf1oakim3nn2v2na2sif1pat4iy2polit1rakliy2gaw2ek1sa3ak3y2idor2kandar` +
+      `6er2lam3ombek2mail2rafil1tan1chak1Uliy yens kazbek3imir2y3rat2llistrat2milq2nat2piton` +
+      `2rapet3im3l4os3p2sqAn2haber1evin2mal2wa1ir3ilka5l3Uha4wa1lavdiy3us2ementiy2im4ent7iy1olqka` +
+      `3UnA3A4n2mil2ndrat7iy3on3stantin2rney4il6iy2stA5n1ristofer2onid1uanYw2banYCbek2zqma3A2mar` +
+      `2priAn2rban1xskil1Amran lavr4entiy2dislav2zarq2rs2wa1ev3an3on2yb2ma2on4ard4id4tiy3polqd2Ci` +
+      `1iam1ongin1uidji3s2ka3ian3qAn2pp1Ubim3omir4slav2dvig2cian1Ova2nqka3A2ha2wa mavlet3rikiy` +
+      `2gomed7rasul7wapi6t2diAr2ykl2kar5iy3edon3s4im6ilian6ka4ud2lahiy3ik2mant3ed3ikon3uka2nsur` +
+      `3uil2rat3dariy3io3k3len3selq3temqAn4in6ian5ros4Yn2tvey6ka3teo3Uwa2hmud1ger1eyram2letiy` +
+      `2ndelq2rab3kuriy2fodiy2hrubon3ti2Cislav1igelq3ran2dhat2lan3iy3oslav2na2ras3za4o3on4slav` +
+      `2trofan3qka3A4y2ha4il3ey2wa4nA3enqka3ka1krtiC1ovsar2dest2isey2ywe2key1stislav1ubarak2nko` +
+      `2rad5in4t3odbek3taza7li2sa3lim3tafa2hammad8ali6ed3tar1xtqU nazar5iy2ilq2rek3iman2tan2um` +
+      `2fis1ektariy2on2stor1izami2kandr5or3ita5ka5ok4for3odim4la6y6s5A4n2l2ma2font2Az1odar3ir2y` +
+      `2rayr1urbek3jan3iddin4slam3lan4Ybek3magomed3sultan1Urgun ovdey2idiy2sep1ganes2neslav1dil` +
+      `1ktay1leg2jas2iver3mpiy2qgerd1mar1nisim2ufriy1rest2han1sip2tap1tabek3r2to1Cir pablo2vel` +
+      `3lik5n4uwa2yzulla2mfil2nkrat3teley8mon3fil2olo2ramon3uyr3feniy2trik6ey2hom2wa3ka1edro` +
+      `2truwa3qka3A1imen2ter3irim1laton1ogos2l3ikarp3q2rfiriy2tap5iy1rov3kl4opiy5fiy3tas3hor1qer` +
+      `1Otr ravilq3wan2diy4k4m4slav3omir4slav2ilq3s2mazan3iz4lq2nis2sul2tibor2ulq3f2fael4il4xl6q` +
+      `3ik4s2him3man2wid4t1evaz2zo2m2nat1izvan2nas4t2fat3kat2C3ard1obert2gvolod2dion2lan2ma4n3ka` +
+      `2nalqd2stislav1uben2vim2dolqf2slan3tam6jon4em2f3at1Urik sabir3uhi2va3va5tiy3eliy2id4ali2yd` +
+      `3mon3fulloh2ken2lavat3imgarey3man3qvatore2mat3vel3ir3son3uil2njar2rdor3kis2fron2wok2An1ven` +
+      `3tozar5slav2Atopolk5slav1evastqAn3erin2drak2yran3t2livan2mOn2neCka2rapion4fim3gey3j3Oga4ja` +
+      `1idor2la4ntiy3qvestr2meon3on2rajudin1lavik4uta1ozont2krat2lomon2slan3o2fron1partak2iridon` +
+      `1tanimir5slav3s4ik3hiy2epan3fan2iven2Opa4ka4uwka1uleyman3im3tan3umbek2radj3en2hrob1YymYk` +
+      `2soy1xmUxl1Oma taalay2gir2jutdin2ir3siy2yfur2lgat2maz3erlan2ras5iy6k3ixl2hir1verdislav` +
+      `1eymuraz2mirbek5lan2rentiy1igran2ma3erbulat5lan5han3ka3ofey4ha4wa5ka3ur2t2hon1legen1ogrul` +
+      `2lenqka3ik3A4n2mas2rnike2fik2hir2wa3ka1rifon2ofim1urpal2skul1Oma3ka uve1ilqAm1lan2ugbek` +
+      `1mar1raz3l1sman2tin1tkir fabio2ddey3ey2zilq2ig2laley2nil5q4s2rid5un3man3ruh3uh3had5t2ttah` +
+      `1edosey4t3qka3UnA3A2liks4cian2oktist3fan4il6akt2rapont3dinand1idailq2laret4t3imon4pp3qka3A` +
+      `2ma2rdavs3s1lavian2egont2or1oka2ma2tiy1rank4sisko5ua4c4Cesko2ic2oim3l1uad1Odor habib2zrat` +
+      `2im2ydar2mza5t3id4t2n2riton3lampiy2san1etag1izri1oj-ahmed2rhe2se1risanf4tian5ofor1uan2rwed` +
+      `6jon2seyn cezarq1Yren Cingiz wavkat6jon2kir2lva2milq3sudin5tdin2hzod1erali3zod1irvani1lOma` +
+      `1ota2hruh1uhrat1YngYs xdgar2ik2uard2qka1lvis2gudja2ixzer2qbrus3vin3dar3man5r3nur3Cin3wad` +
+      `2Or1milio4q3n3r2manuil2omali1ndrU2riko2toni1razm3st2dxm2ik2kin2lan2mek2nest2xl Ulian3y1nus` +
+      `1ra3wa2gen2ec2iy3k2ka1stin5ian2uf1han Akov2ub1n2kelq2uw1ropolk3slav1sik3n1hqA1wa Okub`,
+    female:
+      `abigalq3da1vgusta2dotqA2rora1gapiA3rq3ta3fqA3wa2laA2nessa3iA2rippina1da2elaida4ina4q4A2ilA` +
+      `3A1za3liA2iza1ida1ygerim3ulq3Ulq4n2dana2jan2zada2lana3in2na4gulq3ura2peri2sara3elq3ulu6u` +
+      `3Ylu2ten2Curok2wa4t2YYna1kilina2sana2ulina4qka1levtina3ksandra9ina2ina3sa3A2la2su2tYnay2ua` +
+      `2qbina3vina3fiA2Ona4ka1meliA4q2ina5t1nait3ra3stasiA3toliA2gelina2elq3Cka2jela5ika6na2i3elq` +
+      `3maisa3sqA2na4belq3elq4t2tonida6na2uw4ik2fisa4A2qka2A1pollinariA2raksiA1rguvan2evik2zu` +
+      `2iadna3na2mine2pik1salq2elq3m3nefa2iA4t2mik2solq2tra4id3hik2Ylzat2A1urika1fanasiA1hmadiA` +
+      `1when1Una1Ajan2na bajena2irma2lhiA2rbara3iat3no2har1eata4ris7a2gimay2lla2rta2tti1ibigulq` +
+      `1ogdana2jena2rislava2tagoz1rijit2onislava3ha1urul1xlla valentina4riA3Uwa2nda2rvara3qka3Uwa` +
+      `3A2silina6sa3Ona1era3onika4Cka3unCik5A2selina3ta1ika3toriA3usA2lena2oletta2rginiA3ineA2ta` +
+      `4lina6A1ladimira5slava4lena3sta1seslava gabrixlq2vriila2lateA3ina4A3ka3oCka3UsA3A2uhar2Ane` +
+      `4x1vanca1elena3la2rtruda1lafira3wa4ka2ikeriA1oar2lda3uba2rislava1reys3ta4hen1uzelq2lzat` +
+      `3noza5ra3q4den4jan4mira4naz6r7a4sum4fiA4CaCak5ehra4wat3A2randa1Uzelq3Alq2lq4nar7a2nay3elq` +
+      `3xlq dameli3ira2na3iA2redjan4nka3ima4na4A3qA5na2wa3enqka3ka3utka1vora1jamilA3nselq2eyn3nni` +
+      `6fer3ssika2uliA4qetta1iana2lara4fruz3noza3orom3qbar4naz5oza3Ara2na4ra1obrava2lores2minik7a` +
+      `3na2ra3oteA5i4feA1ulma2nA2sA eva2geniA2dokiA2lampiA2oCka2praksiA1katerina8e1lena2izaveta` +
+      `1pistima1rkejan2mioniA1seniA2firq1fimiA2rosinqA jaklin2milA2nar3na4oCka3saA2rgalma2smin` +
+      `1enevqev1ibek2zelq1ozefina1uldYz1YldYz1Uli zabava2ira2ynab3tuna2lina4A2ra3ema3ina3nigor` +
+      `2ure1eynab1ibeyda2lola3A4ra2na4ida3ka3oviA4Cka1lata1oi2A1ulqfiA2hra iveta2onna1zabella6q` +
+      `2olqda1lliriA2ona2qmira3seAr4iA6r1nga3rid2dji3ira2essa2kar2na3oCka1oanna1ppolita1ra3da3ida` +
+      `2en2ina3wka2ka2ma2oCka2usik2xn1sidora1A kadriA2zimira2leriA3isa5feniA3lista2mila5la3ola` +
+      `2pitolina2rina5e3mela5n3olina2siniA2tarina3enqka4rina3rin3qka3Uwa5ka3A1eyt2tevan3o1imberli` +
+      `2ra3oCka1lava4diA3ra2ementina3opatra2odett1narik1ristin7a1sanfippa2eniA2Uha3wa4enqka` +
+      `1uralay1Ymbat1xrol2trin1AmalA lada2la3i2mara2ra3isa5ka2ura1eyla3san2na3ka3oCka2okadiA3nida` +
+      `5lla2ra2sA2ticiA2A1iana2da3iA3oCka2za3elotta3onqka2ka2leCka3i4ana4t4A3A2na3da2ora1obar` +
+      `2lita2rans1uiza2kerqA3iA2sine1Uba4va4wa3ovq4mila6ra4Cka2da3mila3oCka2si3A2ciA2CiA1Azzat` +
+      `2ysan2lA1OlA mavlUda3ra2gdalina2delin3ina6t3len2iko2yA2ka3ka2lika6t3ka3qvina2nana3e4Cka` +
+      `3uwak3A2rgaret6ita3i4am5na6na4na5ka4onella4wa5ka4xlq4A3kiana3o3ta3usenqka5qka5A3fa3ha3qAm` +
+      `5na3Am2trona4Ona2habbat2wa3enqka3ka1edeA3ina2laniA3itina2rey4m3i3uert1ziA1ila4na3ena3ica` +
+      `3olika4slava4Cka3Auwa2nodora2roslava3ra2trodora2A1oldir2nika2hinur1uza2navvara3ira2senqka` +
+      `4Cka3A2habbat1xggi2ri nadejda4nqka3Uwa3A2jiA2zerke3ik4ra4A3Ym2ilA2na3i2pisat2rgiz6a3ine` +
+      `3min3Yya2stasqA4enqka4A4Ona2tali6A5qA4wa5enqka5ka3ela5la3iA3ulqka4sA2fisa1eleCka3li4A` +
+      `2onila2stan1igina3ora3Ar2ka3olq2lufar2na3elq3iko3na3o4k4Cka1odira2na3na1unx2rgulq3iA3sYlu` +
+      `1xnsi1Ura3oCka2sA2ta3oCka2wa oksana5ka5oCka2tAbrina1lenqka3sA3Cka2iviA3mpiada2qga3ka2Uwka` +
+      `2A pavla4ina2ola2raskeva2timat3riciA1elageA5iA2timat1iama1olina5ka3Uwka3A1raskoviA7qA` +
+      `1ulqheriA1xm rada3mila2eCka2ziA2isa5t2yhan2lina2milA2niA3o2uwan6iA2hilq2A3na1ebekka2gina` +
+      `2zeda2yzl2na4ta1ivka2mma2ta3ulA1obiA2gneda2za4lina6A3oCka2ksana2stislava2uz1uzaliA3ilA2miA` +
+      `2slana3udan2t2fina3q2waniA1xyCel sabina4ra3ohat3rina2vina2ida2kinat2lima3ome6A3tanat2mira` +
+      `2ndra3iA3obar4Cka2ra3daana3ra2tenik2haAna1veta4ka4lana4ozara5Cka4ulA1evara3ilq4ndj5C2da` +
+      `2rafima2silq1ilqvi6A2ma3oCka2ranuw1nejana1olqveyg2na3eCka3Uwka3A2sipatra2fiko4A3qA` +
+      `1tanislava3sA2epanida3fanida7A3wa1urayO2sanna1qUzan4i1xsxg tabarik2gui2ira3siA2liA2mar5a` +
+      `5oCka3ila3riko3ta3una2neCka3zilA3qka3Uwa5ka3A2senqka3A2tevik3qAna2A1ina1oma3iris3oCka2nqka` +
+      `3A1uyaara2rkan2sA2Ana1xa uleCka2jan2qAna2A1mida3At2ukusum3t1rsula1slada2tinqA fazilA2ina` +
+      `2niA2rida4za2tima6t2A3gulq1evroniA2dora2yga2neCka2odora5siA4uliA3faniA1iva2ruza1lora1otina` +
+      `5iA1ransuaza4Ceska2ida2osA1Okla hava2didja4jat4A2lima2na3da2rita5ina2smik2tia4A3una2A3la` +
+      `1eda3i2len5a3qga1ilola3qda2oniA1loA1osefina1ristina5A1urwida cvetana1eciliA1ira2sana2cino` +
+      `1Ypilma Colpon1ulpan wagik2hla3noza3rizat1eyna1irli1oira2lpan1uroCka2wan5ik xvelina1ylin` +
+      `1ka1leonora2izabet3na3s2la2qvina5ra3za3mira3nara4ura1mili5A2ma1ndje1rika2mine1smira2telq4r` +
+      `2firq1ter4i2telq1wli Udifq1lduz2eCka2iana3A2qka2A1nona1stina Adviga2A1na2ina2ka1roslava` +
+      `1smina`,
+    either:
+      `adA1ynur1rdak valeCka3qka3A jeka2neCka3qka3A1xka karen1im3ma1sanA lOka mika2welq niko reni` +
+      ` saneCka3A3Ok2wa3enqka3ka1enqka3A1lava4ka4oCka tosA2to wura3ik`,
   },
   uk: {
-    male: `
-      аарон 1бдулла 2рам 1вгустин 2дій 2ксентій 2раам 1гапій 5т 1дам 4ко 2ріан 1замат 3рій 1йдар
-      3ер 1какій 2им 2оп 1льберт 2і 3м 3шер 1мвросій 2ір 1наній 3стасій 3толій 2вар 2дрон 4іан 5й
-      6ко 2тип 3он 5ій 4сик 5ь 3ін 1поллон 1рам 2ефа 2кадій 2ман 2сен 5ій 2тем 5ій 3ур 2хип 1слан
-      1фанасій 1хмед 1шот бахтіяр 1енедикт 1огдан 6-ігор 6чик 5сь 3олюб 3услав 2жидар 2леслав
-      2римир 4с 5лав 3ько 1ронислав вʼячеслав 1адим 5ко 2лентин 4ріан 6й 2нько 3я 2рдан 3лаам
-      3фоломій 2силь 6ко 5ій 3ько 2хтанг 1еніамін 1ишеслав 1лад 4ик 5слав 2одзімеж 4ко 1олодар
-      5имир 6слав 1севолод 3слав 1ікентій 3тор 2лен 3ьгельм 2ссаріон 2талій 3ольд 3ько 3я гаврило
-      5їл 2лактіон 2сан 1еворк 2йдар 2ласій 2ннадій 3ріх 2оргій 2расим 3васій 3ман 1ліб 1нат
-      1одимир 2рдей 4ій 2стомисл 1ригорій 3ня 3цик 4ь 5ко 1урам 3ген 3ій 2став 1ія давид 3іт 2м'ян
-      3ян 3іан 2нилко 5о 4їл 1ем'ян 3ентій 3ид 2нис 5ько 1жамал 1митрик 5о 5усь 1обрило 4омир 7сл
-      5слав 2рофій едгар 2уард 1льдар 1міль 3р 1нвер 1рнест 2фан 2ік 1скендер женько 1итомир 1урко
-      заур 2хар 5ко 5ій 1венислав 1еник 3ко 1иновій 1ореслав 3ян 2сима 1ураб 1іновій йоаким 2сип
-      4ф 3ько казимир 2леник 2мал 2рен 3л 4о 3по 3ім 1ипріян 2рей 3ило 1лим 4ент 7ій 4ко 1олька 3я
-      2ндрат 2рнило 4ій 2сма 3тик 4усь 4ь 5о 4янтин 1узьма 2приян 1індрат лаврентій 4о 4ін 2зар
-      1ев 3ко 3он 2онтій 4ід 2сик 3ь 4ко 1онгин 1ук'янко 3а 4сь 3іян 1юбим 3ко 3омир 3чик 2двіг
-      магомед 2кар 5ій 3сим 6ко 6чик 2мед 2р'ян 3ат 3ко 3тин 6іан 3усик 2твій 6ко 1елентій 4тій
-      2раб 2фодій 2числав 1икита 5ка 4фор 3ола 6йко 5ка 2лан 3ослав 2рко 3он 4слав 5ь 2тро 5фан
-      3ько 3я 2хайлик 6о 4сь 3ей 2ць 1окій 1стислав 1урад 4т 2стафа 3ій 1іхась 2ша 3ко назар 5ко
-      5чик 5ій 2рімен 2ум 1еофіт 2стор 4ірко 2чипір 1икандр 5ор 3ифор 3одим 3ін 2л 2фонт 2чипір
-      1одар 1іко оверко 2ксентій 2рам 2сій 1лег 3жик 4ко 3кса 6ндр 5ій 3лько 3сик 4ь 2жас 2ько
-      1мелько 4ян 1нисим 4ько 2уфрій 1панас 1рест 1сип 2тап 5ко 5чик 3ромир 1хрім павлик 4о 4усь
-      2нас 3телеймон 6ій 3ько 2рфентій 2хом 2ша 1етрик 4о 4уня 5сик 6ь 3я 1илип 5ко 2мен 1латон
-      1олікарп 2рфир 6ій 2тап 1рокопій 4іп 3тас радим 3омир 4слав 2мазан 3ін 2тибор 2фаїл 2шид
-      1емзі 2фат 2шат 1оберт 2діон 2ман 5ко 4сь 3ко 3чик 2стислав 1удольф 2слан 3там 4ем 1інат
-      сава 3ва 3елій 2мвел 3сон 3ійло 2фрон 2шко 2їд 1вирид 2ятик 4ополк 5слав 2ітозар 1евастян
-      2йтумер 2ливерст 2мен 5ко 3ко 2нько 2рафим 3вер 3гій 6ко 2їт 1идор 3ір 2лантій 3ьвестр 2меон
-      3он 1лавик 4ко 4омир 4ута 1озонт 2ломон 2фрон 1пиридон 1танимир 4іслав 3сик 4ьо 3х 3шко
-      2епан 4ко 3фан 4ко 4цьо 1улейман 3тан тагір 2дей 4уш 2мерлан 2нас 2рас 5ик 5ій 1еодор
-      2рентій 1игран 2мко 3офій 4шко 3ур 3іш 2т 2хон 3ін 1оля 3ік 1рифон 2охим умар 1стим 5ко
-      фархад 3ід 1едосій 4т 3ько 3я 3ір 2лікс 2офан 4іл 1ома 2тій 1рол 2ідріх 1іларет 3ько 3імон
-      4п харитон 2сан 1ведір 1ома 1рисанф 4тофор шаміль 1ота юзеф 2ик 2ьо 1ліан 3й 1нус 1расик 2ко
-      2чик 2ій 1стим 4н 2уф 1хим якимко 2уб 2ів 1н 1рема 2ик 2ко 2огнів 3мир 3полк 3слав 7ко 2чик
-      1сь 1цко 2ько євген 5ій 2доким 2лампій 2сей 3тафій 5хій 2тихій 1гор 1лисей 1піфаній 1ремія
-      2молай 1фим 4ій 2рем ібрагім 4їм 1ван 4ко 3сик 4ь 5ко 1гнат 5ій 2ор 4ко 4чик 1зидор 2маїл
-      2яслав 1ларіон 2ля 2ьдар 3ко 3мі 3хам 3яс 1нокентій 1полит 1раклій 1са 3ак 3к 2идор 2лам
-      2маїл 3ет
-    `,
-    female: `
-      агата 3фія 2неса 3ія 2рипина 1да 2елаїда 4ь 4я 4іна 2ріана 1за 1йгуль 2ше 1килина 1левтина
-      2иса 2ла 2ьбіна 2іна 3са 3є 1мина 1настасія 3їт 2геліна 2ет 2жела 5іка 2на 3уся 2тоніда 6на
-      2уш 2фіса 1поллінарія 1рина 2кадія 2іадна 3на 1сель 2соль 2трід 2я беата 2лла 2рта 1огдана
-      3услава 2жена 1роніслава валентина 4рія 3юша 2нда 2рвара 2силина 6са 1ероніка 2селина
-      1иринея 1лада 4ислава 3ста 1олодимира 1сеслава 1івея 2ка 3торія 3уся 2олета 6та 2ра 3очка
-      2та 4ліна 6я габріель 2лина 5ка 3очка 3юся 3я 2нка 3на 4уся 3я 2фійка 4я 2яне 1елена 3ла 3я
-      2ртруда 1лафіра 2икерія 1орислава 3пина 6ка 1ульнара дана 2рʼя 3ина 5ка 3ка 3усенька 5я 3ія
-      2ша 1звенислава 3інка 1ина 4ра 1оброслава 2кійка 4я 2маха 3на 3ініка 2рота 4фея 1іана 2на
-      ева 1лла 2ьвіна 5ра 3зара 3маз 4іра 2іна 1мма 2ілія 1сма 2тер 2фір жаклін 2нна 1изель зарема
-      1венислава 1ера 1ина 1лата 1ореслава 3ина 4слава 3яна 5ка 5очка 2я 1іна 4їда 3овія 4чка 2рка
-      3очка йосипа камила 3ілла 2пітоліна 2рина 3мен 3оліна 2терина 7ка 3русенька 6я 3я 1вітка
-      4ослава 1етеван 1илина 5ка 2рина 1лава 4дія 3ра 2ементина 1онкордія 2рнелія 1сенька 4я 4ія
-      2юша 1іра лада 2риса 1ейла 2нара 2окадія 3ніда 5ла 2сечка 3я 1укерія 3ія 1юба 4ва 3ов 4мира
-      4слава 4чка 3ця 2да 3мила 3омира 4чка 2ся 1іана 2да 3очка 3уся 3ія 2за 4вета 3онька 2лея 3я
-      3ія 2на магдалина 2дина 3іна 2йде 3я 2ланка 5ія 3уша 3ьвіна 2р'яна 6ка 6очка 3гарита 3ина
-      4сенька 5я 3та 4уся 3усенька 5я 3фа 3ьям 3іанна 4йка 4чка 4я 2ша 1елания 5ія 3етина
-      1илослава 2рослава 8ка 5я 3ра 1отря 1уміне 1іа 2ла 4на 3ена 3ослава 4чка 2я надюся 3я 3ійка
-      4я 2на 2ргіз 3ине 2стуня 5ся 4я 2тали 5ка 5очка 5я 5ія 1еля 1онна 1уся 1іка 3оль 2на 3ель 3о
-      4чка 3уся одарка 4очка 1ксана 5ка 5очка 1лександра 3на 4ка 4очка 3ся 3чка 2ьга 3жа 2юня 3ся
-      2я 2імпія 1нисія 1рина 3сенька 4я 2іана 1сипа павліна 2раня 4ска 6ева 8ка 1елагея 5ія 1оля
-      3іна 1ріська рада 3ослава 2хіль 2я 2їса 1егіна 1имма 2та 1огнеда 4іда 2за 2ксана 4олана
-      2стислава 1услана 2т сабіна 2ломея 2ра 1вітлана 7ка 7очка 4озара 1евіль 2рафима 1лавця
-      1ніжана 1оломійка 6я 2ня 2фійка 4я 1таніслава 2ефа 5нида 6ія 4ка 4ця 1усанна тамара 3рико
-      2нюша 3я 2їсія 1екля 2одозія 5ра 2реза 2тяна 5ка 1ома 2нечка 3я уляна 4ка 4очка 1рьє 1стина
-      фатіма 2їна 1евронія 2дора 2кла 2одосія 1отинія 1розина 3сина 4я хавронья 2ритина 2тідже
-      1ристина 7ка 7онька 5я цвітослава шефіка юдит 1лечка 2я 2іана 5ія 3чка 3я 1стина явдоха 4шка
-      1двіга 1на 1рина 4ка 2ка 2ослава 3чка 1сна 2очка єва 2генія 2докія 2праксія 2фросинія
-      1лизавета 1фимія 2росинія іванка 4на 5очка 2етта 1да 1забела 6ла 6ь 2ольда 1ларія 2лірія
-      2она 1нга 2еса 2на 1ра 3да 3їда 2ен 4а 2ина 4ка 3ся 2ка 2ма 2очка 1я ївга
-    `,
-    either: `
-      валя женя 3ічка ким мішель саша 3уня 1лава 1тася тося шура ясько
-    `,
+    male:
+      `aaron1bdulla2ram1vgustin2dIy2ksentIy2raam1gapIy5t1dam4ko2rIan1zamat3rIy1ydar3er1kakIy2im` +
+      `2op1lqbert2I3m3wer1mvrosIy2Ir1nanIy3stasIy3tolIy2var2dron4Ian5y6ko2tip3on5Iy4sik5q3In` +
+      `1pollon1ram2efa2kadIy2man2sen5Iy2tem5Iy3ur2hip1slan1fanasIy1hmed1wot bahtIAr1enedikt1ogdan` +
+      `6-Igor6Cik5sq3olUb3uslav2jidar2leslav2rimir4s5lav3qko1ronislav v"ACeslav1adim5ko2lentin` +
+      `4rIan6y2nqko3A2rdan3laam3folomIy2silq6ko5Iy3qko2htang1enIamIn1iweslav1lad4ik5slav2odzImej` +
+      `4ko1olodar5imir6slav1sevolod3slav1IkentIy3tor2len3qgelqm2ssarIon2talIy3olqd3qko3A gavrilo` +
+      `5Jl2laktIon2san1evork2ydar2lasIy2nnadIy3rIh2orgIy2rasim3vasIy3man1lIb1nat1odimir2rdey4Iy` +
+      `2stomisl1rigorIy3nA3cik4q5ko1uram3gen3Iy2stav1IA david3It2m'An3An3Ian2nilko5o4Jl1em'An` +
+      `3entIy3id2nis5qko1jamal1mitrik5o5usq1obrilo4omir7sl5slav2rofIy edgar2uard1lqdar1mIlq3r` +
+      `1nver1rnest2fan2Ik1skender jenqko1itomir1urko zaur2har5ko5Iy1venislav1enik3ko1inovIy` +
+      `1oreslav3An2sima1urab1InovIy yoakim2sip4f3qko kazimir2lenik2mal2ren3l4o3po3Im1iprIAn2rey` +
+      `3ilo1lim4ent7Iy4ko1olqka3A2ndrat2rnilo4Iy2sma3tik4usq4q5o4Antin1uzqma2priAn1Indrat` +
+      ` lavrentIy4o4In2zar1ev3ko3on2ontIy4Id2sik3q4ko1ongin1uk'Anko3a4sq3IAn1Ubim3ko3omir3Cik` +
+      `2dvIg magomed2kar5Iy3sim6ko6Cik2med2r'An3at3ko3tin6Ian3usik2tvIy6ko1elentIy4tIy2rab2fodIy` +
+      `2Cislav1ikita5ka4for3ola6yko5ka2lan3oslav2rko3on4slav5q2tro5fan3qko3A2haylik6o4sq3ey2cq` +
+      `1okIy1stislav1urad4t2stafa3Iy1Ihasq2wa3ko nazar5ko5Cik5Iy2rImen2um1eofIt2stor4Irko2CipIr` +
+      `1ikandr5or3ifor3odim3In2l2font2CipIr1odar1Iko overko2ksentIy2ram2sIy1leg3jik4ko3ksa6ndr5Iy` +
+      `3lqko3sik4q2jas2qko1melqko4An1nisim4qko2ufrIy1panas1rest1sip2tap5ko5Cik3romir1hrIm pavlik` +
+      `4o4usq2nas3teleymon6Iy3qko2rfentIy2hom2wa1etrik4o4unA5sik6q3A1ilip5ko2men1laton1olIkarp` +
+      `2rfir6Iy2tap1rokopIy4Ip3tas radim3omir4slav2mazan3In2tibor2faJl2wid1emzI2fat2wat1obert` +
+      `2dIon2man5ko4sq3ko3Cik2stislav1udolqf2slan3tam4em1Inat sava3va3elIy2mvel3son3Iylo2fron2wko` +
+      `2Jd1virid2Atik4opolk5slav2Itozar1evastAn2ytumer2liverst2men5ko3ko2nqko2rafim3ver3gIy6ko2Jt` +
+      `1idor3Ir2lantIy3qvestr2meon3on1lavik4ko4omir4uta1ozont2lomon2fron1piridon1tanimir4Islav` +
+      `3sik4qo3h3wko2epan4ko3fan4ko4cqo1uleyman3tan tagIr2dey4uw2merlan2nas2ras5ik5Iy1eodor` +
+      `2rentIy1igran2mko3ofIy4wko3ur3Iw2t2hon3In1olA3Ik1rifon2ohim umar1stim5ko farhad3Id1edosIy` +
+      `4t3qko3A3Ir2lIks2ofan4Il1oma2tIy1rol2IdrIh1Ilaret3qko3Imon4p hariton2san1vedIr1oma1risanf` +
+      `4tofor wamIlq1ota Uzef2ik2qo1lIan3y1nus1rasik2ko2Cik2Iy1stim4n2uf1him Akimko2ub2Iv1n1rema` +
+      `2ik2ko2ognIv3mir3polk3slav7ko2Cik1sq1cko2qko Evgen5Iy2dokim2lampIy2sey3tafIy5hIy2tihIy1gor` +
+      `1lisey1pIfanIy1remIA2molay1fim4Iy2rem IbragIm4Jm1van4ko3sik4q5ko1gnat5Iy2or4ko4Cik1zidor` +
+      `2maJl2Aslav1larIon2lA2qdar3ko3mI3ham3As1nokentIy1polit1raklIy1sa3ak3k2idor2lam2maJl3et`,
+    female:
+      `agata3fIA2nesa3IA2ripina1da2elaJda4q4A4Ina2rIana1za1ygulq2we1kilina1levtina2isa2la2qbIna` +
+      `2Ina3sa3E1mina1nastasIA3Jt2gelIna2et2jela5Ika2na3usA2tonIda6na2uw2fIsa1pollInarIA1rina` +
+      `2kadIA2Iadna3na1selq2solq2trId2A beata2lla2rta1ogdana3uslava2jena1ronIslava valentina4rIA` +
+      `3Uwa2nda2rvara2silina6sa1eronIka2selina1irineA1lada4islava3sta1olodimira1seslava1IveA2ka` +
+      `3torIA3usA2oleta6ta2ra3oCka2ta4lIna6A gabrIelq2lina5ka3oCka3UsA3A2nka3na4usA3A2fIyka4A2Ane` +
+      `1elena3la3A2rtruda1lafIra2ikerIA1orislava3pina6ka1ulqnara dana2r"A3ina5ka3ka3usenqka5A3IA` +
+      `2wa1zvenislava3Inka1ina4ra1obroslava2kIyka4A2maha3na3InIka2rota4feA1Iana2na eva1lla2qvIna` +
+      `5ra3zara3maz4Ira2Ina1mma2IlIA1sma2ter2fIr jaklIn2nna1izelq zarema1venislava1era1ina1lata` +
+      `1oreslava3ina4slava3Ana5ka5oCka2A1Ina4Jda3ovIA4Cka2rka3oCka yosipa kamila3Illa2pItolIna` +
+      `2rina3men3olIna2terina7ka3rusenqka6A3A1vItka4oslava1etevan1ilina5ka2rina1lava4dIA3ra` +
+      `2ementina1onkordIA2rnelIA1senqka4A4IA2Uwa1Ira lada2risa1eyla2nara2okadIA3nIda5la2seCka3A` +
+      `1ukerIA3IA1Uba4va3ov4mira4slava4Cka3cA2da3mila3omira4Cka2sA1Iana2da3oCka3usA3IA2za4veta` +
+      `3onqka2leA3A3IA2na magdalina2dina3Ina2yde3A2lanka5IA3uwa3qvIna2r'Ana6ka6oCka3garita3ina` +
+      `4senqka5A3ta4usA3usenqka5A3fa3qAm3Ianna4yka4Cka4A2wa1elaniA5IA3etina1iloslava2roslava8ka5A` +
+      `3ra1otrA1umIne1Ia2la4na3ena3oslava4Cka2A nadUsA3A3Iyka4A2na2rgIz3ine2stunA5sA4A2tali5ka` +
+      `5oCka5A5IA1elA1onna1usA1Ika3olq2na3elq3o4Cka3usA odarka4oCka1ksana5ka5oCka1leksandra3na4ka` +
+      `4oCka3sA3Cka2qga3ja2UnA3sA2A2ImpIA1nisIA1rina3senqka4A2Iana1sipa pavlIna2ranA4ska6eva8ka` +
+      `1elageA5IA1olA3Ina1rIsqka rada3oslava2hIlq2A2Jsa1egIna1imma2ta1ogneda4Ida2za2ksana4olana` +
+      `2stislava1uslana2t sabIna2lomeA2ra1vItlana7ka7oCka4ozara1evIlq2rafima1lavcA1nIjana` +
+      `1olomIyka6A2nA2fIyka4A1tanIslava2efa5nida6IA4ka4cA1usanna tamara3riko2nUwa3A2JsIA1eklA` +
+      `2odozIA5ra2reza2tAna5ka1oma2neCka3A ulAna4ka4oCka1rqE1stina fatIma2Jna1evronIA2dora2kla` +
+      `2odosIA1otinIA1rozina3sina4A havronqA2ritina2tIdje1ristina7ka7onqka5A cvItoslava wefIka` +
+      ` Udit1leCka2A2Iana5IA3Cka3A1stina Avdoha4wka1dvIga1na1rina4ka2ka2oslava3Cka1sna2oCka Eva` +
+      `2genIA2dokIA2praksIA2frosinIA1lizaveta1fimIA2rosinIA Ivanka4na5oCka2etta1da1zabela6la6q` +
+      `2olqda1larIA2lIrIA2ona1nga2esa2na1ra3da3Jda2en4a2ina4ka3sA2ka2ma2oCka1A Jvga`,
+    either: `valA jenA3ICka kim mIwelq sawa3unA1lava1tasA tosA wura Asqko`,
   },
 };

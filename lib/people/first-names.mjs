@@ -2,7 +2,7 @@
 // name's key to 'male', 'female' or 'either'.
 
 import { diminutiveStemEndings, diminutiveSuffixes } from '../vocabulary.mjs';
-import { firstNameLists } from './first-name-lists.mjs';
+import { firstNameLists, namesOf } from './first-name-lists.mjs';
 
 const listsByLanguage = [firstNameLists.ru, firstNameLists.uk];
 const maps = [];
@@ -17,20 +17,6 @@ export function nameKey(name) {
   return otherLetters.test(lower)
     ? lower.replaceAll('ё', 'е').replace(otherApostrophes, "'")
     : lower;
-}
-
-// The names of a list of first-name-lists.mjs, in small letters. A name there that begins with a
-// digit shares that many first letters with the name before it (абдулазиз 5кадыр).
-export function namesOf(list) {
-  const names = [];
-  let previous = '';
-  for (const word of list.split(/\s+/)) {
-    if (word === '') continue;
-    const shared = word.charCodeAt(0) - 0x30;
-    previous = shared > 0 && shared <= 9 ? previous.slice(0, shared) + word.slice(1) : word;
-    names.push(previous);
-  }
-  return names;
 }
 
 function mapOf(lang) {

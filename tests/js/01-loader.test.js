@@ -3,10 +3,13 @@
 
 const assert = require('node:assert/strict');
 const { Buffer } = require('node:buffer');
+const { spawnSync } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { describe, test } = require('node:test');
+
+const root = path.join(__dirname, '..', '..');
 
 const {
   elfInterpreter,
@@ -53,6 +56,27 @@ describe('loading the package', () => {
     const packageJson = path.join(__dirname, '..', '..', 'package.json');
     const { version } = JSON.parse(fs.readFileSync(packageJson, 'utf8'));
     assert.equal(require('nolva_flex/package.json').version, version);
+  });
+
+  test('the entry loads the reading of names on its first need, and the WebAssembly runner only for that backend', () => {
+    // The files of the package that a fresh process has loaded after each step.
+    const script = `
+      const loaded = () => Object.keys(require.cache).map((file) => require('node:path').basename(file));
+      const nolva = require('.');
+      const steps = [loaded()];
+      nolva.decline({ lastName: 'Иванов', firstName: 'Иван', gender: 'male' }, 'dative');
+      steps.push(loaded());
+      nolva.detectGender({ firstName: 'Анна' });
+      steps.push(loaded());
+      console.log(JSON.stringify({ backend: nolva.backend, steps }));`;
+    const run = spawnSync(process.execPath, ['-e', script], { cwd: root, encoding: 'utf8' });
+    assert.equal(run.status, 0, run.stderr);
+    const { backend, steps } = JSON.parse(run.stdout);
+    const [atLoad, afterDecline, afterDetect] = steps;
+    assert.equal(atLoad.includes('wasm.cjs'), backend === 'wasm');
+    assert.equal(afterDecline.includes('names.cjs'), false);
+    assert.deepEqual(afterDecline, atLoad);
+    assert.deepEqual(afterDetect, [...atLoad, 'names.cjs']);
   });
 
   test('the module is taken from build/ unless NOLVA_FLEX_BINDING names another file', (t) => {

@@ -8,8 +8,8 @@ const { describe, test } = require('node:test');
 
 const { decline, declineAll, declineFullName, detectGender, GenderUnknownError } = require('../..');
 const { assertText } = require('./support/text.js');
-const { firstNameLists } = require('../../lib/people/first-name-lists.mjs');
-const { nameKey, namesOf } = require('../../lib/people/first-names.mjs');
+const { firstNameLists, listOf, namesOf } = require('../../lib/people/first-name-lists.mjs');
+const { nameKey } = require('../../lib/people/first-names.mjs');
 const { heldOutFirstNames, heldOutSurnames } = require('../../bench/node/held-out.js');
 const { readTsv } = require('./support/tsv.js');
 
@@ -276,17 +276,30 @@ describe('gender detection', () => {
     }
   });
 
-  test('its lists are front-coded: a digit takes that many letters of the name before', () => {
-    assert.deepEqual(namesOf('\n  абдулазиз 5кадыр 2рам\n  аве 3ль 9 иван 9ович '), [
-      'абдулазиз',
-      'абдулкадыр',
-      'абрам',
-      'аве',
-      'авель',
-      'авель',
-      'иван',
-      'иванович',
-    ]);
+  test('its lists are written one Latin character a letter, a digit taking that many letters of the name before', () => {
+    const rows = [
+      ['абдулазиз абдулкадыр абрам борис', 'abdulaziz5kadYr2ram boris'],
+      ["дамʼян мар'ян мар'яна хож-ахмед", 'dam"An mar\'An6a hoj-ahmed'],
+      ['ґава єва ёж йоганнес щукарь ъ эрик юлия', 'Gava Eva Oj yogannes Wukarq Q xrik UliA'],
+      ['іван іванко івасик їжак', 'Ivan4ko3sik Jjak'],
+      // At most nine letters are taken: the tenth is written again.
+      ['абвгдежзийа абвгдежзийк', 'abvgdejziya9yk'],
+    ];
+    for (const [names, list] of rows) {
+      assert.equal(listOf(names.split(' ')), list);
+      assert.deepEqual(namesOf(list), names.split(' '));
+    }
+    assert.deepEqual(namesOf(''), []);
+  });
+
+  test('its lists take every letter of both languages, and no other character', () => {
+    const letters = "абвгґдеєёжзиіїйклмнопрстуфхцчшщъыьэюяʼ'-";
+    const names = [...letters].map((letter) => `а${letter}`).sort();
+    assert.deepEqual(namesOf(listOf(names)), names);
+    assert.equal(new Set(listOf(names)).size, letters.length + 1);
+    for (const name of ['ива н', 'иван2', 'ivan', 'Иван', 'мар’ян']) {
+      assert.throws(() => listOf([name]), /no Latin character/, name);
+    }
   });
 
   test('its lists hold none of the held-out first names that the benchmarks measure on', () => {
