@@ -39,7 +39,7 @@ const genderSpellings = genderWordPairs
   .map((pair) => pair.join('/'))
   .join(', ');
 // The engine's sex code of 'male' or 'female': its index.
-const sexCode = (gender) => genders.indexOf(gender);
+const sexCode = (gender) => (gender === genders[1] ? 1 : 0);
 const fieldNames = ['lastName', 'firstName', 'middleName'];
 const personKeys = [...fieldNames, 'gender'];
 
@@ -125,7 +125,7 @@ function languageOf(settings, fields) {
 // or 'female'; undefined when not given.
 function readGender(gender) {
   if (!given(gender)) return undefined;
-  if (genders.includes(gender)) return gender;
+  if (gender === genders[0] || gender === genders[1]) return gender;
   const spelled = typeof gender === 'string' ? genderSpelledBy(gender) : undefined;
   if (spelled) return spelled;
   throw new RangeError(
@@ -181,9 +181,9 @@ function fieldsObject(lastName, firstName, middleName, gender) {
   return out;
 }
 
-// The fields given, trimmed, in the order of fieldNames. A field that is absent, undefined or
-// null is not given.
-function readPerson(person, longestName) {
+// The fields given, trimmed, in the order of fieldNames; the person's gender is read after them
+// (readGender). A field that is absent, undefined or null is not given.
+function readFields(person, longestName) {
   if (person === null || typeof person !== 'object') {
     throw new TypeError('person must be an object');
   }
@@ -191,10 +191,7 @@ function readPerson(person, longestName) {
   const lastName = readField('lastName', person.lastName, longestName);
   const firstName = readField('firstName', person.firstName, longestName);
   const middleName = readField('middleName', person.middleName, longestName);
-  return {
-    fields: fieldsObject(lastName, firstName, middleName),
-    gender: readGender(person.gender),
-  };
+  return fieldsObject(lastName, firstName, middleName);
 }
 
 // The word of `words` that `order` makes `field`, or undefined.
@@ -223,7 +220,7 @@ export function createPeople(engine) {
   const { flexMended, requestCode, vocativeUnchanged } = engine;
   const { longestName } = engine.flexProtocol;
 
-  const { mended, raw, plainFor } = decliners(engine);
+  const { mended, raw, rawPlain, plainFor } = decliners(engine);
 
   // The fields in the case `ca` through the decliners of `settings` (declineField), with the
   // request code of the case, the sex code `sex` and the language, made once for all of them, and
@@ -241,7 +238,7 @@ export function createPeople(engine) {
       return fieldsObject(lastName, firstName, middleName, gender);
     }
     const general = settings.raw ? raw : mended;
-    const plain = settings.raw ? raw : plainFor(settings.apostrophe);
+    const plain = general === raw ? rawPlain : plainFor(settings.apostrophe);
     return fieldsObject(
       lastName && declineField(lastName, 'surnames', request, settings, general, plain),
       firstName && declineField(firstName, 'names', request, settings, general, plain),
@@ -266,7 +263,8 @@ export function createPeople(engine) {
   function decline(person, caseName, options) {
     const ca = engineCase(caseName);
     const read = readOptions(options);
-    const { fields, gender } = readPerson(person, longestName);
+    const fields = readFields(person, longestName);
+    const gender = readGender(person.gender);
     const settings = languageOf(read, fields);
     const sex = sexFor(ca, fields, gender, settings);
     return declineFields(fields, sex, ca, settings, gender);
@@ -274,7 +272,8 @@ export function createPeople(engine) {
 
   function declineAll(person, options) {
     const read = readOptions(options);
-    const { fields, gender } = readPerson(person, longestName);
+    const fields = readFields(person, longestName);
+    const gender = readGender(person.gender);
     const settings = languageOf(read, fields);
     const sex = sexCode(genderFor(fields, gender, settings));
     const out = {};
@@ -286,7 +285,8 @@ export function createPeople(engine) {
 
   function detectGender(person, options) {
     const read = readOptions(options, detectOptions);
-    const { fields, gender } = readPerson(person, longestName);
+    const fields = readFields(person, longestName);
+    const gender = readGender(person.gender);
     const { lang, either } = languageOf(read, fields);
     return gender ?? (either ? genderOrEither : genderOf)(fields, lang, flexMended);
   }
