@@ -122,7 +122,7 @@ export const turkicParticles = {
 
 // The endings that tell a patronymic and its gender: Ивановна, Ильинична; Иванович, Ильич.
 export const patronymicEndings = {
-  female: ['вна', 'чна'],
+  female: ['вна', 'ична'],
   male: ['ич'],
 };
 
@@ -142,15 +142,16 @@ export const adjectiveSurnameGenderEndings = {
 // small letters ([сц] is either letter, [^ье] any other), by how surely they tell, and counted in
 // a part of at least `orderEndingMinLength` letters (Лев and Ева are first names).
 // Surnames. Sure: the possessive -ов, -ев, -ів and their female forms, the adjectives in -ский and
-// -цкий, -ых and -их, the Ukrainian -енко, -ук, -юк, -ець, -шин, the Armenian -ян (not the -ьян,
-// -еян, -ʼян and -іян of Демьян, Деян, Лукʼян, Маркіян), the Georgian -швили and -дзе, and -ич
-// (a patronymic in the second place is told before). Likely: -ин, -ина and the like, which some
-// first names share (Валентин, Марина), the other adjectives (Толстой, Толстая), -ко, -ик, -ак;
-// in Ukrainian also the adjectives in -ий (Білий, Рудий) and their female forms (Чорна, Осадча).
+// -цкий, -ых, and -их after a velar, a hissing consonant or н (Долгих, Синих; not Фридрих), the
+// Ukrainian -енко, -ук, -юк, -ець, -шин, the Armenian -ян (not the -ьян, -еян, -ʼян and -іян of
+// Демьян, Деян, Лукʼян, Маркіян), the Georgian -швили and -дзе, and -ич (a patronymic in the
+// second place is told before). Likely: -ин, -ина and the like, which some first names share
+// (Валентин, Марина), the other adjectives (Толстой, Толстая), -ко, -ик, -ак; in Ukrainian also
+// the adjectives in -ий (Білий, Рудий) and their female forms (Чорна, Осадча).
 export const surnameEndings = {
   sure: [
     ...['ов', 'ев', 'ёв', 'єв', 'ів', 'ова', 'ева', 'ёва', 'єва'],
-    ...['ская', 'цкая', 'ська', 'цька', '[сц]кий', '[сц]ький', 'ых', 'их'],
+    ...['ская', 'цкая', 'ська', 'цька', '[сц]кий', '[сц]ький', 'ых', '[гкхжшчщн]их'],
     ...['енко', 'ук', 'юк', 'ець', 'шин', "[^ьеиі'’ʼ]ян", 'швили', 'дзе', 'ич'],
   ],
   likely: [

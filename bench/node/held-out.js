@@ -3,7 +3,9 @@
 // sets: the first, that the order's endings were tuned on, and the untuned one, kept apart to tell
 // how the order does on names it was not fitted to. Each set has first names (language, gender,
 // name), of which none may be listed nor in the other set, and surnames (language, male form,
-// female form), none in the other set.
+// female form), none in the other set. A third set, of people's names (people_*.tsv), was written
+// apart from the lists and without reading them, as the names of a country's people come, common
+// and rare: its first names may be listed or not, as they happen to be.
 
 const { languages } = require('../../lib/vocabulary.mjs');
 const { listedSex } = require('../../lib/people/first-names.mjs');
@@ -16,10 +18,11 @@ const sets = {
 
 const keyOf = (language, name) => `${language} ${name.toLowerCase()}`;
 
-function readFirstNames(file) {
+function readFirstNames(file, { listedToo = false } = {}) {
   return readTsv(file, __dirname).map(({ cells: [language, gender, name] }) => {
     const listed = listedSex(name, languages.indexOf(language));
-    if (listed !== undefined) throw new Error(`${file}: ${name} is listed (${listed})`);
+    if (listed !== undefined && !listedToo)
+      throw new Error(`${file}: ${name} is listed (${listed})`);
     return { language, gender, name };
   });
 }
@@ -62,4 +65,12 @@ function heldOutSurnames(set = 'first') {
   );
 }
 
-module.exports = { heldOutFirstNames, heldOutSurnames, listedSex };
+// The first names and the surnames of the set of people's names.
+function peopleNames() {
+  return {
+    firstNames: readFirstNames('people_first_names.tsv', { listedToo: true }),
+    surnames: readSurnames('people_surnames.tsv'),
+  };
+}
+
+module.exports = { heldOutFirstNames, heldOutSurnames, listedSex, peopleNames };

@@ -7,14 +7,16 @@
 // right, wrong, or refused for the order or the gender, then the first wrong ones of each.
 // With --untuned, the names are those of the second held-out set (untuned_*.tsv), which the
 // endings were not tuned on; with --listed, the first names are those of the lists instead (the
-// common names that users mostly type), beside the surnames of the set.
-//   node bench/node/order.js [--untuned] [--listed]
+// common names that users mostly type), beside the surnames of the set; with --people, the names
+// are those of the set of people's names (people_*.tsv), written apart from the lists, as a
+// country's people bear them, whether the lists hold them or not.
+//   node bench/node/order.js [--untuned | --people] [--listed]
 
 const { decline, declineFullName, GenderUnknownError, NameOrderUnknownError } = require('../..');
 const { caseNames: cases, languages } = require('../../lib/vocabulary.mjs');
 const { firstNameLists, namesOf } = require('../../lib/people/first-name-lists.mjs');
 const { capitalised } = require('../../lib/people/text.mjs');
-const { heldOutFirstNames, heldOutSurnames } = require('./held-out.js');
+const { heldOutFirstNames, heldOutSurnames, listedSex, peopleNames } = require('./held-out.js');
 
 const patronymics = {
   ru: { male: ['Иванович', 'Сергеевич', 'Ильич'], female: ['Петровна', 'Андреевна', 'Ильинична'] },
@@ -79,12 +81,17 @@ function listedFirstNames() {
   );
 }
 
-const set = process.argv.includes('--untuned') ? 'untuned' : 'first';
-const firstNameEntries = process.argv.includes('--listed')
-  ? listedFirstNames()
-  : heldOutFirstNames(set);
+// The first names and the surnames to pair, as the command line asks.
+function chosenNames() {
+  if (process.argv.includes('--people')) return peopleNames();
+  const set = process.argv.includes('--untuned') ? 'untuned' : 'first';
+  return { firstNames: heldOutFirstNames(set), surnames: heldOutSurnames(set) };
+}
+
+const chosen = chosenNames();
+const firstNameEntries = process.argv.includes('--listed') ? listedFirstNames() : chosen.firstNames;
 const firstNames = byLanguageAndSex(firstNameEntries, ({ gender, name }) => [[gender, name]]);
-const lastNames = byLanguageAndSex(heldOutSurnames(set), ({ male, female }) => [
+const lastNames = byLanguageAndSex(chosen.surnames, ({ male, female }) => [
   ['male', male],
   ['female', female],
 ]);
@@ -127,6 +134,10 @@ for (const total of Object.values(totals)) {
   total['right %'] = percent(total.right, total.calls);
   total['wrong %'] = percent(total.wrong, total.calls);
 }
+const listedCount = firstNameEntries.filter(
+  ({ language, name }) => listedSex(name, languages.indexOf(language)) !== undefined,
+).length;
+console.log(`${listedCount} of the ${firstNameEntries.length} first names are listed`);
 console.table(table);
 console.table(totals);
 for (const [key, names] of wrong) {

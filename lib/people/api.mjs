@@ -39,7 +39,7 @@ const genderSpellings = genderWordPairs
   .map((pair) => pair.join('/'))
   .join(', ');
 // The engine's sex code of 'male' or 'female': its index.
-const sexCode = (gender) => genders.indexOf(gender);
+const sexCode = (gender) => (gender === genders[1] ? 1 : 0);
 const fieldNames = ['lastName', 'firstName', 'middleName'];
 const personKeys = [...fieldNames, 'gender'];
 
@@ -125,7 +125,7 @@ function languageOf(settings, fields) {
 // or 'female'; undefined when not given.
 function readGender(gender) {
   if (!given(gender)) return undefined;
-  if (genders.includes(gender)) return gender;
+  if (gender === genders[0] || gender === genders[1]) return gender;
   const spelled = typeof gender === 'string' ? genderSpelledBy(gender) : undefined;
   if (spelled) return spelled;
   throw new RangeError(
@@ -181,9 +181,9 @@ function fieldsObject(lastName, firstName, middleName, gender) {
   return out;
 }
 
-// The fields given, trimmed, in the order of fieldNames. A field that is absent, undefined or
-// null is not given.
-function readPerson(person, longestName) {
+// The fields given, trimmed, in the order of fieldNames; the person's gender is read after them
+// (readGender). A field that is absent, undefined or null is not given.
+function readFields(person, longestName) {
   if (person === null || typeof person !== 'object') {
     throw new TypeError('person must be an object');
   }
@@ -191,17 +191,36 @@ function readPerson(person, longestName) {
   const lastName = readField('lastName', person.lastName, longestName);
   const firstName = readField('firstName', person.firstName, longestName);
   const middleName = readField('middleName', person.middleName, longestName);
-  return {
-    fields: fieldsObject(lastName, firstName, middleName),
-    gender: readGender(person.gender),
-  };
+  return fieldsObject(lastName, firstName, middleName);
+}
+
+// The word of `words` that `order` makes `field`, or undefined.
+function wordAs(field, order, words) {
+  const w = order.indexOf(field);
+  return w < 0 ? undefined : words[w];
+}
+
+// The field of `fields` named `field`, read by its name: the few names at one site would make a
+// keyed load its slowest form.
+function fieldOf(fields, field) {
+  if (field === 'lastName') return fields.lastName;
+  return field === 'firstName' ? fields.firstName : fields.middleName;
+}
+
+// The words of a full name as the fields that `order` tells, of the shape of a person's fields.
+function fieldsOfWords(order, words) {
+  return fieldsObject(
+    wordAs('lastName', order, words),
+    wordAs('firstName', order, words),
+    wordAs('middleName', order, words),
+  );
 }
 
 export function createPeople(engine) {
   const { flexMended, requestCode, vocativeUnchanged } = engine;
   const { longestName } = engine.flexProtocol;
 
-  const { mended, raw, plainFor } = decliners(engine);
+  const { mended, raw, rawPlain, plainFor } = decliners(engine);
 
   // The fields in the case `ca` through the decliners of `settings` (declineField), with the
   // request code of the case, the sex code `sex` and the language, made once for all of them, and
@@ -219,7 +238,7 @@ export function createPeople(engine) {
       return fieldsObject(lastName, firstName, middleName, gender);
     }
     const general = settings.raw ? raw : mended;
-    const plain = settings.raw ? raw : plainFor(settings.apostrophe);
+    const plain = general === raw ? rawPlain : plainFor(settings.apostrophe);
     return fieldsObject(
       lastName && declineField(lastName, 'surnames', request, settings, general, plain),
       firstName && declineField(firstName, 'names', request, settings, general, plain),
@@ -229,21 +248,23 @@ export function createPeople(engine) {
   }
 
   // The gender given, else the one the names tell: they are read only then, and the bundled
-  // entry loads the reading of names (gender.mjs) on that first need.
-  function genderFor(fields, gender, settings) {
-    return gender ?? requiredGender(fields, gender, settings.lang, flexMended);
+  // entry loads the reading of names (gender.mjs) on that first need. `written`, the fields in
+  // the order the caller wrote them, is what a GenderUnknownError names.
+  function genderFor(fields, gender, settings, written) {
+    return gender ?? requiredGender(fields, gender, settings.lang, flexMended, written);
   }
 
   // The sex code of the fields; the nominative alone needs none.
-  function sexFor(ca, fields, gender, settings) {
+  function sexFor(ca, fields, gender, settings, written) {
     if (ca === engineNominative) return sexCode(gender ?? genders[0]);
-    return sexCode(genderFor(fields, gender, settings));
+    return sexCode(genderFor(fields, gender, settings, written));
   }
 
   function decline(person, caseName, options) {
     const ca = engineCase(caseName);
     const read = readOptions(options);
-    const { fields, gender } = readPerson(person, longestName);
+    const fields = readFields(person, longestName);
+    const gender = readGender(person.gender);
     const settings = languageOf(read, fields);
     const sex = sexFor(ca, fields, gender, settings);
     return declineFields(fields, sex, ca, settings, gender);
@@ -251,7 +272,8 @@ export function createPeople(engine) {
 
   function declineAll(person, options) {
     const read = readOptions(options);
-    const { fields, gender } = readPerson(person, longestName);
+    const fields = readFields(person, longestName);
+    const gender = readGender(person.gender);
     const settings = languageOf(read, fields);
     const sex = sexCode(genderFor(fields, gender, settings));
     const out = {};
@@ -263,7 +285,8 @@ export function createPeople(engine) {
 
   function detectGender(person, options) {
     const read = readOptions(options, detectOptions);
-    const { fields, gender } = readPerson(person, longestName);
+    const fields = readFields(person, longestName);
+    const gender = readGender(person.gender);
     const { lang, either } = languageOf(read, fields);
     return gender ?? (either ? genderOrEither : genderOf)(fields, lang, flexMended);
   }
@@ -275,26 +298,18 @@ export function createPeople(engine) {
     const ca = engineCase(caseName);
     const read = readOptions(options, fullNameOptions);
     const gender = readGender(read.gender);
-    const body = trimmed(fullName);
-    const start = body === fullName ? 0 : fullName.length - fullName.trimStart().length;
-    const { pieces, count } = wordsOf(body);
+    const { words, spaces, count } = wordsOf(fullName);
     // Each word is a name, refused when too long before the order and language are told.
-    const words = [];
-    for (let i = 0; i < pieces.length; i += 2) {
-      words.push(boundedName('a word of the full name', pieces[i], longestName));
-    }
+    for (const word of words) boundedName('a word of the full name', word, longestName);
     const settings = languageOf(read, words);
-    const order = orderOfWords(words, count, settings.lang, body);
-    const fields = {};
-    order.forEach((field, w) => {
-      fields[field] = words[w];
-    });
-    const sex = sexFor(ca, fields, gender, settings);
+    const order = orderOfWords(words, count, settings.lang, fullName);
+    const fields = fieldsOfWords(order, words);
+    const sex = sexFor(ca, fields, gender, settings, order);
     const declined = declineFields(fields, sex, ca, settings);
     // The whitespace around and between the words as it was.
-    let text = fullName.slice(0, start) + declined[order[0]];
-    for (let i = 1; i < pieces.length; i += 2) text += pieces[i] + declined[order[(i + 1) / 2]];
-    return text + fullName.slice(start + body.length);
+    let text = spaces[0];
+    for (let w = 0; w < words.length; ++w) text += fieldOf(declined, order[w]) + spaces[w + 1];
+    return text;
   }
 
   return { decline, declineAll, declineFullName, detectGender };

@@ -16,25 +16,72 @@ import { capitalised, joiner } from './text.mjs';
 
 // A word ending in one of `endings`.
 export const endingIn = (endings) => `(${endings.join('|')})$`;
-// A Turkic particle standing as a word of its own or after a joiner.
-const particleIn = (particles) =>
-  `(^|[\\s${joiners.join('').replace('-', '\\-')}])${endingIn(particles)}`;
 
-// [pattern, gender] pairs of a table of endings by gender, read in order: the female endings
-// first (-ина before -ин).
-const gendersOf = (endings) =>
-  Object.keys(endings).map((gender) => [new RegExp(endingIn(endings[gender])), gender]);
+// A table of endings by gender, read in order (the female endings first: -ина before -ин): each
+// gender's endings, the Turkic particles that end its patronymics as a word of their own or after
+// a joiner, and the last unit of each, which tells most texts apart at once.
+const gendersOf = (endings, particles = {}) =>
+  Object.keys(endings).map((gender) => {
+    const after = particles[gender] ?? [];
+    return {
+      gender,
+      endings: endings[gender],
+      particles: after,
+      lastUnits: [...endings[gender], ...after].map((ending) =>
+        ending.charCodeAt(ending.length - 1),
+      ),
+    };
+  });
 export const clearSurnameGenders = gendersOf(surnameGenderEndings);
 const adjectiveSurnameGenders = gendersOf(adjectiveSurnameGenderEndings);
-export const patronymicGenders = Object.keys(patronymicEndings).map((gender) => [
-  new RegExp(`${endingIn(patronymicEndings[gender])}|${particleIn(turkicParticles[gender])}`),
-  gender,
-]);
+export const patronymicGenders = gendersOf(patronymicEndings, turkicParticles);
 
+// The gender of the first entry of `table` whose endings (of small Cyrillic letters) the text's
+// small letters end in, or undefined. The text's last units are read as small letters one by one
+// (smallUnitOf), with no small copy of the whole text.
 export function genderBySuffix(text, table) {
-  const word = text.toLowerCase();
-  for (const [suffix, gender] of table) if (suffix.test(word)) return gender;
+  if (text === '') return undefined;
+  const last = smallUnitOf(text.charCodeAt(text.length - 1));
+  for (const { gender, endings, particles, lastUnits } of table) {
+    if (lastUnits.includes(last) && endsInOneOf(text, endings, particles)) return gender;
+  }
   return undefined;
+}
+
+// The unit as toLowerCase would write it where it is compared with a small Cyrillic letter: the
+// capitals А..Я and Ѐ..Џ as their small letters, any other unit as it is. No other character has
+// a small form with a letter а..џ in it, and each of these letters is one unit whatever stands
+// around it, so the last units of a text read so are those of its small copy.
+function smallUnitOf(unit) {
+  if (unit >= 0x410 && unit <= 0x42f) return unit + 0x20;
+  if (unit >= 0x400 && unit <= 0x40f) return unit + 0x50;
+  return unit;
+}
+
+// Whether the small letters of `text` end in `ending`, compared from the last unit back.
+function endsIn(text, ending) {
+  const start = text.length - ending.length;
+  if (start < 0) return false;
+  for (let i = ending.length - 1; i >= 0; --i) {
+    if (smallUnitOf(text.charCodeAt(start + i)) !== ending.charCodeAt(i)) return false;
+  }
+  return true;
+}
+
+// What stands before a Turkic particle that is a word of its own or follows a joiner.
+const beforeParticle = new RegExp(`[\\s${joiners.join('').replace('-', '\\-')}]`);
+
+// Whether `text` ends in `particle` as a word of its own or after a joiner (Гейдар оглы).
+function endsInParticle(text, particle) {
+  if (!endsIn(text, particle)) return false;
+  const start = text.length - particle.length;
+  return start === 0 || beforeParticle.test(text[start - 1]);
+}
+
+function endsInOneOf(text, endings, particles) {
+  for (const ending of endings) if (endsIn(text, ending)) return true;
+  for (const particle of particles) if (endsInParticle(text, particle)) return true;
+  return false;
 }
 
 // The first part of the first name (Анна of Анна-Мария), or undefined when none is given.
@@ -98,8 +145,10 @@ export function genderOrEither(fields, lang, flexMended) {
   );
 }
 
-export function requiredGender(fields, gender, lang, flexMended) {
+// The gender given, else told by genderOf, else a GenderUnknownError that names the fields as
+// `written` (by default in the key order of `fields`).
+export function requiredGender(fields, gender, lang, flexMended, written) {
   const known = gender ?? genderOf(fields, lang, flexMended);
   if (known !== undefined) return known;
-  throw new GenderUnknownError(Object.keys(fields));
+  throw new GenderUnknownError(written ?? Object.keys(fields));
 }

@@ -17,12 +17,12 @@ const turkicParticle = new RegExp(`^(${Object.values(turkicParticles).flat().joi
 // The most words that a full name has: the words after them are only counted.
 const mostWords = 3;
 
-// Whitespace as the regular expression \s has it.
+// Whitespace as the regular expression \s has it. The units between the space and U+1680 but the
+// no-break space, ASCII's and Cyrillic's letters among them, are told first.
 function isSpace(unit) {
+  if (unit > 0x20 && unit < 0x1680) return unit === 0xa0;
   if (unit <= 0x20) return unit === 0x20 || (unit >= 0x09 && unit <= 0x0d);
-  if (unit < 0xa0) return false;
   return (
-    unit === 0xa0 ||
     unit === 0x1680 ||
     (unit >= 0x2000 && unit <= 0x200a) ||
     unit === 0x2028 ||
@@ -42,43 +42,64 @@ const longestParticle = Math.max(
 );
 const isTurkicParticle = (word) => word.length <= longestParticle && turkicParticle.test(word);
 
-// The words of a text without whitespace around it, and how many there are. The Turkic оглы,
+// The words of a full name as typed, and how many there are, told in one pass. The Turkic оглы,
 // кызы, улы and уулу belong to the word before them: together they are the patronymic (Гейдар
-// оглы). Of the first three words the pieces are kept, words at even positions and the whitespace
-// between them at odd ones; the words after them are only counted, so that a long text costs one
-// pass and no more room than three words.
+// оглы). Of the first three words the text is kept, with the whitespace around and between them
+// as typed (`spaces`, one more than the words: before the first, between each two, after the
+// last); the words after them are only counted, so that a long text costs one pass and no more
+// room than three words.
 export function wordsOf(text) {
-  const pieces = [];
+  const words = [];
+  const spaces = [];
   let count = 0;
-  let space = '';
   let previous;
+  let wordEnd = 0;
   for (let end = 0; end < text.length; ) {
-    const start = end;
-    const spaced = isSpace(text.charCodeAt(end));
-    while (end < text.length && isSpace(text.charCodeAt(end)) === spaced) ++end;
-    if (spaced) {
-      if (count <= mostWords) space = text.slice(start, end);
-      continue;
-    }
+    const start = skipSpace(text, end);
+    if (start === text.length) break;
+    end = skipWord(text, start);
     const piece = text.slice(start, end);
     if (!isTurkicParticle(piece)) {
       ++count;
-      if (count > 1 && count <= mostWords) pieces.push(space);
-      if (count <= mostWords) pieces.push(piece);
-    } else if (previous === undefined) {
-      throw new RangeError(
-        `${piece} follows the father's name (Гейдар оглы): it cannot begin a name`,
-      );
-    } else if (isTurkicParticle(previous)) {
-      throw new RangeError(
-        `${piece} comes once, after the father's name (Гейдар оглы), not after another ${previous}`,
-      );
+      if (count <= mostWords) {
+        spaces.push(text.slice(wordEnd, start));
+        words.push(piece);
+        wordEnd = end;
+      }
+    } else if (previous === undefined || isTurkicParticle(previous)) {
+      throw misplacedParticle(piece, previous);
     } else if (count <= mostWords) {
-      pieces[pieces.length - 1] += space + piece;
+      words[count - 1] += text.slice(wordEnd, end);
+      wordEnd = end;
     }
     previous = piece;
   }
-  return { pieces, count };
+  spaces.push(text.slice(wordEnd));
+  return { words, spaces, count };
+}
+
+// The error of a Turkic particle that begins a name, or follows another.
+function misplacedParticle(particle, previous) {
+  if (previous === undefined) {
+    return new RangeError(
+      `${particle} follows the father's name (Гейдар оглы): it cannot begin a name`,
+    );
+  }
+  return new RangeError(
+    `${particle} comes once, after the father's name (Гейдар оглы), not after another ${previous}`,
+  );
+}
+
+// The index of the first unit at or after `i` that is not whitespace, or the text's length.
+function skipSpace(text, i) {
+  while (i < text.length && isSpace(text.charCodeAt(i))) ++i;
+  return i;
+}
+
+// The index of the first whitespace after `i`, or the text's length.
+function skipWord(text, i) {
+  while (i < text.length && !isSpace(text.charCodeAt(i))) ++i;
+  return i;
 }
 
 // A patronymic has a father's name before its suffix: Ильич, of five letters, is the shortest, so
@@ -195,7 +216,8 @@ function surnameFirst(words, lang) {
 // Имя Отчество Фамилия, or Имя Отчество for two words (Имя Фамилия when a man's patronymic
 // follows a woman's name); three words without one there are Фамилия Имя Отчество, the official
 // order, whether or not the third looks like a patronymic. Two words without one are Фамилия Имя
-// or Имя Фамилия as surnameFirst tells, else a NameOrderUnknownError.
+// or Имя Фамилия as surnameFirst tells, else a NameOrderUnknownError, which shows `fullName`, the
+// text as typed, without the whitespace around it.
 export function orderOfWords(words, count, lang, fullName) {
   if (count === 3) {
     return isPatronymic(words[1])
@@ -209,7 +231,7 @@ export function orderOfWords(words, count, lang, fullName) {
         : ['firstName', 'middleName'];
     }
     const lastFirst = surnameFirst(words, lang);
-    if (lastFirst === undefined) throw new NameOrderUnknownError(fullName);
+    if (lastFirst === undefined) throw new NameOrderUnknownError(fullName.trim());
     return lastFirst ? ['lastName', 'firstName'] : ['firstName', 'lastName'];
   }
   throw new RangeError(`a full name has two or three words, not ${count}`);
