@@ -43,9 +43,16 @@ export function genderBySuffix(text, table) {
   if (text === '') return undefined;
   const last = smallUnitOf(text.charCodeAt(text.length - 1));
   for (const { gender, endings, particles, lastUnits } of table) {
-    if (lastUnits.includes(last) && endsInOneOf(text, endings, particles)) return gender;
+    if (holdsUnit(lastUnits, last) && endsInOneOf(text, endings, particles)) return gender;
   }
   return undefined;
+}
+
+// Whether `units` holds `unit`: a loop of comparisons, which on these few units costs less than a
+// call of includes.
+function holdsUnit(units, unit) {
+  for (let i = 0; i < units.length; ++i) if (units[i] === unit) return true;
+  return false;
 }
 
 // The unit as toLowerCase would write it where it is compared with a small Cyrillic letter: the
