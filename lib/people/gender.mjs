@@ -42,8 +42,9 @@ export const patronymicGenders = gendersOf(patronymicEndings, turkicParticles);
 export function genderBySuffix(text, table) {
   if (text === '') return undefined;
   const last = smallUnitOf(text.charCodeAt(text.length - 1));
-  for (const { gender, endings, particles, lastUnits } of table) {
-    if (holdsUnit(lastUnits, last) && endsInOneOf(text, endings, particles)) return gender;
+  for (let i = 0; i < table.length; ++i) {
+    const entry = table[i];
+    if (holdsUnit(entry.lastUnits, last) && endsInOneOf(text, entry)) return entry.gender;
   }
   return undefined;
 }
@@ -85,9 +86,9 @@ function endsInParticle(text, particle) {
   return start === 0 || beforeParticle.test(text[start - 1]);
 }
 
-function endsInOneOf(text, endings, particles) {
-  for (const ending of endings) if (endsIn(text, ending)) return true;
-  for (const particle of particles) if (endsInParticle(text, particle)) return true;
+function endsInOneOf(text, { endings, particles }) {
+  for (let i = 0; i < endings.length; ++i) if (endsIn(text, endings[i])) return true;
+  for (let i = 0; i < particles.length; ++i) if (endsInParticle(text, particles[i])) return true;
   return false;
 }
 
