@@ -92,10 +92,21 @@ function endsInOneOf(text, { endings, particles }) {
   return false;
 }
 
+const joinerUnits = joiners.map((character) => character.charCodeAt(0));
+
+// Whether the text has none of the joiners' characters, and so is one part: told by a scan, which
+// costs less than a run of the joiner pattern, whose en dash looks at the units around it.
+export function isOnePart(text) {
+  for (let i = 0; i < text.length; ++i)
+    if (holdsUnit(joinerUnits, text.charCodeAt(i))) return false;
+  return true;
+}
+
 // The first part of the first name (Анна of Анна-Мария), or undefined when none is given.
 function firstNameOf(fields) {
   const text = fields.firstName;
   if (!text) return undefined;
+  if (isOnePart(text)) return text;
   const end = text.search(joiner);
   return end < 0 ? text : text.slice(0, end);
 }

@@ -9,7 +9,13 @@ import {
 } from '../vocabulary.mjs';
 import { NameOrderUnknownError } from './errors.mjs';
 import { diminutiveSex, listedOrDiminutiveSex, listedSex, sexByEnding } from './first-names.mjs';
-import { clearSurnameGenders, endingIn, genderBySuffix, patronymicGenders } from './gender.mjs';
+import {
+  clearSurnameGenders,
+  endingIn,
+  genderBySuffix,
+  isOnePart,
+  patronymicGenders,
+} from './gender.mjs';
 import { joiner } from './text.mjs';
 
 const turkicParticle = new RegExp(`^(${Object.values(turkicParticles).flat().join('|')})$`, 'i');
@@ -147,6 +153,7 @@ function surnameWeight(part, lang) {
 
 // The parts of a word joined by hyphens or dashes (Салтыков-Щедрин).
 function partsOf(word) {
+  if (isOnePart(word)) return [word];
   return word.split(joiner).filter((_, i) => i % 2 === 0);
 }
 
