@@ -155,6 +155,43 @@ int32_t vocative_languages() {
 
 }  // namespace
 
+bool plain_name(text_units name) {
+  const auto letter = [](char16_t unit) -> int {
+    if (unit >= u'\u0410' && unit <= u'\u042f') return 2;
+    if (unit >= u'\u0430' && unit <= u'\u044f') return 1;
+    switch (unit) {
+      case u'\u0401':
+      case u'\u0404':
+      case u'\u0406':
+      case u'\u0407':
+        return 2;
+      case u'\u0451':
+      case u'\u0454':
+      case u'\u0456':
+      case u'\u0457':
+        return 1;
+      default:
+        return 0;
+    }
+  };
+  const int32_t end = name.count;
+  int32_t i = 0;
+  for (;;) {
+    if (end - i < 2 || letter(name.units[i]) != 2 || letter(name.units[i + 1]) != 1) return false;
+    i += 2;
+    while (i < end && letter(name.units[i]) != 0) ++i;
+    if (i == end) return true;
+    if (name.units[i] != u'-') return false;
+    ++i;
+  }
+}
+
+bool asks_plain_only(int32_t code) {
+  return code >= 0 && (code & code_plain_only) != 0 &&
+         static_cast<uint32_t>(code >> code_language_shift) < lang_count &&
+         (code & code_case_mask) <= case_count;
+}
+
 bool declension_of_code(int32_t code, declension* out) {
   if (code < 0) return false;
   const int32_t ca = code & code_case_mask;
@@ -189,6 +226,8 @@ protocol_constants_list protocol_constants() {
       {"femaleCode", code_female},
       {"mendedCode", code_mended},
       {"patronymicCode", code_patronymic},
+      {"plainOnlyCode", code_plain_only},
+      {"notPlainCode", not_plain_code},
       {"languageShift", code_language_shift},
       {"changeEndingBits", change_ending_bits},
       {"unchangedCode", unchanged_code},

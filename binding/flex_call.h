@@ -139,8 +139,9 @@ text_units change_ending(int32_t lang, bool patronymics, int32_t ending);
 //   flexVocative declines), bit 3 the surnames (else the first names), bit 4 the female rules
 //   (sex code 1), bit 5 the rule data with its mends (the overlay of mended_walk_tables, which
 //   the people API declines with; the vocative has none), bit 6 the patronymics' tables
-//   (flexPatronymic's request, with neither bit 3 nor bit 5), and from bit 7 on the language
-//   index, which takes as many bits as rules/languages.txt has languages.
+//   (flexPatronymic's request, with neither bit 3 nor bit 5), bit 7 a plain name only (the
+//   people API's: any other name gives not_plain_code instead of its answer), and from bit 8 on
+//   the language index, which takes as many bits as rules/languages.txt has languages.
 // Fills *out with the declension that find_declension (find_patronymic_declension) finds for that
 // request, over the mended tables with code_mended; false for a number that is no such request.
 constexpr int32_t code_case_mask = 7;
@@ -148,8 +149,22 @@ constexpr int32_t code_surnames = 8;
 constexpr int32_t code_female = 16;
 constexpr int32_t code_mended = 32;
 constexpr int32_t code_patronymic = 64;
-constexpr int32_t code_language_shift = 7;
+constexpr int32_t code_plain_only = 128;
+constexpr int32_t code_language_shift = 8;
 bool declension_of_code(int32_t code, declension* out);
+
+// True for a name whose every part is Cyrillic letters that Windows-1251 has, a capital and then
+// at least one small letter first (Иванов, Салтыков-Щедрин), joined by the hyphen-minus: the
+// people API's plain names, which it declines as typed in one call. The engine's answer to any
+// other name of a request with code_plain_only is the number not_plain_code, and the people API
+// takes its general way instead.
+bool plain_name(text_units name);
+constexpr int32_t not_plain_code = -3;
+
+// Whether `code` is a request of a language and case column of the engine's with
+// code_plain_only: its name is told plain or not before any declension is looked for, so that a
+// request without one (the vocative of a language without vocative tables) tells it too.
+bool asks_plain_only(int32_t code);
 
 // The numbers of the coded call that a host's JavaScript reads instead of writing them again, by
 // the names it reads them by (flexProtocol of both modules).
@@ -157,7 +172,7 @@ struct protocol_constant {
   const char* name;
   int32_t value;
 };
-constexpr std::size_t protocol_constants_count = 15;
+constexpr std::size_t protocol_constants_count = 17;
 using protocol_constants_list = std::array<protocol_constant, protocol_constants_count>;
 protocol_constants_list protocol_constants();
 

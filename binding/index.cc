@@ -190,13 +190,19 @@ napi_value flex_vocative(napi_env env, napi_callback_info info) {
 // copies at once.
 constexpr int32_t shortest_rope = 13;
 
+napi_value number_of(napi_env env, int32_t value) {
+  napi_value number = nullptr;
+  napi_create_int32(env, value, &number);
+  return number;
+}
+
 // flexCoded(name, code): flex with the case name, kind, sex and language already told apart by
 // the caller, in one number (declension_of_code, flex_call.h), which lib/engine/keyword-codes.mjs
 // calls for the usual requests and flex for any other. The name is read as flex reads it. A name of
 // one part that a rule changes into an answer shorter than a rope comes back as the number of its
 // change (change_code), from which the caller makes the answer out of the name's own string with
 // the endings of flexEndings: cheaper than a new string from here. Any other name gives flex's
-// string, flat.
+// string, flat; with code_plain_only, a name that is not plain gives not_plain_code.
 napi_value flex_coded(napi_env env, napi_callback_info info) {
   std::size_t argc = 2;
   napi_value argv[2];
@@ -207,6 +213,7 @@ napi_value flex_coded(napi_env env, napi_callback_info info) {
   // lib/engine/keyword-codes.mjs passes a number; anything that reads as none is no request.
   if (napi_get_value_int32(env, argv[1], &code) != napi_ok) code = -1;
   declension d{};
+  if (asks_plain_only(code) && !plain_name(name.read())) return number_of(env, not_plain_code);
   if (!declension_of_code(code, &d)) return name_as_passed(env, &name);
   const int32_t change = change_code(d, name.read());
   if (change == unchanged_code) return name.string;
@@ -214,11 +221,7 @@ napi_value flex_coded(napi_env env, napi_callback_info info) {
   if (change == no_change_code) {
     return string_of(env, decline_name(d, name.read(), &answer), answer, &name);
   }
-  if (change_units_count(d, change) < shortest_rope) {
-    napi_value number = nullptr;
-    napi_create_int32(env, change, &number);
-    return number;
-  }
+  if (change_units_count(d, change) < shortest_rope) return number_of(env, change);
   put_coded_change(d, name.read(), change, &answer);
   return string_of(env, flex_outcome::declined, answer, &name);
 }

@@ -1,11 +1,13 @@
 'use strict';
 // Writes prebuilds/commonjs/, the package's Node.js entry (lib/index.js) with the ES modules that
 // it loads as CommonJS files, which `require('nolva_flex')` and `import` take:
-//   index.cjs  the entry, the engine loader and the people API: all that a first answer needs;
+//   index.cjs  the entry, the engine loaders and the people API: all that a first answer needs;
 //   names.cjs  the reading of names (lib/people/gender.mjs and order.mjs, with the first-name
-//              lists), which index.cjs loads on the first call that tells a gender or an order;
-//   wasm.cjs   the WebAssembly runner (lib/engine/wasm.mjs), which it loads for that backend.
-// Start-up compiles and runs only index.cjs, half of the code. scripts/build.js writes the files
+//              lists), which index.cjs loads on the first call that tells a gender or an order.
+// Start-up compiles and runs only index.cjs, a third of the code. The WebAssembly runner stays in
+// index.cjs, where it costs its backend less than a file of its own would: a require() of
+// another file costs more than compiling those few functions, which run only when called.
+// scripts/build.js writes the files
 // with every build of the native module, the WebAssembly module and the prebuilds; by hand:
 //   node scripts/commonjs.js
 // Node.js 20 can require() an ES module, but a worker terminated while it does so aborts the whole
@@ -69,8 +71,7 @@ function standIn(module, names) {
   ].join('\n');
 }
 
-// index.cjs takes the deferred modules' stand-ins (`functions`: their functions by module) and
-// the WebAssembly runner from beside it.
+// index.cjs takes the deferred modules' stand-ins (`functions`: their functions by module).
 function entryPlugin(functions) {
   return {
     name: 'deferred',
@@ -84,11 +85,6 @@ function entryPlugin(functions) {
         path: file,
         external: true,
       }));
-      build.onResolve({ filter: /^\.\/wasm\.mjs$/ }, ({ importer }) =>
-        fromRoot(importer) === 'lib/engine/load.js'
-          ? { path: './wasm.cjs', external: true }
-          : undefined,
-      );
     },
   };
 }
@@ -132,12 +128,7 @@ async function writeFiles() {
     outfile: path.join(folder, 'names.cjs'),
     plugins: [namesPlugin],
   });
-  await esbuild.build({
-    ...common,
-    entryPoints: ['lib/engine/wasm.mjs'],
-    outfile: path.join(folder, 'wasm.cjs'),
-  });
-  for (const file of ['index.cjs', 'names.cjs', 'wasm.cjs']) {
+  for (const file of ['index.cjs', 'names.cjs']) {
     console.log(`> wrote ${fromRoot(path.join(folder, file))}`);
   }
 }

@@ -103,11 +103,13 @@ int32_t nolva_flex_flex_coded(int32_t name_count, int32_t code) {
 }
 
 // flexCoded's change of a name of one part (change_code, binding/flex_call.h): a change number,
-// unchanged_code for the name itself, or no_change_code when nolva_flex_flex_coded declines it.
+// unchanged_code for the name itself, no_change_code when nolva_flex_flex_coded declines it, or
+// with code_plain_only not_plain_code for a name that is not plain (plain_name).
 NOLVA_FLEX_WASM_EXPORT("nolva_flex_change_coded")
 int32_t nolva_flex_change_coded(int32_t name_count, int32_t code) {
   using namespace nolva_flex;
   declension d{};
+  if (asks_plain_only(code) && !plain_name(name.read(name_count))) return not_plain_code;
   if (!declension_of_code(code, &d)) return no_change_code;
   return change_code(d, name.read(name_count));
 }

@@ -1,8 +1,8 @@
 'use strict';
 // Benchmark of the people API against the engine calls that it makes at the least: decline of a
 // person of three fields (surname, first name, patronymic) against three coded engine calls (the
-// mended tables' flexMended twice, flexPatronymic once), in Russian and in Ukrainian, over the
-// native module and over the WebAssembly build; declineAll against fifteen such calls; and
+// mended tables' flexMended twice, flexPatronymic once), in Russian and in Ukrainian, each over
+// the native module and over the WebAssembly build; declineAll against fifteen such calls; and
 // declineFullName against decline of the same fields. Fresh processes, taken in turn:
 //   node bench/node/people.js [--build-dir DIR]
 // DIR (default: build) holds nolva_flex.node; the WebAssembly contenders need
@@ -69,6 +69,8 @@ const contenders = {
   'declineFullName, ru': { lang: 0, pass: fullNamePass },
   'three coded calls, ru (wasm)': { lang: 0, pass: floorPass, wasm: true },
   'decline, ru (wasm)': { lang: 0, pass: declinePass, wasm: true },
+  'three coded calls, uk (wasm)': { lang: 1, pass: floorPass, wasm: true },
+  'decline, uk (wasm)': { lang: 1, pass: declinePass, wasm: true },
 };
 
 function floorPass({ engine }, persons, lang) {
@@ -161,6 +163,7 @@ function main(buildDir) {
     ['decline, ru', 'three coded calls, ru'],
     ['decline, uk', 'three coded calls, uk'],
     ['decline, ru (wasm)', 'three coded calls, ru (wasm)'],
+    ['decline, uk (wasm)', 'three coded calls, uk (wasm)'],
     ['declineAll, ru', 'fifteen coded calls, ru'],
     ['declineFullName, ru', 'decline, ru'],
   ];

@@ -15,10 +15,12 @@ const processes = 15;
 const person = { lastName: 'Иванов', firstName: 'Иван', middleName: 'Иванович', gender: 'male' };
 const peers = { first: 'Иван', last: 'Иванов', middle: 'Иванович', gender: 'male' };
 
-// Each contender's first answer, given what it requires.
+// Each contender's first answer, given what it requires. nolva_flex is required by its name, as
+// users do (the package refers to itself through its exports map), which resolves it through that
+// map: a require() of the folder would read only its main field, a millisecond sooner.
 const contenders = {
-  'nolva_flex (native)': () => require('../..').decline(person, 'dative').lastName,
-  'nolva_flex (wasm)': () => require('../..').decline(person, 'dative').lastName,
+  'nolva_flex (native)': () => require('nolva_flex').decline(person, 'dative').lastName,
+  'nolva_flex (wasm)': () => require('nolva_flex').decline(person, 'dative').lastName,
   petrovich: () => require('petrovich')(peers, 'dative').last,
   lvovich: () => require('lvovich').incline(peers, 'dative').last,
 };

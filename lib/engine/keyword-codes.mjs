@@ -67,6 +67,7 @@ export function withKeywordCodes(binding) {
   const { caseColumn, kindCode, languageCode, sexCode } = requestCoder(flexProtocol);
   const { caseCount, caseMask, surnamesCode, femaleCode, mendedCode, patronymicCode } =
     flexProtocol;
+  const { plainOnlyCode } = flexProtocol;
   const { languageShift, vocativeLanguages } = flexProtocol;
   const changed = changeReader(flexProtocol);
   const endingsOf = (patronymics) =>
@@ -77,10 +78,11 @@ export function withKeywordCodes(binding) {
   const patronymicEndings = endingsOf(true);
 
   // The answer of flexCoded to `name` and `code`: a change made with `endings`, a string
-  // through `write`.
+  // through `write`; undefined for a name that is not plain, asked with plainOnlyCode.
   function answered(name, code, endings, write) {
     const answer = flexCoded(name, code);
-    return typeof answer === 'number' ? changed(answer, name, endings) : write(answer);
+    if (typeof answer !== 'number') return write(answer);
+    return answer < 0 ? undefined : changed(answer, name, endings);
   }
 
   // The code of a usual request, or -1.
@@ -149,24 +151,28 @@ export function withKeywordCodes(binding) {
   // 'names', 'surnames' or 'patronymics' and a request of requestCode: flexMended (with `mended`
   // false, flex), flexPatronymic and flexVocative as one call of flexCoded, whose answers come
   // written through `write`. A change takes endings written so already, at no cost of its own, and
-  // an answer that comes as a string is written as a whole.
-  function declinerByCode(mended, write = kept) {
+  // an answer that comes as a string is written as a whole. With `plainOnly`, a name that is not
+  // plain (the module's plain_name: Cyrillic letters, each part capitalised, joined by hyphens)
+  // gives undefined.
+  function declinerByCode({ mended, write = kept, plainOnly = false }) {
     const written = (endings) =>
       write === kept ? endings : perLanguage((lang) => endings(lang).map(write));
     const words = written(wordEndings);
     const patronymics = written(patronymicEndings);
     const tables = mended ? mendedCode : 0;
+    const only = plainOnly ? plainOnlyCode : 0;
     return (name, kind, request) => {
       const surnames = kind === 'surnames' ? surnamesCode : 0;
       if ((request & caseMask) === caseCount) {
-        const code = request | (kind === 'patronymics' ? patronymicCode : surnames);
-        return write(flexCoded(name, code));
+        const code = request | only | (kind === 'patronymics' ? patronymicCode : surnames);
+        const answer = flexCoded(name, code);
+        return typeof answer === 'number' ? undefined : write(answer);
       }
       const lang = request >>> languageShift;
       if (kind === 'patronymics') {
-        return answered(name, request | patronymicCode, patronymics(lang), write);
+        return answered(name, request | only | patronymicCode, patronymics(lang), write);
       }
-      return answered(name, request | tables | surnames, words(lang), write);
+      return answered(name, request | only | tables | surnames, words(lang), write);
     };
   }
   return {

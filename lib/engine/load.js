@@ -8,7 +8,6 @@
 // linux-arm64 and win32-x64. The native module is a Node-API module with no state of its own, so
 // every runtime that provides Node-API 8 loads the same file, in any thread and any context.
 
-const { Buffer } = require('node:buffer');
 const fs = require('node:fs');
 const path = require('node:path');
 
@@ -21,8 +20,10 @@ const backends = ['native', 'wasm'];
 // (/lib64/ld-linux-x86-64.so.2 for glibc, /lib/ld-musl-x86_64.so.1 for musl), or undefined. It
 // tells which C library the running runtime uses from one read of its first page; detect-libc,
 // which does the same, loads child_process for its fallbacks and so triples this file's load time.
+// The page is read through a DataView rather than a Buffer, whose methods cost the first call of
+// a process a tenth of a millisecond more.
 function elfInterpreter(file) {
-  const page = Buffer.alloc(4096);
+  const page = new Uint8Array(4096);
   let length;
   try {
     const fd = fs.openSync(file, 'r');
@@ -34,19 +35,21 @@ function elfInterpreter(file) {
   } catch {
     return undefined;
   }
-  const elf64 = length >= 64 && page.readUInt32BE(0) === 0x7f454c46 && page[4] === 2;
+  const view = new DataView(page.buffer);
+  const elf64 = length >= 64 && view.getUint32(0) === 0x7f454c46 && page[4] === 2;
   if (!elf64) return undefined;
   const little = page[5] === 1;
-  const u16 = (at) => (little ? page.readUInt16LE(at) : page.readUInt16BE(at));
-  const u32 = (at) => (little ? page.readUInt32LE(at) : page.readUInt32BE(at));
-  const u64 = (at) => Number(little ? page.readBigUInt64LE(at) : page.readBigUInt64BE(at));
+  const u16 = (at) => view.getUint16(at, little);
+  const u32 = (at) => view.getUint32(at, little);
+  const u64 = (at) => Number(view.getBigUint64(at, little));
   const [headers, headerSize, count] = [u64(0x20), u16(0x36), u16(0x38)];
   for (let at = headers; at < headers + count * headerSize; at += headerSize) {
     if (at + 56 > length) return undefined;
     if (u32(at) !== 3) continue; // not PT_INTERP
     const [offset, size] = [u64(at + 8), u64(at + 32)];
     // The name ends with its NUL.
-    return offset + size <= length ? page.toString('latin1', offset, offset + size - 1) : undefined;
+    if (offset + size > length) return undefined;
+    return String.fromCharCode(...page.subarray(offset, offset + size - 1));
   }
   return undefined;
 }

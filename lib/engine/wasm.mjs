@@ -96,7 +96,7 @@ export function createWasmEngine(module) {
     flexProtocol[name] = exports.nolva_flex_protocol_value(index);
   }
   Object.freeze(flexProtocol);
-  const { nameUnitsRead, keywordUnitsRead, unchangedCode } = flexProtocol;
+  const { nameUnitsRead, keywordUnitsRead, unchangedCode, notPlainCode } = flexProtocol;
 
   const nameAddress = exports.nolva_flex_name_units() >>> 1;
   const caseAddress = exports.nolva_flex_case_units() >>> 1;
@@ -172,7 +172,7 @@ export function createWasmEngine(module) {
     const request = typeof code === 'number' ? code : -1;
     const count = writeUnits(currentUnits(), nameAddress, nameText, nameUnitsRead);
     const change = exports.nolva_flex_change_coded(count, request);
-    if (change >= 0) return change;
+    if (change >= 0 || change === notPlainCode) return change;
     if (change === unchangedCode) return nameText;
     return answerOr(nameText, exports.nolva_flex_flex_coded(count, request));
   }

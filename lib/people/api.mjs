@@ -39,7 +39,7 @@ const genderSpellings = genderWordPairs
   .map((pair) => pair.join('/'))
   .join(', ');
 // The engine's sex code of 'male' or 'female': its index.
-const sexCode = (gender) => genders.indexOf(gender);
+const sexCode = (gender) => (gender === genders[1] ? 1 : 0);
 const fieldNames = ['lastName', 'firstName', 'middleName'];
 const personKeys = [...fieldNames, 'gender'];
 
@@ -66,10 +66,19 @@ function holds(keys, key) {
 // option would otherwise be left out without a word.
 function refuseUnknownKeys(object, keys, what) {
   for (const key in object) {
-    if (!holds(keys, key) && Object.hasOwn(object, key)) {
-      throw new TypeError(`unknown key ${shownValue(key)} in the ${what}: use ${keys.join(', ')}`);
-    }
+    if (!holds(keys, key) && Object.hasOwn(object, key)) throw unknownKey(key, keys, what);
   }
+}
+
+function unknownKey(key, keys, what) {
+  return new TypeError(`unknown key ${shownValue(key)} in the ${what}: use ${keys.join(', ')}`);
+}
+
+// Whether `key` is one of personKeys, by four comparisons: the check of every person's keys
+// costs less so than through holds, whose loop serves the options too.
+const [lastNameKey, firstNameKey, middleNameKey, genderKey] = personKeys;
+function isPersonKey(key) {
+  return key === lastNameKey || key === firstNameKey || key === middleNameKey || key === genderKey;
 }
 
 // null, as database rows have it, is "not given" like undefined.
@@ -90,9 +99,10 @@ const fullNameOptions = [...commonOptions, 'gender'];
 const detectOptions = [...commonOptions, 'either'];
 
 // The options as the calls use them: the language index, or with lang 'auto' the index of
-// fallbackLang and `auto` set, to be told from each person's letters (languageOf).
+// fallbackLang and `auto` set, to be told from each person's letters (languageOf). Options that
+// set nothing but a language, as most calls pass, give settings made once (settingsOfLanguage).
 function readOptions(options, keys = commonOptions) {
-  if (!given(options)) return readOptions({}, keys);
+  if (!given(options)) return settingsOfLanguage[0];
   if (typeof options !== 'object') throw new TypeError('options must be an object');
   refuseUnknownKeys(options, keys, 'options');
   const fallback = given(options.fallbackLang) ? options.fallbackLang : languages[0];
@@ -103,16 +113,34 @@ function readOptions(options, keys = commonOptions) {
   const apostrophe = given(options.apostrophe) ? options.apostrophe : defaultApostrophe;
   if (typeof apostrophe !== 'string') throw new TypeError('options.apostrophe must be a string');
   const index = languages.indexOf(lang);
+  const raw = Boolean(options.raw);
+  const gender = options.gender;
+  const either = Boolean(options.either);
+  const plain = !raw && !either && gender === undefined && apostrophe === defaultApostrophe;
+  if (plain && index >= 0 && fallbackIndex === 0) return settingsOfLanguage[index];
   return {
     lang: auto ? fallbackIndex : index >= 0 ? index : accepted('lang', lang, languageOptions),
     auto,
     fallback,
     apostrophe,
-    raw: Boolean(options.raw),
-    gender: options.gender,
-    either: Boolean(options.either),
+    raw,
+    gender,
+    either,
   };
 }
+
+// The settings of each language with every other option left out, as readOptions makes them.
+const settingsOfLanguage = languages.map((_, index) =>
+  Object.freeze({
+    lang: index,
+    auto: false,
+    fallback: languages[0],
+    apostrophe: defaultApostrophe,
+    raw: false,
+    gender: undefined,
+    either: false,
+  }),
+);
 
 // The settings for the names of one person: with lang 'auto', in the language of their letters.
 function languageOf(settings, fields) {
@@ -125,7 +153,7 @@ function languageOf(settings, fields) {
 // or 'female'; undefined when not given.
 function readGender(gender) {
   if (!given(gender)) return undefined;
-  if (genders.includes(gender)) return gender;
+  if (gender === genders[0] || gender === genders[1]) return gender;
   const spelled = typeof gender === 'string' ? genderSpelledBy(gender) : undefined;
   if (spelled) return spelled;
   throw new RangeError(
@@ -137,9 +165,19 @@ function readGender(gender) {
 // engine does not decline: such a field is refused before any work that grows with it.
 function boundedName(field, name, longestName) {
   if (name.length <= longestName) return name;
-  throw new RangeError(
+  throw tooLong(field, name, longestName);
+}
+
+// The errors of reading a field, made apart from the reading: the few bytes of the calls that
+// read every field leave more of them to be inlined.
+function tooLong(field, name, longestName) {
+  return new RangeError(
     `${field} is ${name.length} characters long: a name has at most ${longestName}`,
   );
+}
+
+function notAString(field, value) {
+  return new TypeError(`${field} must be a string, not ${typeof value}`);
 }
 
 // A unit that trim never removes, which tells most fields' ends without trimming them.
@@ -158,9 +196,7 @@ function trimmed(value) {
 // A field's value trimmed, or undefined when it is not given.
 function readField(field, value, longestName) {
   if (!given(value)) return undefined;
-  if (typeof value !== 'string') {
-    throw new TypeError(`${field} must be a string, not ${typeof value}`);
-  }
+  if (typeof value !== 'string') throw notAString(field, value);
   return boundedName(field, trimmed(value), longestName);
 }
 
@@ -181,20 +217,20 @@ function fieldsObject(lastName, firstName, middleName, gender) {
   return out;
 }
 
-// The fields given, trimmed, in the order of fieldNames. A field that is absent, undefined or
-// null is not given.
-function readPerson(person, longestName) {
+// The fields given, trimmed, in the order of fieldNames; the person's gender is read after them
+// (readGender). A field that is absent, undefined or null is not given.
+function readFields(person, longestName) {
   if (person === null || typeof person !== 'object') {
     throw new TypeError('person must be an object');
   }
-  refuseUnknownKeys(person, personKeys, 'person');
+  for (const key in person) {
+    if (!isPersonKey(key) && Object.hasOwn(person, key))
+      throw unknownKey(key, personKeys, 'person');
+  }
   const lastName = readField('lastName', person.lastName, longestName);
   const firstName = readField('firstName', person.firstName, longestName);
   const middleName = readField('middleName', person.middleName, longestName);
-  return {
-    fields: fieldsObject(lastName, firstName, middleName),
-    gender: readGender(person.gender),
-  };
+  return fieldsObject(lastName, firstName, middleName);
 }
 
 // The field of `fields` named `field`, read by its name: the few names at one site would make a
@@ -221,7 +257,7 @@ export function createPeople(engine) {
   const { flexMended, requestCode, vocativeUnchanged } = engine;
   const { longestName } = engine.flexProtocol;
 
-  const { mended, raw, plainFor } = decliners(engine);
+  const { mended, raw, rawPlain, plainFor } = decliners(engine);
 
   // The fields in the case `ca` through the decliners of `settings` (declineField), with the
   // request code of the case, the sex code `sex` and the language, made once for all of them, and
@@ -239,7 +275,7 @@ export function createPeople(engine) {
       return fieldsObject(lastName, firstName, middleName, gender);
     }
     const general = settings.raw ? raw : mended;
-    const plain = settings.raw ? raw : plainFor(settings.apostrophe);
+    const plain = general === raw ? rawPlain : plainFor(settings.apostrophe);
     return fieldsObject(
       lastName && declineField(lastName, 'surnames', request, settings, general, plain),
       firstName && declineField(firstName, 'names', request, settings, general, plain),
@@ -264,7 +300,8 @@ export function createPeople(engine) {
   function decline(person, caseName, options) {
     const ca = engineCase(caseName);
     const read = readOptions(options);
-    const { fields, gender } = readPerson(person, longestName);
+    const fields = readFields(person, longestName);
+    const gender = readGender(person.gender);
     const settings = languageOf(read, fields);
     const sex = sexFor(ca, fields, gender, settings);
     return declineFields(fields, sex, ca, settings, gender);
@@ -272,7 +309,8 @@ export function createPeople(engine) {
 
   function declineAll(person, options) {
     const read = readOptions(options);
-    const { fields, gender } = readPerson(person, longestName);
+    const fields = readFields(person, longestName);
+    const gender = readGender(person.gender);
     const settings = languageOf(read, fields);
     const sex = sexCode(genderFor(fields, gender, settings));
     const out = {};
@@ -284,7 +322,8 @@ export function createPeople(engine) {
 
   function detectGender(person, options) {
     const read = readOptions(options, detectOptions);
-    const { fields, gender } = readPerson(person, longestName);
+    const fields = readFields(person, longestName);
+    const gender = readGender(person.gender);
     const { lang, either } = languageOf(read, fields);
     return gender ?? (either ? genderOrEither : genderOf)(fields, lang, flexMended);
   }

@@ -6,21 +6,31 @@
 import { plainEnding } from './text.mjs';
 
 // mended: the rule data with its mends, which the people API declines with; raw: flex's own,
-// for raw endings. plainFor(apostrophe): mended, its answers written as plain text with
-// `apostrophe` as a whole, for names that hold no stored form of their own (declineField's
-// plain names): an answer made from a change takes endings written so already, at no cost of its
-// own. The plain decliners of a few apostrophes are kept.
+// for raw endings. plainFor(apostrophe): mended for plain names only (undefined for any other),
+// which hold no stored form of their own (declineField), its answers written as plain text with
+// `apostrophe` as a whole: an answer made from a change takes endings written so already, at no
+// cost of its own. The plain decliners of a few apostrophes are kept. rawPlain: raw for plain
+// names only.
 export function decliners(engine) {
-  const mended = engine.declinerByCode(true);
-  const raw = engine.declinerByCode(false);
+  const mended = engine.declinerByCode({ mended: true });
+  const raw = engine.declinerByCode({ mended: false });
+  const rawPlain = engine.declinerByCode({ mended: false, plainOnly: true });
+  // The last apostrophe's decliner, which most calls ask for again, is kept apart from the Map.
   const plainDecliners = new Map();
+  let lastApostrophe;
+  let lastDecliner;
   function plainFor(apostrophe) {
+    if (apostrophe === lastApostrophe) return lastDecliner;
     let decliner = plainDecliners.get(apostrophe);
-    if (decliner !== undefined) return decliner;
-    decliner = engine.declinerByCode(true, (text) => plainEnding(text, apostrophe));
-    if (plainDecliners.size >= 8) plainDecliners.clear();
-    plainDecliners.set(apostrophe, decliner);
+    if (decliner === undefined) {
+      const write = (text) => plainEnding(text, apostrophe);
+      decliner = engine.declinerByCode({ mended: true, write, plainOnly: true });
+      if (plainDecliners.size >= 8) plainDecliners.clear();
+      plainDecliners.set(apostrophe, decliner);
+    }
+    lastApostrophe = apostrophe;
+    lastDecliner = decliner;
     return decliner;
   }
-  return { mended, raw, plainFor };
+  return { mended, raw, rawPlain, plainFor };
 }

@@ -107,27 +107,27 @@ export const firstNameLists = {
       `2deon2ydar2ktor2la4siy3iy2na3nadiy3rih2orgiy2ra4kliy4sim3man4ogen1ivi2orgi2rw2A1leb1ogi` +
       `2razd3dey3islav2stomir6Ysl2Ca2wa1radimir3yr3nt2igoriy3wa4ka1uram3gen3iy2seyn6gulu david4t` +
       `3lat2mian4r2n3iel4il4la4xlq4Ar3qka3A2riy4uw2stan2ud1ementiy3id3qAn2ni4s5ka3Cik1jabrail3mal` +
-      `4bulat4wed5id3far2eyms3k3mal3ngiz2on3har1idar2ego2lmurod3wod3qwat2ma3ka3on2onisiy1mitriy` +
-      `1obrogost5mir5slav4YnA2dik2kka2nat3dok2rji3imedont3ofey2sYm1ragow1qulustan1xvid2nixl` +
-      ` evgeniy3raf2dokim2lampiy3ogiy2meniy2sey3tafiy4igney4ratiy2tihiy2fimiy1gor4uwka1lizar3sey` +
-      `2pidiy6for1melqAn4A1pifan1rast4Yl2bolat2emey2jan3igit2kebulan3in2lan2mil3olay2ofey2Oma4ka` +
-      `1fim4ka2rem javohir2mwid2n3dar4os3ibek2rgal2slan3ur2hongir1enek3iw1oldowbek2ra3j3ik3ka` +
+      `4bulat4wed5id3far2eyms3k3mal3ngiz2on3har1idar2ego2lmurod3wod3qwat2ma3ka3on2nar2onisiy` +
+      `1mitriy1obrogost5mir5slav4YnA2dik2kka2nat3dok2rji3imedont3ofey2sYm1ragow1qulustan1xvid` +
+      `2nixl evgeniy3raf2dokim2lampiy3ogiy2meniy2sey3tafiy4igney4ratiy2tihiy2fimiy1gor4uwka1lizar` +
+      `3sey2pidiy6for1melqAn4A1pifan1rast4Yl2bolat2emey2jan3igit2kebulan3in2lan2mil3olay2ofey2Oma` +
+      `4ka1fim4ka2rem javohir2mwid2n3dar4os3ibek2rgal2slan3ur2hongir1enek3iw1oldowbek2ra3j3ik3ka` +
       ` zavid2gir2ynutdin2kir2lman2rif2ur4bek2har5iy5ka1viad1elimhan1innat3oviy2A1orik2sima` +
-      `1ulqfat2rab2far iakinf1bragim7halil4him3ohim1van1gnat5iy2orq4Ok5wa1dris1eronim1zmail2ot2A` +
-      `3slav1kram1lariy5on2iodor3A2larion2hom2qgam5r4iz3dar4us3mir3nar4ur3sur3fat3ham3wat3A4s2Uha` +
-      `3wa1nal4uk2nokentiy2saf1oakim3nn2v2na2sif1pat4iy2polit1rakliy2gaw2ek1sa3ak3y2idor2kandar` +
-      `6er2lam3ombek2mail2rafil1tan1chak1Uliy yens kazbek3imir2y3rat2llistrat2milq2nat2piton` +
-      `2rapet3im3l4os3p2sqAn2haber1evin2mal2wa1ir3ilka5l3Uha4wa1lavdiy3us2ementiy2im4ent7iy1olqka` +
-      `3UnA3A4n2mil2ndrat7iy3on3stantin2rney4il6iy2stA5n1ristofer2onid1uanYw2banYCbek2zqma3A2mar` +
-      `2priAn2rban1xskil1Amran lavr4entiy2dislav2zarq2rs2wa1ev3an3on2yb2ma2on4ard4id4tiy3polqd2Ci` +
-      `1iam1ongin1uidji3s2ka3ian3qAn2pp1Ubim3omir4slav2dvig2cian1Ova2nqka3A2ha2wa mavlet3rikiy` +
-      `2gomed7rasul7wapi6t2diAr2ykl2kar5iy3edon3s4im6ilian6ka4ud2lahiy3ik2mant3ed3ikon3uka2nsur` +
-      `3uil2rat3dariy3io3k3len3selq3temqAn4in6ian5ros4Yn2tvey6ka3teo3Uwa2hmud1ger1eyram2letiy` +
-      `2ndelq2rab3kuriy2fodiy2hrubon3ti2Cislav1igelq3ran2dhat2lan3iy3oslav2na2ras3za4o3on4slav` +
-      `2trofan3qka3A4y2ha4il3ey2wa4nA3enqka3ka1krtiC1ovsar2dest2isey2ywe2key1stislav1ubarak2nko` +
-      `2rad5in4t3odbek3taza7li2sa3lim3tafa2hammad8ali6ed3tar1xtqU nazar5iy2ilq2rek3iman2tan2um` +
-      `2fis1ektariy2on2stor1izami2kandr5or3ita5ka5ok4for3odim4la6y6s5A4n2l2ma2font2Az1odar3ir2y` +
-      `2rayr1urbek3jan3iddin4slam3lan4Ybek3magomed3sultan1Urgun ovdey2idiy2sep1ganes2neslav1dil` +
+      `1ulqfat2rab2far iakinf1bragim7halil4him3ohim1van1gnat5iy2orq4Ok5wa1dris1eronim1zmail2ot` +
+      `2railq2A3slav1kram1lariy5on2iodor3A2larion2hom2qgam5r4iz3dar4us3mir3nar4ur3sur3fat3ham3wat` +
+      `3A4s2Uha3wa1nal4uk2nokentiy2saf1oakim3nn2v2na2sif1pat4iy2polit1rakliy2gaw2ek1sa3ak3y2idor` +
+      `2kandar6er2lam3ombek2mail2rafil1tan1chak1Uliy yens kazbek3imir2y3rat2llistrat2milq2nat` +
+      `2piton2rapet3im3l4os3p2sqAn2haber1evin2mal2wa1ir3ilka5l3Uha4wa1lavdiy3us2ementiy2im4ent7iy` +
+      `1olqka3UnA3A4n2mil2ndrat7iy3on3stantin2rney4il6iy2stA5n1ristofer2onid1uanYw2banYCbek2zqma` +
+      `3A2mar2priAn2rban1xskil1Amran lavr4entiy2dislav2zarq2rs2wa1ev3an3on2yb2ma2on4ard4id4tiy` +
+      `3polqd2Ci1iam1ongin1uidji3s2ka3ian3qAn2pp1Ubim3omir4slav2dvig2cian1Ova2nqka3A2ha2wa mavlet` +
+      `3rikiy2gomed7rasul7wapi6t2diAr2ykl2kar5iy3edon3s4im6ilian6ka4ud2lahiy3ik2mant3ed3ikon3uka` +
+      `2nsur3uil2rat3dariy3io3k3len3selq3temqAn4in6ian5ros4Yn2tvey6ka3teo3Uwa2hmud1ger1eyram` +
+      `2letiy2ndelq2rab3kuriy2fodiy2hrubon3ti2Cislav1igelq3ran2dhat2lan3iy3oslav2na2ras3za4o3on` +
+      `4slav2trofan3qka3A4y2ha4il3ey2wa4nA3enqka3ka1krtiC1ovsar2dest2isey2ywe2key1stislav1ubarak` +
+      `2nko2rad5in4t3odbek3taza7li2sa3lim3tafa2hammad8ali6ed3tar1xtqU nazar5iy2ilq2rek3iman2tan` +
+      `2um2fis1ektariy2on2stor1izami2kandr5or3ita5ka5ok4for3odim4la6y6s5A4n2l2ma2font2Az1odar3ir` +
+      `2y2rayr1urbek3jan3iddin4slam3lan4Ybek3magomed3sultan1Urgun ovdey2idiy2sep1ganes2neslav1dil` +
       `1ktay1leg2jas2iver3mpiy2qgerd1mar1nisim2ufriy1rest2han1sip2tap1tabek3r2to1Cir pablo2vel` +
       `3lik5n4uwa2yzulla2mfil2nkrat3teley8mon3fil2olo2ramon3uyr3feniy2trik6ey2hom2wa3ka1edro` +
       `2truwa3qka3A1imen2ter3irim1laton1ogos2l3ikarp3q2rfiriy2tap5iy1rov3kl4opiy5fiy3tas3hor1qer` +
@@ -139,16 +139,17 @@ export const firstNameLists = {
       `1idor2la4ntiy3qvestr2meon3on2rajudin1lavik4uta1ozont2krat2lomon2slan3o2fron1partak2iridon` +
       `1tanimir5slav3s4ik3hiy2epan3fan2iven2Opa4ka4uwka1uleyman3im3tan3umbek2radj3en2hrob1YymYk` +
       `2soy1xmUxl1Oma taalay2gir2jutdin2ir3siy2yfur2lgat2maz3erlan2ras5iy6k3ixl2hir1verdislav` +
-      `1eymuraz2mirbek5lan2rentiy1igran2ma3erbulat5lan5han3ka3ofey4ha4wa5ka3ur2t2hon1legen1ogrul` +
-      `2lenqka3ik3A4n2mas2rnike2fik2hir2wa3ka1rifon2ofim1urpal2skul1Oma3ka uve1ilqAm1lan2ugbek` +
-      `1mar1raz3l1sman2tin1tkir fabio2ddey3ey2zilq2ig2laley2nil5q4s2rid5un3man3ruh3uh3had5t2ttah` +
-      `1edosey4t3qka3UnA3A2liks4cian2oktist3fan4il6akt2rapont3dinand1idailq2laret4t3imon4pp3qka3A` +
-      `2ma2rdavs3s1lavian2egont2or1oka2ma2tiy1rank4sisko5ua4c4Cesko2ic2oim3l1uad1Odor habib2zrat` +
-      `2im2ydar2mza5t3id4t2n2riton3lampiy2san1etag1izri1oj-ahmed2rhe2se1risanf4tian5ofor1uan2rwed` +
-      `6jon2seyn cezarq1Yren Cingiz wavkat6jon2kir2lva2milq3sudin5tdin2hzod1erali3zod1irvani1lOma` +
-      `1ota2hruh1uhrat1YngYs xdgar2ik2uard2qka1lvis2gudja2ixzer2qbrus3vin3dar3man5r3nur3Cin3wad` +
-      `2Or1milio4q3n3r2manuil2omali1ndrU2riko2toni1razm3st2dxm2ik2kin2lan2mek2nest2xl Ulian3y1nus` +
-      `1ra3wa2gen2ec2iy3k2ka1stin5ian2uf1han Akov2ub1n2kelq2uw1ropolk3slav1sik3n1hqA1wa Okub`,
+      `1eymuraz2mirbek5lan2ngiz2rentiy1igran2ma3erbulat5lan5han3ka3ofey4ha4wa5ka3ur2t2hon1legen` +
+      `1ogrul2lenqka3ik3A4n2mas2rnike2fik2hir2wa3ka1rifon2ofim1urpal2skul1Oma3ka uve1ilqAm1lan` +
+      `2ugbek1mar1raz3l1sman2tin1tkir fabio2ddey3ey2zilq2ig2laley2nil5q4s2rid5un3man3ruh3uh3had5t` +
+      `2ttah1edosey4t3qka3UnA3A2liks4cian2oktist3fan4il6akt2rapont3dinand1idailq2laret4t3imon4pp` +
+      `3qka3A2ma2rdavs3s1lavian2egont2or1oka2ma2tiy1rank4sisko5ua4c4Cesko2ic2oim3l1uad1Odor habib` +
+      `2zrat2im2ydar2mza5t3id4t2n2riton3lampiy2san1etag1izri1oj-ahmed2rhe2se1risanf4tian5ofor1uan` +
+      `2rwed6jon2seyn cezarq1Yren Cingiz wavkat6jon2kir2lva2milq3sudin5tdin2hzod1erali3zod1irvani` +
+      `1lOma1ota2hruh1uhrat1YngYs xdgar2ik2uard2qka1lvis2gudja2ixzer2qbrus3vin3dar3man5r3nur3Cin` +
+      `3wad2Or1milio4q3n3r2manuil2omali1ndrU2riko2toni1razm3st2dxm2ik2kin2lan2mek2nest3st2xl` +
+      ` Ulian3y1nus1ra3wa2gen2ec2iy3k2ka1stin5ian2uf1han Akov2ub1n2kelq2uw1ropolk3slav1sik3n1hqA` +
+      `1wa Okub`,
     female:
       `abigalq3da1vgusta2dotqA2rora1gapiA3rq3ta3fqA3wa2laA2nessa3iA2rippina1da2elaida4ina4q4A2ilA` +
       `3A1za3liA2iza1ida1ygerim3ulq3Ulq4n2dana2jan2zada2lana3in2na4gulq3ura2peri2sara3elq3ulu6u` +
@@ -162,105 +163,114 @@ export const firstNameLists = {
       `4lina6A1ladimira5slava4lena3sta1seslava gabrixlq2vriila2lateA3ina4A3ka3oCka3UsA3A2uhar2Ane` +
       `4x1vanca1elena3la2rtruda1lafira3wa4ka2ikeriA1oar2lda3uba2rislava1reys3ta4hen1uzelq2lzat` +
       `3noza5ra3q4den4jan4mira4naz6r7a4sum4fiA4CaCak5ehra4wat3A2randa1Uzelq3Alq2lq4nar7a2nay3elq` +
-      `3xlq dameli3ira2na3iA2redjan4nka3ima4na4A3qA5na2wa3enqka3ka3utka1vora1jamilA3nselq2eyn3nni` +
-      `6fer3ssika2uliA4qetta1iana2lara4fruz3noza3orom3qbar4naz5oza3Ara2na4ra1obrava2lores2minik7a` +
-      `3na2ra3oteA5i4feA1ulma2nA2sA eva2geniA2dokiA2lampiA2oCka2praksiA1katerina8e1lena2izaveta` +
-      `1pistima1rkejan2mioniA1seniA2firq1fimiA2rosinqA jaklin2milA2nar3na4oCka3saA2rgalma2smin` +
-      `1enevqev1ibek2zelq1ozefina1uldYz1YldYz1Uli zabava2ira2ynab3tuna2lina4A2ra3ema3ina3nigor` +
-      `2ure1eynab1ibeyda2lola3A4ra2na4ida3ka3oviA4Cka1lata1oi2A1ulqfiA2hra iveta2onna1zabella6q` +
-      `2olqda1lliriA2ona2qmira3seAr4iA6r1nga3rid2dji3ira2essa2kar2na3oCka1oanna1ppolita1ra3da3ida` +
-      `2en2ina3wka2ka2ma2oCka2usik2xn1sidora1A kadriA2zimira2leriA3isa5feniA3lista2mila5la3ola` +
-      `2pitolina2rina5e3mela5n3olina2siniA2tarina3enqka4rina3rin3qka3Uwa5ka3A1eyt2tevan3o1imberli` +
-      `2ra3oCka1lava4diA3ra2ementina3opatra2odett1narik1ristin7a1sanfippa2eniA2Uha3wa4enqka` +
-      `1uralay1Ymbat1xrol2trin1AmalA lada2la3i2mara2ra3isa5ka2ura1eyla3san2na3ka3oCka2okadiA3nida` +
-      `5lla2ra2sA2ticiA2A1iana2da3iA3oCka2za3elotta3onqka2ka2leCka3i4ana4t4A3A2na3da2ora1obar` +
-      `2lita2rans1uiza2kerqA3iA2sine1Uba4va4wa3ovq4mila6ra4Cka2da3mila3oCka2si3A2ciA2CiA1Azzat` +
-      `2ysan2lA1OlA mavlUda3ra2gdalina2delin3ina6t3len2iko2yA2ka3ka2lika6t3ka3qvina2nana3e4Cka` +
-      `3uwak3A2rgaret6ita3i4am5na6na4na5ka4onella4wa5ka4xlq4A3kiana3o3ta3usenqka5qka5A3fa3ha3qAm` +
-      `5na3Am2trona4Ona2habbat2wa3enqka3ka1edeA3ina2laniA3itina2rey4m3i3uert1ziA1ila4na3ena3ica` +
-      `3olika4slava4Cka3Auwa2nodora2roslava3ra2trodora2A1oldir2nika2hinur1uza2navvara3ira2senqka` +
-      `4Cka3A2habbat1xggi2ri nadejda4nqka3Uwa3A2jiA2zerke3ik4ra4A3Ym2ilA2na3i2pisat2rgiz6a3ine` +
-      `3min3Yya2stasqA4enqka4A4Ona2tali6A5qA4wa5enqka5ka3ela5la3iA3ulqka4sA2fisa1eleCka3li4A` +
-      `2onila2stan1igina3ora3Ar2ka3olq2lufar2na3elq3iko3na3o4k4Cka1odira2na3na1unx2rgulq3iA3sYlu` +
-      `1xnsi1Ura3oCka2sA2ta3oCka2wa oksana5ka5oCka2tAbrina1lenqka3sA3Cka2iviA3mpiada2qga3ka2Uwka` +
-      `2A pavla4ina2ola2raskeva2timat3riciA1elageA5iA2timat1iama1olina5ka3Uwka3A1raskoviA7qA` +
-      `1ulqheriA1xm rada3mila2eCka2ziA2isa5t2yhan2lina2milA2niA3o2uwan6iA2hilq2A3na1ebekka2gina` +
-      `2zeda2yzl2na4ta1ivka2mma2ta3ulA1obiA2gneda2za4lina6A3oCka2ksana2stislava2uz1uzaliA3ilA2miA` +
-      `2slana3udan2t2fina3q2waniA1xyCel sabina4ra3ohat3rina2vina2ida2kinat2lima3ome6A3tanat2mira` +
-      `2ndra3iA3obar4Cka2ra3daana3ra2tenik2haAna1veta4ka4lana4ozara5Cka4ulA1evara3ilq4ndj5C2da` +
-      `2rafima2silq1ilqvi6A2ma3oCka2ranuw1nejana1olqveyg2na3eCka3Uwka3A2sipatra2fiko4A3qA` +
-      `1tanislava3sA2epanida3fanida7A3wa1urayO2sanna1qUzan4i1xsxg tabarik2gui2ira3siA2liA2mar5a` +
-      `5oCka3ila3riko3ta3una2neCka3zilA3qka3Uwa5ka3A2senqka3A2tevik3qAna2A1ina1oma3iris3oCka2nqka` +
-      `3A1uyaara2rkan2sA2Ana1xa uleCka2jan2qAna2A1mida3At2ukusum3t1rsula1slada2tinqA fazilA2ina` +
-      `2niA2rida4za2tima6t2A3gulq1evroniA2dora2yga2neCka2odora5siA4uliA3faniA1iva2ruza1lora1otina` +
-      `5iA1ransuaza4Ceska2ida2osA1Okla hava2didja4jat4A2lima2na3da2rita5ina2smik2tia4A3una2A3la` +
-      `1eda3i2len5a3qga1ilola3qda2oniA1loA1osefina1ristina5A1urwida cvetana1eciliA1ira2sana2cino` +
-      `1Ypilma Colpon1ulpan wagik2hla3noza3rizat1eyna1irli1oira2lpan1uroCka2wan5ik xvelina1ylin` +
-      `1ka1leonora2izabet3na3s2la2qvina5ra3za3mira3nara4ura1mili5A2ma1ndje1rika2mine1smira2telq4r` +
-      `2firq1ter4i2telq1wli Udifq1lduz2eCka2iana3A2qka2A1nona1stina Adviga2A1na2ina2ka1roslava` +
-      `1smina`,
+      `3xlq dameli3ira2na3iA2redjan4nka3ima4na4A3qA5na2wa3enqka3ka3utka1voyra3ra1jamilA3nselq2eyn` +
+      `3nni6fer3ssika2uliA4qetta1iana2lara4fruz3noza3orom3qbar4naz5oza3Ara2na4ra1obrava2lores` +
+      `2minik7a3na2ra3oteA5i4feA1ulma2nA2sA eva2geniA2dokiA2lampiA2oCka2praksiA1katerina8e1lena` +
+      `2izaveta1pistima1rkejan2mioniA1seniA2firq1fimiA2rosinqA jaklin2milA2nar3na4oCka3saA2rgalma` +
+      `2smin1enevqev1ibek2zelq1ozefina1uldYz1YldYz1Uli zabava2ira2ynab3tuna2lina4A2ra3ema3ina` +
+      `3nigor2ure1eynab1ibeyda2lola3A4ra2na4ida3ka3oviA4Cka1lata1oi2A1ulqfiA2hra iveta2onna` +
+      `1zabella6q2olqda1lliriA2ona2qmira3seAr4iA6r1nga3rid2dji3ira2essa2kar2na3oCka1oanna1ppolita` +
+      `1ra3da3ida2en2ina3wka2ka2ma2oCka2usik2xn1sidora2kra1A kadriA2zimira2leriA3isa5feniA3lista` +
+      `2mila5la3ola2pitolina2rina5e3mela5n3olina2siniA2tarina3enqka4rina3rin3qka3Uwa5ka3A1eyt` +
+      `2tevan3o1imberli2ra3oCka1lava4diA3ra2ementina3opatra2odett1narik1ristin7a1sanfippa2eniA` +
+      `2Uha3wa4enqka1uralay1Ymbat1xrol2trin1AmalA lada2la3i2mara2ra3isa5ka2ura1eyla3san2na3ka` +
+      `3oCka2okadiA3nida5lla2ra2sA2ticiA2A1iana2da3iA3oCka2za3elotta3onqka2ka2leCka3i4ana4t4A3A` +
+      `2na3da2ora1obar2lita2rans1uiza2kerqA3iA2sine1Uba4va4wa3ovq4mila6ra4Cka2da3mila3oCka2si3A` +
+      `2ciA2CiA1Azzat2ysan2lA1OlA mavlUda3ra2gdalina2delin3ina6t3len2iko2yA2ka3ka2lika6t3ka3qvina` +
+      `2nana3e4Cka3uwak3A2rgaret6ita3i4am5na6na4na5ka4onella4wa5ka4xlq4A3kiana3lena3o3ta3usenqka` +
+      `5qka5A3fa3ha3qAm5na3Am2tilqda3rona4Ona2habbat2wa3enqka3ka1edeA3ina2laniA3itina2rey4m3i` +
+      `3uert1ziA1ila4na3ena3ica3olika4slava4Cka3Auwa2nodora2roslava3ra2trodora2A1oldir2nika2hinur` +
+      `1uza2navvara3ira2senqka4Cka3A2habbat1xggi2ri nadejda4nqka3Uwa3A2jiA2zerke3ik4ra4A3Ym2ilA` +
+      `2na3i2pisat2rgiz6a3ine3min3Yya2stasqA4enqka4A4Ona2tali6A5qA4wa5enqka5ka3ela5la3iA3ulqka4sA` +
+      `2fisa1eleCka3li4A2onila2stan1igina3ora3Ar2ka3olq2lufar2na3elq3iko3na3o4k4Cka1odira2na3na` +
+      `1unx2rgulq3iA3sYlu1xnsi1Ura3oCka2sA2ta3oCka2wa oksana5ka5oCka2tAbrina1lenqka3sA3Cka2iviA` +
+      `3mpiada2qga3ka2Uwka2A pavla4ina2ola2raskeva2timat3riciA1elageA5iA2timat1iama1olina5ka3Uwka` +
+      `3A1raskoviA7qA1ulqheriA1xm rada3mila2eCka2ziA2isa5t2yhan2lina2milA2niA3o2uwan6iA2hilq2A3na` +
+      `1ebekka2gina2zeda2yzl2na4ta1ivka2mma2ta3ulA1obiA2gneda2za4lina6A3oCka2ksana2stislava2uz` +
+      `1uzaliA3ilA2miA2slana3udan2t2fina3q2waniA1xyCel sabina4ra3ohat3rina2vina2ida2kinat2lima` +
+      `3ome6A3tanat2mira2ndra3iA3obar4Cka2ra3daana3ra2tenik2haAna1veta4ka4lana4ozara5Cka4ulA` +
+      `1evara3ilq4ndj5C2da2rafima2silq1ilqvi6A2ma3oCka2ranuw1nejana1olqveyg2na3eCka3Uwka3A` +
+      `2sipatra2fiko4A3qA1tanislava3sA2epanida3fanida7A3wa1urayO2sanna1qUzan4i1xsxg tabarik2gui` +
+      `2ira3siA2liA2mar5a5oCka3ila3riko3ta3una2neCka3zilA3qka3Uwa5ka3A2senqka3A2tevik3qAna2A1ina` +
+      `1oma3iris3oCka2nqka3A1uyaara2rkan2sA2Ana1xa uleCka2jan2qAna2A1mida3At2ukusum3t1rsula1slada` +
+      `2tinqA fazilA2ina2niA2rida4za2tima6t2A3gulq1evroniA2dora2yga2neCka2odora5siA4uliA3faniA` +
+      `1iva2ruza1lora1otina5iA1ransuaza4Ceska2ida2osA1Okla hava2didja4jat4A2lima2na3da2rita5ina` +
+      `2smik2tia4A3una2A3la1eda3i2len5a3qga1ilola3qda2oniA1loA1osefina1ristina5A1urwida cvetana` +
+      `1eciliA1ira2sana2cino1Ypilma Colpon1ulpan wagik2rlotta2hla3noza3rizat1eyna1irli1oira2lpan` +
+      `1uroCka2wan5ik xvelina1ylin1ka1leonora2izabet3na3s2la2qvina5ra3za3mira3nara4ura1mili5A2ma` +
+      `1ndje1rika2mine1smira2telq4r2firq1ter4i2telq1wli Udifq1lduz2eCka2iana3A2qka2A1nona1stina` +
+      ` Adviga2A1na2ina2ka1roslava1smina`,
     either:
       `adA1ynur1rdak valeCka3qka3A jeka2neCka3qka3A1xka karen1im3ma1sanA lOka mika2welq niko reni` +
       ` saneCka3A3Ok2wa3enqka3ka1enqka3A1lava4ka4oCka tosA2to wura3ik`,
   },
   uk: {
     male:
-      `aaron1bdulla2ram1vgustin2dIy2ksentIy2raam1gapIy5t1dam4ko2rIan1zamat3rIy1ydar3er1kakIy2im` +
-      `2op1lqbert2I3m3wer1mvrosIy2Ir1nanIy3stasIy3tolIy2var2dron4Ian5y6ko2tip3on5Iy4sik5q3In` +
-      `1pollon1ram2efa2kadIy2man2sen5Iy2tem5Iy3ur2hip1slan1fanasIy1hmed1wot bahtIAr1enedikt1ogdan` +
-      `6-Igor6Cik5sq3olUb3uslav2jidar2leslav2rimir4s5lav3qko1ronislav v"ACeslav1adim5ko2lentin` +
-      `4rIan6y2nqko3A2rdan3laam3folomIy2silq6ko5Iy3qko2htang1enIamIn1iweslav1lad4ik5slav2odzImej` +
-      `4ko1olodar5imir6slav1sevolod3slav1IkentIy3tor2len3qgelqm2ssarIon2talIy3olqd3qko3A gavrilo` +
-      `5Jl2laktIon2san1evork2ydar2lasIy2nnadIy3rIh2orgIy2rasim3vasIy3man1lIb1nat1odimir2rdey4Iy` +
-      `2stomisl1rigorIy3nA3cik4q5ko1uram3gen3Iy2stav1IA david3It2m'An3An3Ian2nilko5o4Jl1em'An` +
-      `3entIy3id2nis5qko1jamal1mitrik5o5usq1obrilo4omir7sl5slav2rofIy edgar2uard1lqdar1mIlq3r` +
-      `1nver1rnest2fan2Ik1skender jenqko1itomir1urko zaur2har5ko5Iy1venislav1enik3ko1inovIy` +
-      `1oreslav3An2sima1urab1InovIy yoakim2sip4f3qko kazimir2lenik2mal2ren3l4o3po3Im1iprIAn2rey` +
-      `3ilo1lim4ent7Iy4ko1olqka3A2ndrat2rnilo4Iy2sma3tik4usq4q5o4Antin1uzqma2priAn1Indrat` +
-      ` lavrentIy4o4In2zar1ev3ko3on2ontIy4Id2sik3q4ko1ongin1uk'Anko3a4sq3IAn1Ubim3ko3omir3Cik` +
-      `2dvIg magomed2kar5Iy3sim6ko6Cik2med2r'An3at3ko3tin6Ian3usik2tvIy6ko1elentIy4tIy2rab2fodIy` +
-      `2Cislav1ikita5ka4for3ola6yko5ka2lan3oslav2rko3on4slav5q2tro5fan3qko3A2haylik6o4sq3ey2cq` +
-      `1okIy1stislav1urad4t2stafa3Iy1Ihasq2wa3ko nazar5ko5Cik5Iy2rImen2um1eofIt2stor4Irko2CipIr` +
-      `1ikandr5or3ifor3odim3In2l2font2CipIr1odar1Iko overko2ksentIy2ram2sIy1leg3jik4ko3ksa6ndr5Iy` +
-      `3lqko3sik4q2jas2qko1melqko4An1nisim4qko2ufrIy1panas1rest1sip2tap5ko5Cik3romir1hrIm pavlik` +
-      `4o4usq2nas3teleymon6Iy3qko2rfentIy2hom2wa1etrik4o4unA5sik6q3A1ilip5ko2men1laton1olIkarp` +
-      `2rfir6Iy2tap1rokopIy4Ip3tas radim3omir4slav2mazan3In2tibor2faJl2wid1emzI2fat2wat1obert` +
-      `2dIon2man5ko4sq3ko3Cik2stislav1udolqf2slan3tam4em1Inat sava3va3elIy2mvel3son3Iylo2fron2wko` +
-      `2Jd1virid2Atik4opolk5slav2Itozar1evastAn2ytumer2liverst2men5ko3ko2nqko2rafim3ver3gIy6ko2Jt` +
-      `1idor3Ir2lantIy3qvestr2meon3on1lavik4ko4omir4uta1ozont2lomon2fron1piridon1tanimir4Islav` +
-      `3sik4qo3h3wko2epan4ko3fan4ko4cqo1uleyman3tan tagIr2dey4uw2merlan2nas2ras5ik5Iy1eodor` +
-      `2rentIy1igran2mko3ofIy4wko3ur3Iw2t2hon3In1olA3Ik1rifon2ohim umar1stim5ko farhad3Id1edosIy` +
-      `4t3qko3A3Ir2lIks2ofan4Il1oma2tIy1rol2IdrIh1Ilaret3qko3Imon4p hariton2san1vedIr1oma1risanf` +
-      `4tofor wamIlq1ota Uzef2ik2qo1lIan3y1nus1rasik2ko2Cik2Iy1stim4n2uf1him Akimko2ub2Iv1n1rema` +
-      `2ik2ko2ognIv3mir3polk3slav7ko2Cik1sq1cko2qko Evgen5Iy2dokim2lampIy2sey3tafIy5hIy2tihIy1gor` +
-      `1lisey1pIfanIy1remIA2molay1fim4Iy2rem IbragIm4Jm1van4ko3sik4q5ko1gnat5Iy2or4ko4Cik1zidor` +
-      `2maJl2Aslav1larIon2lA2qdar3ko3mI3ham3As1nokentIy1polit1raklIy1sa3ak3k2idor2lam2maJl3et`,
+      `aaron1bdulla2ram1vgustin2dIy2ksentIy2raam2tandIl1gapIy5t1dam4ko2rIan1zamat3rIy1ydar3er` +
+      `1kakIy2im2op1lqbert2I3m3wer1mvrosIy2Ir1nanIy3stasIy3tolIy2var2djey3ron4Ian5y6ko2rI2tip3on` +
+      `5Iy4sik5q3In1pollon1ram2efa2kadIy2man2sen5Iy2tawes3em5Iy3ur2hip1slan1tIlla1fanasIy1hmed` +
+      `2tem1wot bahtIAr1enedikt3cIon1ogdan6-Igor6Cik5sq3olUb3uslav2jidar2leslav2rimir4s5lav3qko` +
+      `1ronislav4Islav v"ACeslav1agIf2dim5ko2lentin4rIan6y2nqko3A2rdan3laam3folomIy2silq6ko5Iy` +
+      `3qko2htang1enIamIn1iweslav1lad4ik5slav2odzImej4ko1oyceh2lodar5imir6slav1sevolod3slav` +
+      `1IkentIy3tor2len3qgelqm4Am2ssarIon2talIy3olqd3qko3A gabor2vrilo5Jl2laktIon2san1evork2ydar` +
+      `2lasIy3qmut2nnadIy3rik4Ih2orgIy2rasim3vasIy3man1lIb1nat1odimir2rdey4Iy2stomisl1rigorIy3nA` +
+      `3cik4q5ko1uram3gen3Iy2stav1Unter1IvI2A david3It2m'An3An3Ian4r2nilko5o4Jl1evId2m'An3entIy` +
+      `3id2nis5qko1jamal2ordj1mitrik5o5usq1obrilo4omir7sl5slav2rofIy1qordq1Ula1IlAver edvard2gar` +
+      `2em2uard1jI1lqdar3nur3Cin1mIlq3r1nver1rvIn2nest2fan2Ik3h1skender1fraJm jenqko1itomir1urko` +
+      ` zaur2har5ko5Iy1bIgnEv1venislav1enik3ko1igmund2novIy1oltan2reslav3An2sima1urab1InovIy` +
+      ` yoakim2gann2sip4f3qko kazimir2lenik2mal3Ilq2ren3l4o3po3Im1iprIAn2rey3ilo1lim4ent7Iy4ko` +
+      `1olqka3A2ndrat2rnilo4Iy2sma3tik4usq4q5o4Antin1uzqma2priAn1wiwtof1Indrat lavrentIy4o4In2zar` +
+      `2yow2slo1ev3ko3on2nur2ontIy4Id2sik3q4ko1ongin1uk'Anko3a4sq3IAn2J1Ubim3ko3omir3Cik2dvIg` +
+      ` magomed2kar5Iy3sim6ko6Cik2med3ut2r'An3at3ko3tin6Ian5rIan4In3usik2tvIy6ko1edjit2lentIy4tIy` +
+      `2met2rab2fodIy2Cislav1ikita5ka4for3ola6yko5ka2lan3oslav2rko3on4slav5q2tro5fan3qko3A2haylik` +
+      `6o4sq3ey2cq1oysey2kIy2rdehay1stislav1urad4t2stafa3Iy1Iklow2hasq2wa3ko nazar5ko5Cik5Iy` +
+      `2rIman5en2um1eofIt2stor4Irko2CipIr1ikandr5or3ifor3odim3In2l2font2CipIr1odar1usret1Iko4dim` +
+      ` ovanes2erko2ksentIy2ram2sIy1laf2eg3jik4ko3ksa6ndr5Iy3lqko3sik4q2jas2qko1melqko4An1nisim` +
+      `4qko2ufrIy1panas1rest2fey1sip2man2tap5ko5Cik3romir1hrIm p'Er1avlik4o4usq2nas3teleymon6Iy` +
+      `3qko2rfentIy2hom2wa1etrik4o4unA5sik6q3A1ilip5ko2men1laton1olIkarp2rfir6Iy2tap1rokopIy4Ip` +
+      `3tas radim3omir4slav2maz5an3In2tibor2faelq4Jl2wad3id1emzI2ne2fat2wat1obert2dIon2man5ko4sq` +
+      `3ko3Cik2stislav1udolqf2slan3tam4em1Inat2Card sava3va3elIy2mvel3son3uJl3Iylo4r2fron2wko2Jd` +
+      `1virid2Atik4opolk5slav2Itozar1evastAn2ydamet3tumer2liverst2men5ko3ko2nqko2rafim3ver3gIy6ko` +
+      `2Jt1igIzmund2dor3Ir2lantIy3qvestr2meon3on1lavik4ko4omir4uta1ozont2lomon2fron1piridon` +
+      `1tanimir4Islav3sik4qo3h3wko2epan4ko3fan4ko4cqo1uleyman3tan tagIr2dey4uw2merlan2nas2ras5ik` +
+      `5Iy1engIz2odor2rentIy1igran2mko3ofIy4wko3ur3Iw2t2hon3In1olA3Ik2fIk1rifon2ohim1Ibor umar` +
+      `1stim5ko farhad3Id1edosIy4t3qko3A3Ir2lIks2ofan4Il2rat3enc1oma2tIy1rol2IdrIh1Ikret2laret` +
+      `3qko3Imon4p hariton2san2Jm1vedIr1oma1risanf4tofor wamIlq2ndor1evket1imon1ota Uzef2ik2qo` +
+      `1lIan3y3uw1nus1rasik2ko2Cik2Iy1stim4n2uf1him Akimko2ob2ub2Iv1n2ow1rema2ik2ko2ognIv3mir` +
+      `3polk3slav7ko2Cik1sq1cko2qko Evgen5Iy2dokim2lampIy2sey3tafIy5hIy2tihIy1gor1lisey1pIfanIy` +
+      `1remIA2molay1fim4Iy2rem IbragIm4Jm1van4ko3sik4q5ko1gnat5Iy2or4ko4Cik1zidor2maJl2raJlq` +
+      `2Aslav1larIon2lA2qgar3dar3ko3mI3ham3As2IA1nokentIy1polit1raklIy1sa3ak3k2idor2lam2maJl3et` +
+      `1wtvan`,
     female:
-      `agata3fIA2nesa3IA2ripina1da2elaJda4q4A4Ina2rIana1za1ygulq2we1kilina1levtina2isa2la2qbIna` +
-      `2Ina3sa3E1mina1nastasIA3Jt2gelIna2et2jela5Ika2na3usA2tonIda6na2uw2fIsa1pollInarIA1rina` +
-      `2kadIA2Iadna3na1selq2solq2trId2A beata2lla2rta1ogdana3uslava2jena1ronIslava valentina4rIA` +
-      `3Uwa2nda2rvara2silina6sa1eronIka2selina1irineA1lada4islava3sta1olodimira1seslava1IveA2ka` +
-      `3torIA3usA2oleta6ta2ra3oCka2ta4lIna6A gabrIelq2lina5ka3oCka3UsA3A2nka3na4usA3A2fIyka4A2Ane` +
-      `1elena3la3A2rtruda1lafIra2ikerIA1orislava3pina6ka1ulqnara dana2r"A3ina5ka3ka3usenqka5A3IA` +
-      `2wa1zvenislava3Inka1ina4ra1obroslava2kIyka4A2maha3na3InIka2rota4feA1Iana2na eva1lla2qvIna` +
-      `5ra3zara3maz4Ira2Ina1mma2IlIA1sma2ter2fIr jaklIn2nna1izelq zarema1venislava1era1ina1lata` +
-      `1oreslava3ina4slava3Ana5ka5oCka2A1Ina4Jda3ovIA4Cka2rka3oCka yosipa kamila3Illa2pItolIna` +
-      `2rina3men3olIna2terina7ka3rusenqka6A3A1vItka4oslava1etevan1ilina5ka2rina1lava4dIA3ra` +
-      `2ementina1onkordIA2rnelIA1senqka4A4IA2Uwa1Ira lada2risa1eyla2nara2okadIA3nIda5la2seCka3A` +
-      `1ukerIA3IA1Uba4va3ov4mira4slava4Cka3cA2da3mila3omira4Cka2sA1Iana2da3oCka3usA3IA2za4veta` +
-      `3onqka2leA3A3IA2na magdalina2dina3Ina2yde3A2lanka5IA3uwa3qvIna2r'Ana6ka6oCka3garita3ina` +
-      `4senqka5A3ta4usA3usenqka5A3fa3qAm3Ianna4yka4Cka4A2wa1elaniA5IA3etina1iloslava2roslava8ka5A` +
-      `3ra1otrA1umIne1Ia2la4na3ena3oslava4Cka2A nadUsA3A3Iyka4A2na2rgIz3ine2stunA5sA4A2tali5ka` +
-      `5oCka5A5IA1elA1onna1usA1Ika3olq2na3elq3o4Cka3usA odarka4oCka1ksana5ka5oCka1leksandra3na4ka` +
-      `4oCka3sA3Cka2qga3ja2UnA3sA2A2ImpIA1nisIA1rina3senqka4A2Iana1sipa pavlIna2ranA4ska6eva8ka` +
-      `1elageA5IA1olA3Ina1rIsqka rada3oslava2hIlq2A2Jsa1egIna1imma2ta1ogneda4Ida2za2ksana4olana` +
-      `2stislava1uslana2t sabIna2lomeA2ra1vItlana7ka7oCka4ozara1evIlq2rafima1lavcA1nIjana` +
-      `1olomIyka6A2nA2fIyka4A1tanIslava2efa5nida6IA4ka4cA1usanna tamara3riko2nUwa3A2JsIA1eklA` +
-      `2odozIA5ra2reza2tAna5ka1oma2neCka3A ulAna4ka4oCka1rqE1stina fatIma2Jna1evronIA2dora2kla` +
-      `2odosIA1otinIA1rozina3sina4A havronqA2ritina2tIdje1ristina7ka7onqka5A cvItoslava wefIka` +
-      ` Udit1leCka2A2Iana5IA3Cka3A1stina Avdoha4wka1dvIga1na1rina4ka2ka2oslava3Cka1sna2oCka Eva` +
-      `2genIA2dokIA2praksIA2frosinIA1lizaveta1fimIA2rosinIA Ivanka4na5oCka2etta1da1zabela6la6q` +
-      `2olqda1larIA2lIrIA2ona1nga2esa2na1ra3da3Jda2en4a2ina4ka3sA2ka2ma2oCka1A Jvga`,
+      `agata3fIA2nesa4wka3IA2ripina1da2elaJda4q4A4Ina2rIana1za2Iza1ygerIm3ulq2we1kilina1levtina` +
+      `2isa2la2qbIna3ona2Ina3sa3E1melIA2ina2Ina1nastasIA3It3Jt2gelIka6na2ela3t2jela5Ika2na3usA` +
+      `2tonIda6na2uw2fIsa1pollInarIA1rina2kadIA2Iadna3na1selq2mIk2solq2trId2A beata2yla2lla2rta` +
+      `1ogdana3uslava2jena1ronIslava valentina4rIA3Uwa2nda2rvara2silina6sa1eronIka2selina1irineA` +
+      `1lada4islava3sta1olodimira1seslava1IveA2ka3torIA3usA2oleta6ta2ra3oCka2ta4lIna6A gabrIela7q` +
+      `2lina5ka3oCka3UsA3A2nka3na4usA3A2fIyka4A2Ane1elena3la3A2rtruda1lafIra2ikerIA1orislava3pina` +
+      `6ka1rajina1ulqnara4wen1Ilqda dana3uta2r"A3ina5ka3ka3usenqka5A3IA2wa1voyra1julqEtta` +
+      `1zvenislava3Inka1ina4ra1obroslava2kIyka4A2maha3na3InIka2rota4feA1Iana2lAra2na eva2elIna` +
+      `1lla2qvIza5na5ra3jbeta3za5ra3maz4Ira2Izabet3na1mma2IlIA3ne1rjebet2na2Ika1sma2ter2fIr` +
+      ` jaklIn2nna2smIn1izelq1ozefIna zarema3Ina1venislava1eynep2ra1ina1lata1oreslava3ina4slava` +
+      `3Ana5ka5oCka2A1Ina4Jda3ovIA4Cka2rka3oCka yolanta2sipa kamila3Ila5la2pItolIna2rina3men` +
+      `3olIna3Ina2tajina4lIn3erina7ka3rusenqka6A3A1vItka4oslava1etevan1ilina5ka2rina1lava4dIA3ra` +
+      `2ementina1onkordIA2rnelIA1senqka4A4IA2Uwa1Ira lada2risa1eyla2nara3ure2okadIA3nIda5la2seCka` +
+      `3A1ukerIA3IA2sIne2Jza1Uba4va3ov4mira4slava4Cka3cA2da3mila3omira4Cka2sA2cIA1Iana2da3oCka` +
+      `3usA3IA2za4veta3onqka2leA3A3IA2na2A magdalina2dina3Ina2yde3A2lanka5IA3gojata3uwa3qvIna` +
+      `2r'Ana6ka6oCka3garita4It3ina4senqka5A3ta4ina4usA3usenqka5A3fa3qAm3Iam5nna4yka4Cka4A2tilqda` +
+      `2wa1elaniA5IA3ek4tina3Issa2rqEm3I1iloslava2roslava8ka5A3ra1onIka2trA1umIne1Ia2la4na3ena` +
+      `3oslava4Cka2A nadUsA3A3Iyka4A2na2rgIz6a3ine2stunA5sA4A2tali5ka5oCka5A5IA1elA2onIla1onna` +
+      `1usA1IgAr2ka3olq2na3elq3o4Cka3usA2Ara odarka4oCka1ksana5ka5oCka1leksandra3na4ka4oCka3sA` +
+      `3Cka2qga3ja2UnA3sA2A2ImpIA1nisIA1rina3senqka4A2Iana1sipa pavlIna2ranA4ska6eva8ka1elageA5IA` +
+      `1olA3Ina1rIsqka rada3oslava2hIlq2A2Jsa1ebeka2veka2gIna1imma2ta1ogneda4Ida2za4lIA2ksana` +
+      `4olana2stislava1ujena2slana2t sabrIna3Ina2lomeA2ra1vItlana7ka7oCka4ozara1evIlq4nC2rafima` +
+      `1lavcA1nIjana1olomIyka6A2nA2fI4yka4A1tanIslava2efa5nida6IA4ka4cA1usana5na1Uzanna1Iranuw` +
+      ` tamara3riko2nUwa3A2JsIA1eklA2odozIA5ra2reza2tAna5ka1oma2neCka3A ulAna4ka4oCka1rwulA2qE` +
+      `1stina fatIma2Jna1evronIA2dora2kla2odosIA2ride1otinIA1rozina3sina4A2Ida havronqA2ritina` +
+      `2tIdje1ristina7ka7onqka5A cvItoslava warlotta1efIka Udit2It1leCka2A2Iana5IA3Cka3A1stina` +
+      ` Avdoha4wka1dvIga1na1rina4ka2ka2oslava3Cka1smIna2na2oCka Eva2genIA2dokIA2praksIA2frosinIA` +
+      `1lizaveta1fimIA2rosinIA Ivanka4na5oCka2etta1da1zabela6la6q2olqda1larIA2lIrIA2ona1nga2esa` +
+      `2na1olanta1ra3da3Jda2en4a2ina4ka3sA2ka2ma2oCka1A Jvga2dokIA`,
     either: `valA jenA3ICka kim mIwelq sawa3unA1lava1tasA tosA wura Asqko`,
   },
 };

@@ -99,49 +99,16 @@ function takenAsTyped(text) {
   return text.split('-').every((part) => letterCase(part) === 'kept');
 }
 
-// The Cyrillic letters that the engine reads, by unit: А..я, Ё ё, and the Ukrainian Є є І і Ї ї,
-// each a capital or a small letter as isCapital and isSmall tell; 0 for any other unit.
-const smallLetter = 1;
-const capitalLetter = 2;
-const cyrillicLetters = new Uint8Array(0x460);
-const yoAndUkrainian = [0x401, 0x404, 0x406, 0x407, 0x451, 0x454, 0x456, 0x457];
-for (let unit = 0x400; unit < 0x460; ++unit) {
-  if ((unit >= 0x410 && unit <= 0x44f) || yoAndUkrainian.includes(unit)) {
-    cyrillicLetters[unit] = isCapital(unit) ? capitalLetter : smallLetter;
-  }
-}
-
-// True for a name that the engine takes as typed and whose answer differs from declineText's
-// general way at most by its stored forms, told in one scan: parts of Cyrillic letters joined by
-// the hyphen-minus, each a capital, a small letter and letters (Иванов, Салтыков-Щедрин). It has
-// no joiner but the hyphen-minus, no apostrophe, nothing unreadable, no Latin i or &, and every
-// part is written as it is declined; most names are such.
-function plainName(text) {
-  const end = text.length;
-  let i = 0;
-  for (;;) {
-    if (end - i < 2) return false;
-    if (letterAt(text, i) !== capitalLetter || letterAt(text, i + 1) !== smallLetter) return false;
-    i += 2;
-    while (i < end && letterAt(text, i) !== 0) ++i;
-    if (i === end) return true;
-    if (text.charCodeAt(i) !== 0x2d) return false;
-    ++i;
-  }
-}
-
-function letterAt(text, i) {
-  const unit = text.charCodeAt(i);
-  return unit < 0x460 ? cyrillicLetters[unit] : 0;
-}
-
-// One field of `kind`, as declineText gives it through `engine`: a plain name (plainName) is
-// declined as typed in one call, raw through `engine`, else through `plainEngine`, which writes
-// its answers as plain text with settings.apostrophe as a whole (decliners.mjs, plainFor): the
-// name itself holds no stored form. Any other field takes declineText's general way.
+// One field of `kind`, as declineText gives it through `engine`: a plain name (Иванов,
+// Салтыков-Щедрин: parts of Cyrillic letters joined by the hyphen-minus, each a capital, a small
+// letter and letters), which the engine takes as typed and whose answer differs from
+// declineText's general way at most by its stored forms, is declined in one call through
+// `plainEngine`, which tells such names itself and gives undefined for any other (decliners.mjs,
+// plainFor and rawPlain): raw, or writing its answers as plain text with settings.apostrophe as a
+// whole, since the name itself holds no stored form. Any other field takes declineText's
+// general way; most names are plain.
 export function declineField(text, kind, request, settings, engine, plainEngine) {
-  if (!plainName(text)) return declineText(text, kind, request, settings, engine);
-  return (settings.raw ? engine : plainEngine)(text, kind, request);
+  return plainEngine(text, kind, request) ?? declineText(text, kind, request, settings, engine);
 }
 
 // One field of `kind` through `engine` for the request code of the person's case, sex and

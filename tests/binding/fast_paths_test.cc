@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "binding/flex_call.h"
@@ -243,7 +244,7 @@ TEST(DeclensionOfCode, IsTheDeclensionOfTheKeywordsItStandsFor) {
                          find_vocative_declension(sex, kind, lang, &found);
       ASSERT_EQ(declension_of_code(code, &coded), taken) << code;
       if (!taken) continue;
-      ++vocatives;
+      if ((code & code_plain_only) == 0) ++vocatives;
       EXPECT_EQ(coded.walk, found.walk) << code;
       EXPECT_EQ(coded.root, found.root) << code;
       EXPECT_EQ(coded.case_index, found.case_index) << code;
@@ -276,12 +277,52 @@ TEST(DeclensionOfCode, IsTheDeclensionOfTheKeywordsItStandsFor) {
     EXPECT_EQ(coded.case_index, found.case_index) << code;
     EXPECT_EQ(coded.female, found.female) << code;
   }
-  // Ukrainian's first names, surnames and patronymics, of either sex.
+  // Ukrainian's first names, surnames and patronymics, of either sex (and each again with
+  // code_plain_only, which the declension does not read).
   EXPECT_EQ(vocatives, 6);
   for (const int32_t code : {-1, codes_end, codes_end + 1, INT32_MAX, INT32_MIN}) {
     declension coded{};
     EXPECT_FALSE(declension_of_code(code, &coded)) << code;
   }
+}
+
+TEST(PlainName, IsCapitalisedCyrillicPartsJoinedByHyphens) {
+  const std::pair<const char16_t*, bool> rows[] = {
+      {u"Иванов", true},
+      {u"Салтыков-Щедрин", true},
+      {u"Ёлкин", true},
+      {u"Іванна-Ївга", true},
+      {u"Єва", true},
+      {u"Ян", true},
+      {u"Я", false},
+      {u"ИВАНОВ", false},
+      {u"иванов", false},
+      {u"Иванов-", false},
+      {u"-Иванов", false},
+      {u"Салтыков-щедрин", false},
+      {u"Салтыков\u2013Щедрин", false},
+      {u"Мар\u2019яна", false},
+      {u"Мар'яна", false},
+      {u"Иван Петров", false},
+      {u"Иванoв", false},
+      {u"Ґалаґан", false},
+      {u"", false},
+  };
+  for (const auto& [name, plain] : rows) {
+    const std::u16string units(name);
+    EXPECT_EQ(plain_name({units.data(), static_cast<int32_t>(units.size())}), plain)
+        << std::string(units.begin(), units.end()).size();
+  }
+  const char16_t with_nul[] = {u'И', u'в', u'\0', u'н'};
+  EXPECT_FALSE(plain_name({with_nul, 4}));
+  const char16_t with_surrogate[] = {u'И', u'в', u'\xD800'};
+  EXPECT_FALSE(plain_name({with_surrogate, 3}));
+  // A plain-only request of a language and case column of the engine's, and no other number.
+  EXPECT_TRUE(asks_plain_only(code_plain_only | case_count));
+  EXPECT_FALSE(asks_plain_only(case_count));
+  EXPECT_FALSE(asks_plain_only(code_plain_only | codes_end));
+  EXPECT_FALSE(asks_plain_only(code_plain_only | 6));
+  EXPECT_FALSE(asks_plain_only(-1));
 }
 
 TEST(ProtocolConstants, NameEachNumberOfTheCodedCallOnce) {

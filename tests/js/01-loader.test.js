@@ -58,7 +58,7 @@ describe('loading the package', () => {
     assert.equal(require('nolva_flex/package.json').version, version);
   });
 
-  test('the entry loads the reading of names on its first need, and the WebAssembly runner only for that backend', () => {
+  test('the entry loads the reading of names on its first need', () => {
     // The files of the package that a fresh process has loaded after each step.
     const script = `
       const loaded = () => Object.keys(require.cache).map((file) => require('node:path').basename(file));
@@ -68,13 +68,11 @@ describe('loading the package', () => {
       steps.push(loaded());
       nolva.detectGender({ firstName: 'Анна' });
       steps.push(loaded());
-      console.log(JSON.stringify({ backend: nolva.backend, steps }));`;
+      console.log(JSON.stringify(steps));`;
     const run = spawnSync(process.execPath, ['-e', script], { cwd: root, encoding: 'utf8' });
     assert.equal(run.status, 0, run.stderr);
-    const { backend, steps } = JSON.parse(run.stdout);
-    const [atLoad, afterDecline, afterDetect] = steps;
-    assert.equal(atLoad.includes('wasm.cjs'), backend === 'wasm');
-    assert.equal(afterDecline.includes('names.cjs'), false);
+    const [atLoad, afterDecline, afterDetect] = JSON.parse(run.stdout);
+    assert.equal(atLoad.includes('names.cjs'), false);
     assert.deepEqual(afterDecline, atLoad);
     assert.deepEqual(afterDetect, [...atLoad, 'names.cjs']);
   });

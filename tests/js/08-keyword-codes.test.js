@@ -309,9 +309,9 @@ describe('flex through the keyword codes', () => {
     // answer's ending or the whole answer.
     const written = (text) => text.replaceAll('i', '\u0456');
     const decliners = [
-      [coded.declinerByCode(true), coded.flexMended, (text) => text],
-      [coded.declinerByCode(false), coded.flex, (text) => text],
-      [coded.declinerByCode(true, written), coded.flexMended, written],
+      [coded.declinerByCode({ mended: true }), coded.flexMended, (text) => text],
+      [coded.declinerByCode({ mended: false }), coded.flex, (text) => text],
+      [coded.declinerByCode({ mended: true, write: written }), coded.flexMended, written],
     ];
     let calls = 0;
     for (const [decliner, words, write] of decliners) {
@@ -365,8 +365,8 @@ describe('flex through the keyword codes', () => {
     const taken = [];
     const spy = spyModule('flex', taken);
     const { mendedCode, patronymicCode, caseCount } = protocol;
-    const mended = spy.declinerByCode(true);
-    const raw = spy.declinerByCode(false);
+    const mended = spy.declinerByCode({ mended: true });
+    const raw = spy.declinerByCode({ mended: false });
     const request = spy.requestCode('Ins', 1, 1);
     assert.equal(request, 3 | femaleCode | languageCode(1));
     mended('Анна', 'surnames', request);
@@ -388,6 +388,50 @@ describe('flex through the keyword codes', () => {
       ['flexCoded', 'Ковальчук', caseCount | surnamesCode | languageCode(1)],
       ['flexCoded', 'Петрович', caseCount | patronymicCode | languageCode(1)],
     ]);
+  });
+
+  test('a decliner for plain names only declines exactly the plain ones, as the other does', () => {
+    const plainOnly = coded.declinerByCode({ mended: true, plainOnly: true });
+    const every = coded.declinerByCode({ mended: true });
+    const rows = [
+      ['Иванов', true],
+      ['Салтыков-Щедрин', true],
+      ['Ёлкин', true],
+      ['Єва', true],
+      ['Іванна-Ївга', true],
+      ['Ян', true],
+      ['Я', false],
+      ['ИВАНОВ', false],
+      ['иванов', false],
+      ['ИВанов', false],
+      ['Иванов-', false],
+      ['-Иванов', false],
+      ['Салтыков-щедрин', false],
+      ['Салтыков–Щедрин', false],
+      ['Мар’яна', false],
+      ["Мар'яна", false],
+      ['Иван Петров', false],
+      ['Иванoв', false],
+      ['Ґалаґан', false],
+      ['Иван\u0000', false],
+      ['Иван\uD800', false],
+      ['', false],
+    ];
+    for (const [name, plain] of rows) {
+      for (const ca of ['Gen', 'Voc']) {
+        for (const kind of ['surnames', 'names', 'patronymics']) {
+          const request = coded.requestCode(ca, 1, 1);
+          const expected = plain ? every(name, kind, request) : undefined;
+          assert.equal(plainOnly(name, kind, request), expected, `${shown(name)} ${ca} ${kind}`);
+        }
+      }
+    }
+    const { plainOnlyCode, notPlainCode } = protocol;
+    assert.equal(binding.flexCoded('ИВАНОВ', plainOnlyCode | surnamesCode), notPlainCode);
+    assert.notEqual(binding.flexCoded('Иванов', plainOnlyCode | surnamesCode), notPlainCode);
+    // A plain-only request without a declension still tells the name.
+    assert.equal(binding.flexCoded('ИВАНОВ', plainOnlyCode | protocol.caseCount), notPlainCode);
+    assert.equal(binding.flexCoded('Иванов', plainOnlyCode | protocol.caseCount), 'Иванов');
   });
 
   test("makes the answer of a change number from the name and the language's numbered ending", () => {
@@ -419,7 +463,7 @@ describe('flex through the keyword codes', () => {
       },
       flexProtocol: { ...protocol, languageCount: 2 },
     });
-    const written = changing.declinerByCode(true, (text) => text.toUpperCase());
+    const written = changing.declinerByCode({ mended: true, write: (text) => text.toUpperCase() });
     assert.deepEqual(read, []);
     assert.equal(changing.flex('Ганна', 1, 'Gen', 'names', 0), 'Ганны');
     assert.equal(changing.flexMended('Ганна', 1, 'Dat', 'names', 0), 'Ганны');

@@ -18,11 +18,14 @@ const { benchmarkNames, randomSource } = require('./support/names.js');
 const { escaped } = require('./support/text.js');
 
 const { engine } = selectBackend();
-const { mended, raw, plainFor } = decliners(engine);
-// mended with each answer written as plain text afterwards, as a whole, which the plain decliners'
-// endings written already must equal on the names they take.
-const plainAfterwardsFor = (apostrophe) => (name, kind, request) =>
-  plainEnding(mended(name, kind, request), apostrophe);
+const { mended, raw, rawPlain, plainFor } = decliners(engine);
+// mended for plain names with each answer written as plain text afterwards, as a whole, which the
+// plain decliners' endings written already must equal on the names they take.
+const plainMended = engine.declinerByCode({ mended: true, plainOnly: true });
+const plainAfterwardsFor = (apostrophe) => (name, kind, request) => {
+  const answer = plainMended(name, kind, request);
+  return answer === undefined ? answer : plainEnding(answer, apostrophe);
+};
 
 const patronymics = ['Иванович', 'Ильич', 'Петровна', 'Ильинична', 'Григорович', 'Петрівна'];
 const strangers = [
@@ -79,7 +82,7 @@ test('declineField gives what declineText gives, on 200,000 generated fields', (
     const lang = random.pick([0, 1]);
     const settings = { raw: random.next() < 0.2, apostrophe };
     const general = settings.raw ? raw : mended;
-    const plain = random.pick([plainFor, plainAfterwardsFor])(apostrophe);
+    const plain = settings.raw ? rawPlain : random.pick([plainFor, plainAfterwardsFor])(apostrophe);
     const request = engine.requestCode(ca, sex, lang);
     const expected = declineText(text, kind, request, settings, general);
     const got = declineField(text, kind, request, settings, general, plain);

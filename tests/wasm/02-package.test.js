@@ -128,7 +128,6 @@ describe('the packed tarball', () => {
       'prebuilds/nolva_flex_wasm.mjs',
       'prebuilds/commonjs/index.cjs',
       'prebuilds/commonjs/names.cjs',
-      'prebuilds/commonjs/wasm.cjs',
       'prebuilds/nolva_flex_browser.mjs',
       'lib/index.js',
       'lib/browser.mjs',
