@@ -233,12 +233,6 @@ function readFields(person, longestName) {
   return fieldsObject(lastName, firstName, middleName);
 }
 
-// The word of `words` that `order` makes `field`, or undefined.
-function wordAs(field, order, words) {
-  const w = order.indexOf(field);
-  return w < 0 ? undefined : words[w];
-}
-
 // The field of `fields` named `field`, read by its name: the few names at one site would make a
 // keyed load its slowest form.
 function fieldOf(fields, field) {
@@ -248,11 +242,15 @@ function fieldOf(fields, field) {
 
 // The words of a full name as the fields that `order` tells, of the shape of a person's fields.
 function fieldsOfWords(order, words) {
-  return fieldsObject(
-    wordAs('lastName', order, words),
-    wordAs('firstName', order, words),
-    wordAs('middleName', order, words),
-  );
+  let lastName;
+  let firstName;
+  let middleName;
+  for (let w = 0; w < order.length; ++w) {
+    if (order[w] === 'lastName') lastName = words[w];
+    else if (order[w] === 'firstName') firstName = words[w];
+    else middleName = words[w];
+  }
+  return fieldsObject(lastName, firstName, middleName);
 }
 
 export function createPeople(engine) {
@@ -337,17 +335,21 @@ export function createPeople(engine) {
     const ca = engineCase(caseName);
     const read = readOptions(options, fullNameOptions);
     const gender = readGender(read.gender);
-    const { words, spaces, count } = wordsOf(fullName);
+    const { words, bounds, count } = wordsOf(fullName);
     // Each word is a name, refused when too long before the order and language are told.
-    for (const word of words) boundedName('a word of the full name', word, longestName);
+    for (let w = 0; w < words.length; ++w) {
+      boundedName('a word of the full name', words[w], longestName);
+    }
     const settings = languageOf(read, words);
     const order = orderOfWords(words, count, settings.lang, fullName);
     const fields = fieldsOfWords(order, words);
     const sex = sexFor(ca, fields, gender, settings, order);
     const declined = declineFields(fields, sex, ca, settings);
     // The whitespace around and between the words as it was.
-    let text = spaces[0];
-    for (let w = 0; w < words.length; ++w) text += fieldOf(declined, order[w]) + spaces[w + 1];
+    let text = fullName.slice(0, bounds[0]);
+    for (let w = 0; w < words.length; ++w) {
+      text += fieldOf(declined, order[w]) + fullName.slice(bounds[2 * w + 1], bounds[2 * w + 2]);
+    }
     return text;
   }
 
