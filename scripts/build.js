@@ -137,23 +137,31 @@ function wasmConfigureArguments(buildDir, defines) {
 
 // The browser entry takes the module from an ES module of its own, so that a plain <script
 // type="module"> and every bundler find it without fetching or copying an asset. Its bytes are
-// the characters U+0000..U+00FF of a string, which gzip shrinks nearly as well as the file itself
-// (base64 would cost a fifth more).
+// the characters of a string, byte n the character (n + wasmByteShift) mod 256: the small numbers
+// that fill a module's code and data then are ASCII characters, one byte of UTF-8 each, and the
+// zero bytes no escapes (\0): gzipped, the string costs about a twentieth more than the .wasm
+// itself, where the characters n cost an eighth more and base64 a third.
+const wasmByteShift = 0x40;
+
 function writeEmbeddedWasm(file, moduleFile) {
   fs.writeFileSync(
     moduleFile,
-    '// nolva_flex.wasm, byte n as the character n of the string, written by scripts/build.js ' +
-      `wasm.\nexport const wasmBytes = '${byteString(fs.readFileSync(file))}';\n`,
+    '// nolva_flex.wasm, byte n as the character (n + wasmByteShift) mod 256, written by ' +
+      `scripts/build.js wasm.\nexport const wasmByteShift = ${wasmByteShift};\n` +
+      `export const wasmBytes = '${byteString(fs.readFileSync(file))}';\n`,
   );
   console.log(`> wrote ${path.relative(root, moduleFile)}`);
 }
 
-// The bytes as a JavaScript string literal's text (without its quotes): each byte is the
-// character of that code, escaped where a literal cannot hold it as it is.
+// The bytes as a JavaScript string literal's text (without its quotes): each byte the character
+// (byte + wasmByteShift) mod 256, escaped where a literal cannot hold it as it is.
 function byteString(bytes) {
   const escapes = { 0: '\\x00', 10: '\\n', 13: '\\r', 39: "\\'", 92: '\\\\' };
   let text = '';
-  for (const byte of bytes) text += escapes[byte] ?? String.fromCharCode(byte);
+  for (const byte of bytes) {
+    const code = (byte + wasmByteShift) & 0xff;
+    text += escapes[code] ?? String.fromCharCode(code);
+  }
   return text;
 }
 

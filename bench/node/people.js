@@ -1,9 +1,10 @@
 'use strict';
 // Benchmark of the people API against the engine calls that it makes at the least: decline of a
 // person of three fields (surname, first name, patronymic) against three coded engine calls (the
-// mended tables' flexMended twice, flexPatronymic once), in Russian and in Ukrainian, over the
-// native module and over the WebAssembly build; declineAll against fifteen such calls; and
-// declineFullName against decline of the same fields. Fresh processes, taken in turn:
+// mended tables' flexMended twice, flexPatronymic once), in Russian and in Ukrainian, each over
+// the native module and over the WebAssembly build; declineAll against fifteen such calls; and
+// declineFullName against decline of the same fields, of three words (Фамилия Имя Отчество) in
+// both languages and of two (Имя Фамилия) in Russian. Fresh processes, taken in turn:
 //   node bench/node/people.js [--build-dir DIR]
 // DIR (default: build) holds nolva_flex.node; the WebAssembly contenders need
 // prebuilds/nolva_flex.wasm (`npm run build:wasm`). Prints the median time per person of each
@@ -67,8 +68,13 @@ const contenders = {
   'fifteen coded calls, ru': { lang: 0, pass: allCasesFloorPass },
   'declineAll, ru': { lang: 0, pass: declineAllPass },
   'declineFullName, ru': { lang: 0, pass: fullNamePass },
+  'declineFullName, uk': { lang: 1, pass: fullNamePass },
+  'decline of two fields, ru': { lang: 0, pass: twoFieldsPass, select: toldInTwoWords },
+  'declineFullName of two words, ru': { lang: 0, pass: twoWordsPass, select: toldInTwoWords },
   'three coded calls, ru (wasm)': { lang: 0, pass: floorPass, wasm: true },
   'decline, ru (wasm)': { lang: 0, pass: declinePass, wasm: true },
+  'three coded calls, uk (wasm)': { lang: 1, pass: floorPass, wasm: true },
+  'decline, uk (wasm)': { lang: 1, pass: declinePass, wasm: true },
 };
 
 function floorPass({ engine }, persons, lang) {
@@ -116,14 +122,56 @@ function declineAllPass({ declineAll }, persons, lang) {
   };
 }
 
-function fullNamePass({ declineFullName }, persons, lang) {
+// declineFullName of each person's words in the order of `fieldsOf`, the gender given.
+function fullNamesPass({ declineFullName }, persons, lang, fieldsOf) {
   const options = { lang: languageNames[lang] };
-  const fullNames = persons.map((p) => `${p.lastName} ${p.firstName} ${p.middleName}`);
+  const fullNames = persons.map((p) => fieldsOf(p).join(' '));
   return () => {
     let characters = 0;
     for (let i = 0; i < persons.length; ++i) {
       options.gender = persons[i].gender;
       characters += declineFullName(fullNames[i], caseNames[i % 5], options).length;
+    }
+    return characters;
+  };
+}
+
+function fullNamePass(nolva, persons, lang) {
+  return fullNamesPass(nolva, persons, lang, (p) => [p.lastName, p.firstName, p.middleName]);
+}
+
+function twoWordsPass(nolva, persons, lang) {
+  return fullNamesPass(nolva, persons, lang, (p) => [p.firstName, p.lastName]);
+}
+
+// The persons whose first name and surname, in this order, tell which is which (Нина Павлина
+// does not: both are first names).
+function toldInTwoWords({ declineFullName }, persons, lang) {
+  const options = { lang: languageNames[lang] };
+  return persons.filter((p) => {
+    try {
+      declineFullName(`${p.firstName} ${p.lastName}`, 'nominative', options);
+      return true;
+    } catch (error) {
+      if (error.name === 'NameOrderUnknownError') return false;
+      throw error;
+    }
+  });
+}
+
+// decline of each person's first name and surname, the gender given.
+function twoFieldsPass({ decline }, persons, lang) {
+  const options = { lang: languageNames[lang] };
+  const twoFields = persons.map(({ firstName, lastName, gender }) => ({
+    firstName,
+    lastName,
+    gender,
+  }));
+  return () => {
+    let characters = 0;
+    for (let i = 0; i < persons.length; ++i) {
+      const d = decline(twoFields[i], caseNames[i % 5], options);
+      characters += d.lastName.length + d.firstName.length;
     }
     return characters;
   };
@@ -136,7 +184,8 @@ function measure(name, buildDir) {
   else process.env.NOLVA_FLEX_BINDING = path.join(buildDir, 'nolva_flex.node');
   const nolva = require('../..');
   const { engine } = require('../../lib/engine/load.js').selectBackend();
-  const persons = benchmarkPersons(contender.lang);
+  const all = benchmarkPersons(contender.lang);
+  const persons = contender.select ? contender.select(nolva, all, contender.lang) : all;
   const { perItem, characters } = timePasses(
     contender.pass({ ...nolva, engine }, persons, contender.lang),
     persons.length,
@@ -161,8 +210,11 @@ function main(buildDir) {
     ['decline, ru', 'three coded calls, ru'],
     ['decline, uk', 'three coded calls, uk'],
     ['decline, ru (wasm)', 'three coded calls, ru (wasm)'],
+    ['decline, uk (wasm)', 'three coded calls, uk (wasm)'],
     ['declineAll, ru', 'fifteen coded calls, ru'],
     ['declineFullName, ru', 'decline, ru'],
+    ['declineFullName, uk', 'decline, uk'],
+    ['declineFullName of two words, ru', 'decline of two fields, ru'],
   ];
   for (const [of, to] of ratios) {
     if (medians[of] !== undefined) {

@@ -66,10 +66,19 @@ function holds(keys, key) {
 // option would otherwise be left out without a word.
 function refuseUnknownKeys(object, keys, what) {
   for (const key in object) {
-    if (!holds(keys, key) && Object.hasOwn(object, key)) {
-      throw new TypeError(`unknown key ${shownValue(key)} in the ${what}: use ${keys.join(', ')}`);
-    }
+    if (!holds(keys, key) && Object.hasOwn(object, key)) throw unknownKey(key, keys, what);
   }
+}
+
+function unknownKey(key, keys, what) {
+  return new TypeError(`unknown key ${shownValue(key)} in the ${what}: use ${keys.join(', ')}`);
+}
+
+// Whether `key` is one of personKeys, by four comparisons: the check of every person's keys
+// costs less so than through holds, whose loop serves the options too.
+const [lastNameKey, firstNameKey, middleNameKey, genderKey] = personKeys;
+function isPersonKey(key) {
+  return key === lastNameKey || key === firstNameKey || key === middleNameKey || key === genderKey;
 }
 
 // null, as database rows have it, is "not given" like undefined.
@@ -90,9 +99,10 @@ const fullNameOptions = [...commonOptions, 'gender'];
 const detectOptions = [...commonOptions, 'either'];
 
 // The options as the calls use them: the language index, or with lang 'auto' the index of
-// fallbackLang and `auto` set, to be told from each person's letters (languageOf).
+// fallbackLang and `auto` set, to be told from each person's letters (languageOf). Options that
+// set nothing but a language, as most calls pass, give settings made once (settingsOfLanguage).
 function readOptions(options, keys = commonOptions) {
-  if (!given(options)) return readOptions({}, keys);
+  if (!given(options)) return settingsOfLanguage[0];
   if (typeof options !== 'object') throw new TypeError('options must be an object');
   refuseUnknownKeys(options, keys, 'options');
   const fallback = given(options.fallbackLang) ? options.fallbackLang : languages[0];
@@ -103,16 +113,34 @@ function readOptions(options, keys = commonOptions) {
   const apostrophe = given(options.apostrophe) ? options.apostrophe : defaultApostrophe;
   if (typeof apostrophe !== 'string') throw new TypeError('options.apostrophe must be a string');
   const index = languages.indexOf(lang);
+  const raw = Boolean(options.raw);
+  const gender = options.gender;
+  const either = Boolean(options.either);
+  const plain = !raw && !either && gender === undefined && apostrophe === defaultApostrophe;
+  if (plain && index >= 0 && fallbackIndex === 0) return settingsOfLanguage[index];
   return {
     lang: auto ? fallbackIndex : index >= 0 ? index : accepted('lang', lang, languageOptions),
     auto,
     fallback,
     apostrophe,
-    raw: Boolean(options.raw),
-    gender: options.gender,
-    either: Boolean(options.either),
+    raw,
+    gender,
+    either,
   };
 }
+
+// The settings of each language with every other option left out, as readOptions makes them.
+const settingsOfLanguage = languages.map((_, index) =>
+  Object.freeze({
+    lang: index,
+    auto: false,
+    fallback: languages[0],
+    apostrophe: defaultApostrophe,
+    raw: false,
+    gender: undefined,
+    either: false,
+  }),
+);
 
 // The settings for the names of one person: with lang 'auto', in the language of their letters.
 function languageOf(settings, fields) {
@@ -137,9 +165,19 @@ function readGender(gender) {
 // engine does not decline: such a field is refused before any work that grows with it.
 function boundedName(field, name, longestName) {
   if (name.length <= longestName) return name;
-  throw new RangeError(
+  throw tooLong(field, name, longestName);
+}
+
+// The errors of reading a field, made apart from the reading: the few bytes of the calls that
+// read every field leave more of them to be inlined.
+function tooLong(field, name, longestName) {
+  return new RangeError(
     `${field} is ${name.length} characters long: a name has at most ${longestName}`,
   );
+}
+
+function notAString(field, value) {
+  return new TypeError(`${field} must be a string, not ${typeof value}`);
 }
 
 // A unit that trim never removes, which tells most fields' ends without trimming them.
@@ -158,9 +196,7 @@ function trimmed(value) {
 // A field's value trimmed, or undefined when it is not given.
 function readField(field, value, longestName) {
   if (!given(value)) return undefined;
-  if (typeof value !== 'string') {
-    throw new TypeError(`${field} must be a string, not ${typeof value}`);
-  }
+  if (typeof value !== 'string') throw notAString(field, value);
   return boundedName(field, trimmed(value), longestName);
 }
 
@@ -187,17 +223,14 @@ function readFields(person, longestName) {
   if (person === null || typeof person !== 'object') {
     throw new TypeError('person must be an object');
   }
-  refuseUnknownKeys(person, personKeys, 'person');
+  for (const key in person) {
+    if (!isPersonKey(key) && Object.hasOwn(person, key))
+      throw unknownKey(key, personKeys, 'person');
+  }
   const lastName = readField('lastName', person.lastName, longestName);
   const firstName = readField('firstName', person.firstName, longestName);
   const middleName = readField('middleName', person.middleName, longestName);
   return fieldsObject(lastName, firstName, middleName);
-}
-
-// The word of `words` that `order` makes `field`, or undefined.
-function wordAs(field, order, words) {
-  const w = order.indexOf(field);
-  return w < 0 ? undefined : words[w];
 }
 
 // The field of `fields` named `field`, read by its name: the few names at one site would make a
@@ -209,11 +242,15 @@ function fieldOf(fields, field) {
 
 // The words of a full name as the fields that `order` tells, of the shape of a person's fields.
 function fieldsOfWords(order, words) {
-  return fieldsObject(
-    wordAs('lastName', order, words),
-    wordAs('firstName', order, words),
-    wordAs('middleName', order, words),
-  );
+  let lastName;
+  let firstName;
+  let middleName;
+  for (let w = 0; w < order.length; ++w) {
+    if (order[w] === 'lastName') lastName = words[w];
+    else if (order[w] === 'firstName') firstName = words[w];
+    else middleName = words[w];
+  }
+  return fieldsObject(lastName, firstName, middleName);
 }
 
 export function createPeople(engine) {
@@ -298,17 +335,21 @@ export function createPeople(engine) {
     const ca = engineCase(caseName);
     const read = readOptions(options, fullNameOptions);
     const gender = readGender(read.gender);
-    const { words, spaces, count } = wordsOf(fullName);
+    const { words, bounds, count } = wordsOf(fullName);
     // Each word is a name, refused when too long before the order and language are told.
-    for (const word of words) boundedName('a word of the full name', word, longestName);
+    for (let w = 0; w < words.length; ++w) {
+      boundedName('a word of the full name', words[w], longestName);
+    }
     const settings = languageOf(read, words);
     const order = orderOfWords(words, count, settings.lang, fullName);
     const fields = fieldsOfWords(order, words);
     const sex = sexFor(ca, fields, gender, settings, order);
     const declined = declineFields(fields, sex, ca, settings);
     // The whitespace around and between the words as it was.
-    let text = spaces[0];
-    for (let w = 0; w < words.length; ++w) text += fieldOf(declined, order[w]) + spaces[w + 1];
+    let text = fullName.slice(0, bounds[0]);
+    for (let w = 0; w < words.length; ++w) {
+      text += fieldOf(declined, order[w]) + fullName.slice(bounds[2 * w + 1], bounds[2 * w + 2]);
+    }
     return text;
   }
 

@@ -42,10 +42,18 @@ export const patronymicGenders = gendersOf(patronymicEndings, turkicParticles);
 export function genderBySuffix(text, table) {
   if (text === '') return undefined;
   const last = smallUnitOf(text.charCodeAt(text.length - 1));
-  for (const { gender, endings, particles, lastUnits } of table) {
-    if (lastUnits.includes(last) && endsInOneOf(text, endings, particles)) return gender;
+  for (let i = 0; i < table.length; ++i) {
+    const entry = table[i];
+    if (holdsUnit(entry.lastUnits, last) && endsInOneOf(text, entry)) return entry.gender;
   }
   return undefined;
+}
+
+// Whether `units` holds `unit`: a loop of comparisons, which on these few units costs less than a
+// call of includes.
+function holdsUnit(units, unit) {
+  for (let i = 0; i < units.length; ++i) if (units[i] === unit) return true;
+  return false;
 }
 
 // The unit as toLowerCase would write it where it is compared with a small Cyrillic letter: the
@@ -78,16 +86,27 @@ function endsInParticle(text, particle) {
   return start === 0 || beforeParticle.test(text[start - 1]);
 }
 
-function endsInOneOf(text, endings, particles) {
-  for (const ending of endings) if (endsIn(text, ending)) return true;
-  for (const particle of particles) if (endsInParticle(text, particle)) return true;
+function endsInOneOf(text, { endings, particles }) {
+  for (let i = 0; i < endings.length; ++i) if (endsIn(text, endings[i])) return true;
+  for (let i = 0; i < particles.length; ++i) if (endsInParticle(text, particles[i])) return true;
   return false;
+}
+
+const joinerUnits = joiners.map((character) => character.charCodeAt(0));
+
+// Whether the text has none of the joiners' characters, and so is one part: told by a scan, which
+// costs less than a run of the joiner pattern, whose en dash looks at the units around it.
+export function isOnePart(text) {
+  for (let i = 0; i < text.length; ++i)
+    if (holdsUnit(joinerUnits, text.charCodeAt(i))) return false;
+  return true;
 }
 
 // The first part of the first name (Анна of Анна-Мария), or undefined when none is given.
 function firstNameOf(fields) {
   const text = fields.firstName;
   if (!text) return undefined;
+  if (isOnePart(text)) return text;
   const end = text.search(joiner);
   return end < 0 ? text : text.slice(0, end);
 }

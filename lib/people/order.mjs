@@ -9,7 +9,13 @@ import {
 } from '../vocabulary.mjs';
 import { NameOrderUnknownError } from './errors.mjs';
 import { diminutiveSex, listedOrDiminutiveSex, listedSex, sexByEnding } from './first-names.mjs';
-import { clearSurnameGenders, endingIn, genderBySuffix, patronymicGenders } from './gender.mjs';
+import {
+  clearSurnameGenders,
+  endingIn,
+  genderBySuffix,
+  isOnePart,
+  patronymicGenders,
+} from './gender.mjs';
 import { joiner } from './text.mjs';
 
 const turkicParticle = new RegExp(`^(${Object.values(turkicParticles).flat().join('|')})$`, 'i');
@@ -44,16 +50,15 @@ const isTurkicParticle = (word) => word.length <= longestParticle && turkicParti
 
 // The words of a full name as typed, and how many there are, told in one pass. The Turkic оглы,
 // кызы, улы and уулу belong to the word before them: together they are the patronymic (Гейдар
-// оглы). Of the first three words the text is kept, with the whitespace around and between them
-// as typed (`spaces`, one more than the words: before the first, between each two, after the
-// last); the words after them are only counted, so that a long text costs one pass and no more
-// room than three words.
+// оглы). Of the first three words the text is kept, and where each starts and ends in the text
+// (`bounds`: the start and the end of each, then the text's length), which tells the whitespace
+// around and between them; the words after them are only counted, so that a long text costs one
+// pass and no more room than three words.
 export function wordsOf(text) {
   const words = [];
-  const spaces = [];
+  const bounds = [0, 0, 0, 0, 0, 0, 0];
   let count = 0;
   let previous;
-  let wordEnd = 0;
   for (let end = 0; end < text.length; ) {
     const start = skipSpace(text, end);
     if (start === text.length) break;
@@ -62,20 +67,20 @@ export function wordsOf(text) {
     if (!isTurkicParticle(piece)) {
       ++count;
       if (count <= mostWords) {
-        spaces.push(text.slice(wordEnd, start));
         words.push(piece);
-        wordEnd = end;
+        bounds[2 * count - 2] = start;
+        bounds[2 * count - 1] = end;
       }
     } else if (previous === undefined || isTurkicParticle(previous)) {
       throw misplacedParticle(piece, previous);
     } else if (count <= mostWords) {
-      words[count - 1] += text.slice(wordEnd, end);
-      wordEnd = end;
+      words[count - 1] = text.slice(bounds[2 * count - 2], end);
+      bounds[2 * count - 1] = end;
     }
     previous = piece;
   }
-  spaces.push(text.slice(wordEnd));
-  return { words, spaces, count };
+  bounds[2 * words.length] = text.length;
+  return { words, bounds, count };
 }
 
 // The error of a Turkic particle that begins a name, or follows another.
@@ -148,6 +153,7 @@ function surnameWeight(part, lang) {
 
 // The parts of a word joined by hyphens or dashes (Салтыков-Щедрин).
 function partsOf(word) {
+  if (isOnePart(word)) return [word];
   return word.split(joiner).filter((_, i) => i % 2 === 0);
 }
 
