@@ -5,6 +5,7 @@
 #include <iterator>
 #include <limits>
 #include <new>
+#include <string_view>
 
 #include "encoding/cp1251.h"
 #include "encoding/unicode.h"
@@ -186,6 +187,32 @@ bool plain_name(text_units name) {
   }
 }
 
+void put_plain_text(int32_t code, flex_answer* answer) {
+  constexpr int32_t plain_text_of_plain_names = code_plain_text | code_plain_only;
+  if ((code & plain_text_of_plain_names) != plain_text_of_plain_names) return;
+  constexpr std::u16string_view stored_apostrophe = u"&#39;";
+  char16_t* units = answer->writable_units();
+  const std::u16string_view text(units, static_cast<std::size_t>(answer->count_));
+  const auto stored_apostrophe_at = [&text, stored_apostrophe](std::size_t i) {
+    return text.size() - i >= stored_apostrophe.size() &&
+           std::u16string_view(text.data() + i, stored_apostrophe.size()) == stored_apostrophe;
+  };
+  int32_t out = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char16_t unit = text[i];
+    if (unit == u'i') {
+      unit = u'\u0456';
+    } else if (unit == u'I') {
+      unit = u'\u0406';
+    } else if (unit == u'&' && stored_apostrophe_at(i)) {
+      unit = plain_apostrophe;
+      i += stored_apostrophe.size() - 1;
+    }
+    units[out++] = unit;
+  }
+  answer->count_ = out;
+}
+
 bool asks_plain_only(int32_t code) {
   return code >= 0 && (code & code_plain_only) != 0 &&
          static_cast<uint32_t>(code >> code_language_shift) < lang_count &&
@@ -227,6 +254,8 @@ protocol_constants_list protocol_constants() {
       {"mendedCode", code_mended},
       {"patronymicCode", code_patronymic},
       {"plainOnlyCode", code_plain_only},
+      {"plainTextCode", code_plain_text},
+      {"plainApostrophe", plain_apostrophe},
       {"notPlainCode", not_plain_code},
       {"languageShift", code_language_shift},
       {"changeEndingBits", change_ending_bits},

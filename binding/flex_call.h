@@ -83,6 +83,9 @@ class flex_answer {
  private:
   friend flex_outcome decline_name(const declension&, text_units, flex_answer*);
   friend void put_coded_change(const declension&, text_units, int32_t, flex_answer*);
+  friend void put_plain_text(int32_t, flex_answer*);
+
+  char16_t* writable_units() { return heap_units_ ? heap_units_.get() : stack_units_; }
 
   // Room for the answer of any name of up to 454 bytes (declined_capacity); a longer one takes
   // its units from the heap.
@@ -140,7 +143,8 @@ text_units change_ending(int32_t lang, bool patronymics, int32_t ending);
 //   (sex code 1), bit 5 the rule data with its mends (the overlay of mended_walk_tables, which
 //   the people API declines with; the vocative has none), bit 6 the patronymics' tables
 //   (flexPatronymic's request, with neither bit 3 nor bit 5), bit 7 a plain name only (the
-//   people API's: any other name gives not_plain_code instead of its answer), and from bit 8 on
+//   people API's: any other name gives not_plain_code instead of its answer), bit 8 the answer of
+//   a plain name (bit 7) made as a string written as plain text (put_plain_text), and from bit 9 on
 //   the language index, which takes as many bits as rules/languages.txt has languages.
 // Fills *out with the declension that find_declension (find_patronymic_declension) finds for that
 // request, over the mended tables with code_mended; false for a number that is no such request.
@@ -150,7 +154,8 @@ constexpr int32_t code_female = 16;
 constexpr int32_t code_mended = 32;
 constexpr int32_t code_patronymic = 64;
 constexpr int32_t code_plain_only = 128;
-constexpr int32_t code_language_shift = 8;
+constexpr int32_t code_plain_text = 256;
+constexpr int32_t code_language_shift = 9;
 bool declension_of_code(int32_t code, declension* out);
 
 // True for a name whose every part is Cyrillic letters that Windows-1251 has, a capital and then
@@ -160,6 +165,13 @@ bool declension_of_code(int32_t code, declension* out);
 // takes its general way instead.
 bool plain_name(text_units name);
 constexpr int32_t not_plain_code = -3;
+
+// With code_plain_text and code_plain_only in `code`, the stored forms of the answer's units
+// written as plain text: the Latin i and I that stand for the Ukrainian і and І as those
+// letters, and &#39; as the apostrophe plain_apostrophe, as the people API writes the answers of
+// its plain names, whose own units hold none of them. Nothing for any other code.
+constexpr char16_t plain_apostrophe = u'\u2019';
+void put_plain_text(int32_t code, flex_answer* answer);
 
 // Whether `code` is a request of a language and case column of the engine's with
 // code_plain_only: its name is told plain or not before any declension is looked for, so that a
@@ -172,7 +184,7 @@ struct protocol_constant {
   const char* name;
   int32_t value;
 };
-constexpr std::size_t protocol_constants_count = 17;
+constexpr std::size_t protocol_constants_count = 19;
 using protocol_constants_list = std::array<protocol_constant, protocol_constants_count>;
 protocol_constants_list protocol_constants();
 

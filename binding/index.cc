@@ -219,10 +219,13 @@ napi_value flex_coded(napi_env env, napi_callback_info info) {
   if (change == unchanged_code) return name.string;
   flex_answer answer;
   if (change == no_change_code) {
-    return string_of(env, decline_name(d, name.read(), &answer), answer, &name);
+    const flex_outcome outcome = decline_name(d, name.read(), &answer);
+    if (outcome == flex_outcome::declined) put_plain_text(code, &answer);
+    return string_of(env, outcome, answer, &name);
   }
   if (change_units_count(d, change) < shortest_rope) return number_of(env, change);
   put_coded_change(d, name.read(), change, &answer);
+  put_plain_text(code, &answer);
   return string_of(env, flex_outcome::declined, answer, &name);
 }
 

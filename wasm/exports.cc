@@ -99,7 +99,9 @@ int32_t nolva_flex_flex_coded(int32_t name_count, int32_t code) {
   declension d{};
   if (!declension_of_code(code, &d)) return -1;
   flex_answer declined;
-  return answer_units(decline_name(d, name.read(name_count), &declined), declined);
+  const flex_outcome outcome = decline_name(d, name.read(name_count), &declined);
+  if (outcome == flex_outcome::declined) put_plain_text(code, &declined);
+  return answer_units(outcome, declined);
 }
 
 // flexCoded's change of a name of one part (change_code, binding/flex_call.h): a change number,

@@ -67,7 +67,7 @@ export function withKeywordCodes(binding) {
   const { caseColumn, kindCode, languageCode, sexCode } = requestCoder(flexProtocol);
   const { caseCount, caseMask, surnamesCode, femaleCode, mendedCode, patronymicCode } =
     flexProtocol;
-  const { plainOnlyCode } = flexProtocol;
+  const { plainOnlyCode, plainTextCode } = flexProtocol;
   const { languageShift, vocativeLanguages } = flexProtocol;
   const changed = changeReader(flexProtocol);
   const endingsOf = (patronymics) =>
@@ -151,28 +151,31 @@ export function withKeywordCodes(binding) {
   // 'names', 'surnames' or 'patronymics' and a request of requestCode: flexMended (with `mended`
   // false, flex), flexPatronymic and flexVocative as one call of flexCoded, whose answers come
   // written through `write`. A change takes endings written so already, at no cost of its own, and
-  // an answer that comes as a string is written as a whole. With `plainOnly`, a name that is not
+  // an answer that comes as a string is written as a whole, or with `plainText` and `plainOnly`
+  // by the module (plainTextCode: its stored forms as plain text with the apostrophe
+  // plainApostrophe, as `write` must then write them too). With `plainOnly`, a name that is not
   // plain (the module's plain_name: Cyrillic letters, each part capitalised, joined by hyphens)
   // gives undefined.
-  function declinerByCode({ mended, write = kept, plainOnly = false }) {
+  function declinerByCode({ mended, write = kept, plainOnly = false, plainText = false }) {
     const written = (endings) =>
       write === kept ? endings : perLanguage((lang) => endings(lang).map(write));
     const words = written(wordEndings);
     const patronymics = written(patronymicEndings);
     const tables = mended ? mendedCode : 0;
-    const only = plainOnly ? plainOnlyCode : 0;
+    const only = (plainOnly ? plainOnlyCode : 0) | (plainText ? plainTextCode : 0);
+    const writeString = plainText ? kept : write;
     return (name, kind, request) => {
       const surnames = kind === 'surnames' ? surnamesCode : 0;
       if ((request & caseMask) === caseCount) {
         const code = request | only | (kind === 'patronymics' ? patronymicCode : surnames);
         const answer = flexCoded(name, code);
-        return typeof answer === 'number' ? undefined : write(answer);
+        return typeof answer === 'number' ? undefined : writeString(answer);
       }
       const lang = request >>> languageShift;
       if (kind === 'patronymics') {
-        return answered(name, request | only | patronymicCode, patronymics(lang), write);
+        return answered(name, request | only | patronymicCode, patronymics(lang), writeString);
       }
-      return answered(name, request | only | tables | surnames, words(lang), write);
+      return answered(name, request | only | tables | surnames, words(lang), writeString);
     };
   }
   return {

@@ -24,7 +24,9 @@ export function decliners(engine) {
     let decliner = plainDecliners.get(apostrophe);
     if (decliner === undefined) {
       const write = (text) => plainEnding(text, apostrophe);
-      decliner = engine.declinerByCode({ mended: true, write, plainOnly: true });
+      // The module writes the answers it makes as strings itself, with its apostrophe.
+      const plainText = apostrophe === String.fromCharCode(engine.flexProtocol.plainApostrophe);
+      decliner = engine.declinerByCode({ mended: true, write, plainOnly: true, plainText });
       if (plainDecliners.size >= 8) plainDecliners.clear();
       plainDecliners.set(apostrophe, decliner);
     }

@@ -244,7 +244,7 @@ TEST(DeclensionOfCode, IsTheDeclensionOfTheKeywordsItStandsFor) {
                          find_vocative_declension(sex, kind, lang, &found);
       ASSERT_EQ(declension_of_code(code, &coded), taken) << code;
       if (!taken) continue;
-      if ((code & code_plain_only) == 0) ++vocatives;
+      if ((code & (code_plain_only | code_plain_text)) == 0) ++vocatives;
       EXPECT_EQ(coded.walk, found.walk) << code;
       EXPECT_EQ(coded.root, found.root) << code;
       EXPECT_EQ(coded.case_index, found.case_index) << code;
@@ -278,7 +278,7 @@ TEST(DeclensionOfCode, IsTheDeclensionOfTheKeywordsItStandsFor) {
     EXPECT_EQ(coded.female, found.female) << code;
   }
   // Ukrainian's first names, surnames and patronymics, of either sex (and each again with
-  // code_plain_only, which the declension does not read).
+  // code_plain_only and code_plain_text, which the declension does not read).
   EXPECT_EQ(vocatives, 6);
   for (const int32_t code : {-1, codes_end, codes_end + 1, INT32_MAX, INT32_MIN}) {
     declension coded{};
@@ -323,6 +323,31 @@ TEST(PlainName, IsCapitalisedCyrillicPartsJoinedByHyphens) {
   EXPECT_FALSE(asks_plain_only(code_plain_only | codes_end));
   EXPECT_FALSE(asks_plain_only(code_plain_only | 6));
   EXPECT_FALSE(asks_plain_only(-1));
+}
+
+TEST(PlainText, WritesTheStoredFormsOfTheAnswerOfAPlainNameAsLetters) {
+  const auto declined = [](const std::u16string& name, int32_t code) {
+    declension d{};
+    EXPECT_TRUE(declension_of_code(code, &d)) << code;
+    flex_answer answer;
+    EXPECT_EQ(decline_name(d, {name.data(), static_cast<int32_t>(name.size())}, &answer),
+              flex_outcome::declined);
+    put_plain_text(code, &answer);
+    return std::u16string(answer.units(), static_cast<std::size_t>(answer.count()));
+  };
+  const int32_t ukrainian = 1 << code_language_shift;
+  const int32_t dative = 1;
+  const int32_t instrumental = 3;
+  // The kept part keeps the name's own units; an ending's і is stored as the Latin i.
+  const int32_t first_name = instrumental | code_female | code_mended | ukrainian;
+  const int32_t first_name_dative = dative | code_female | code_mended | ukrainian;
+  EXPECT_EQ(declined(u"Олена", first_name_dative), u"Оленi");
+  const int32_t plain_text = code_plain_text | code_plain_only;
+  EXPECT_EQ(declined(u"Олена", first_name_dative | plain_text), u"Олен\u0456");
+  // Only the answers of plain names, which code_plain_only asks for.
+  EXPECT_EQ(declined(u"Олена", first_name_dative | code_plain_text), u"Оленi");
+  EXPECT_EQ(declined(u"Любовь", first_name), u"Любов&#39;ю");
+  EXPECT_EQ(declined(u"Любовь", first_name | plain_text), u"Любов\u2019ю");
 }
 
 TEST(ProtocolConstants, NameEachNumberOfTheCodedCallOnce) {

@@ -302,19 +302,37 @@ describe('flex through the keyword codes', () => {
 
   test('a decliner by code gives what the calls of its request give, for every usual request', () => {
     const wordNames = names.filter((name) => typeof name === 'string');
-    const fieldNames = [...wordNames, 'Иванович', 'Петрівна', 'Миколаївна', 'Ильинична'].filter(
-      (name) => !name.includes('i'),
-    );
-    // A writing of stored forms that no name holds, which so gives the same whether it writes the
-    // answer's ending or the whole answer.
+    const fieldNames = [
+      ...wordNames,
+      'Иванович',
+      'Петрівна',
+      'Миколаївна',
+      'Ильинична',
+      'Олександрівна',
+      'Новокузнецова',
+    ].filter((name) => !/[iI&]/.test(name));
+    // Writings of stored forms that no name holds, which so give the same whether they write an
+    // answer's ending or the whole answer: one of its own, and the plain text that the module
+    // writes itself with plainTextCode for plain names, which the plain decliners alone decline
+    // (plainOnly, told by the one with nothing else set: undefined for any other name).
+    const plainOnly = coded.declinerByCode({ mended: true, plainOnly: true });
     const written = (text) => text.replaceAll('i', '\u0456');
+    const apostrophe = String.fromCharCode(protocol.plainApostrophe);
+    const plainText = (text) =>
+      text.replaceAll('i', '\u0456').replaceAll('I', '\u0406').replaceAll('&#39;', apostrophe);
     const decliners = [
       [coded.declinerByCode({ mended: true }), coded.flexMended, (text) => text],
       [coded.declinerByCode({ mended: false }), coded.flex, (text) => text],
       [coded.declinerByCode({ mended: true, write: written }), coded.flexMended, written],
+      [
+        coded.declinerByCode({ mended: true, write: plainText, plainText: true, plainOnly: true }),
+        coded.flexMended,
+        plainText,
+        plainOnly,
+      ],
     ];
     let calls = 0;
-    for (const [decliner, words, write] of decliners) {
+    for (const [decliner, words, write, plainNames] of decliners) {
       for (const lang of languages.keys()) {
         for (const sex of [0, 1]) {
           for (const ca of [...engineCaseNames, 'Voc']) {
@@ -327,12 +345,11 @@ describe('flex through the keyword codes', () => {
                   expected = coded.flexPatronymic(name, sex, ca, lang);
                 else expected = words(name, sex, ca, kind, lang);
                 const got = decliner(name, kind, request);
-                if (got !== write(expected)) {
-                  assert.equal(
-                    got,
-                    write(expected),
-                    `'${shown(name)}' ${kind} ${sex} ${ca} ${lang}`,
-                  );
+                const plain =
+                  plainNames === undefined || plainNames(name, kind, request) !== undefined;
+                const answer = plain ? write(expected) : undefined;
+                if (got !== answer) {
+                  assert.equal(got, answer, `${shown(name)} ${kind} ${sex} ${ca} ${lang}`);
                 }
                 ++calls;
               }

@@ -173,17 +173,24 @@ test('the vocative: every example of tests/data/vocative.tsv and 100,000 generat
 
 // The answer of flexCoded: its string, or the one its change number stands for (the kept units of
 // the name, then the language's numbered ending of flexEndings, of the patronymics' for a code
-// with their bit). The two backends may give the same answer either way: the native module makes
-// long ones as strings.
+// with their bit, written as plain text for a code with plainTextCode and plainOnlyCode, as the
+// module writes the answers it makes as strings then). The two backends may give the same answer either way: the
+// native module makes long ones as strings.
 function codedAnswer(engine, endings) {
   const { changeEndingBits, languageShift, patronymicCode } = engine.flexProtocol;
+  const plainTextOfPlainNames =
+    engine.flexProtocol.plainTextCode | engine.flexProtocol.plainOnlyCode;
+  const apostrophe = String.fromCharCode(engine.flexProtocol.plainApostrophe);
+  const plainText = (text) =>
+    text.replaceAll('i', '\u0456').replaceAll('I', '\u0406').replaceAll('&#39;', apostrophe);
   return (name, code) => {
     const answer = engine.flexCoded(name, code);
     const table = endings[(code & patronymicCode) !== 0 ? 1 : 0];
-    return typeof answer === 'number'
-      ? name.slice(0, answer >>> changeEndingBits) +
-          table[code >> languageShift][answer & ((1 << changeEndingBits) - 1)]
-      : answer;
+    if (typeof answer !== 'number' || answer < 0) return answer;
+    const ending = table[code >> languageShift][answer & ((1 << changeEndingBits) - 1)];
+    const written =
+      (code & plainTextOfPlainNames) === plainTextOfPlainNames ? plainText(ending) : ending;
+    return name.slice(0, answer >>> changeEndingBits) + written;
   };
 }
 
