@@ -69,10 +69,20 @@ packed_table pack_table(const lang_table& table) {
   return packed;
 }
 
-compact_table packed_table::view(const lang_table& source, int32_t walk_endings_rows) const {
+compact_table packed_table::view(const lang_table& source, int32_t walk_endings_rows,
+                                 const char* endings_text) const {
   return {source.ending_letters, source.names_root, source.surnames_root, source.cases_num,
-          source.endings,        source.nodes_num,  source.edges_num,     source.endings_rows,
+          endings_text,          source.nodes_num,  source.edges_num,     source.endings_rows,
           walk_endings_rows,     nodes.data(),      symbols.data(),       terminal_rules.data()};
+}
+
+std::string endings_text(const char* const* endings, int32_t count) {
+  std::string text;
+  for (int32_t i = 0; i < count; ++i) {
+    text += endings[i];
+    text += '\0';
+  }
+  return text;
 }
 
 void write_packed_table(std::ostream& out, const std::string& name, const std::string& letters,

@@ -1,6 +1,8 @@
 // Unpacking a compact_table at start-up; nothing here throws (rules/compact_table.h).
 #include "rules/compact_table.h"
 
+#include <cstring>
+
 namespace nolva_flex::rules {
 
 unpacked_table::unpacked_table(const compact_table& compact) {
@@ -20,8 +22,14 @@ unpacked_table::unpacked_table(const compact_table& compact) {
   }
   edges_.reserve(static_cast<size_t>(compact.edges_num));
   for (int32_t e = 0; e < compact.edges_num; ++e) edges_.push_back({compact.symbols[e], e + roots});
+  const auto endings_count = static_cast<size_t>(compact.walk_endings_rows * compact.cases_num);
+  endings_.reserve(endings_count);
+  for (const char* ending = compact.endings_text; endings_.size() < endings_count;
+       ending += std::strlen(ending) + 1) {
+    endings_.push_back(ending);
+  }
   table_ = lang_table{compact.ending_letters, compact.names_root, compact.surnames_root,
-                      compact.cases_num,      edges_.data(),      compact.endings,
+                      compact.cases_num,      edges_.data(),      endings_.data(),
                       nodes_.data(),          compact.nodes_num,  compact.edges_num,
                       compact.endings_rows};
   lang_table walk_rows = table_;

@@ -31,7 +31,9 @@ struct compact_table {
   int32_t names_root;
   int32_t surnames_root;
   int32_t cases_num;
-  const char* const* endings;  // endings_rows * cases_num, as in lang_table
+  // The walk_endings_rows * cases_num endings of the matrix that lang_table points into, each
+  // ended by a NUL (endings_text): the unpacked table makes the pointers.
+  const char* endings_text;
   int32_t nodes_num;
   int32_t edges_num;
   int32_t endings_rows;
@@ -47,18 +49,23 @@ struct packed_table {
   std::vector<uint8_t> symbols;
   std::vector<int8_t> terminal_rules;
 
-  // A compact_table over these columns and the scalars and endings of `source`, its walk's
-  // ending arrays covering `walk_endings_rows` rows of the endings.
-  compact_table view(const lang_table& source, int32_t walk_endings_rows) const;
+  // A compact_table over these columns, the scalars of `source` and `endings_text`, the endings
+  // of `walk_endings_rows` rows, which its walk's ending arrays cover.
+  compact_table view(const lang_table& source, int32_t walk_endings_rows,
+                     const char* endings_text) const;
 };
+
+// The first `count` endings of a matrix as a compact_table holds them: one after another, each
+// ended by a NUL.
+std::string endings_text(const char* const* endings, int32_t count);
 
 // The columns of a table that build_walk accepts. Throws listing_error when a field does not fit
 // its column, or an internal node's fields are not those that its unpacking gives it.
 packed_table pack_table(const lang_table& table);
 
 // Writes the columns as constant arrays <name>_nodes, <name>_symbols and <name>_terminal_rules,
-// and the constant compact_table <name>_compact over them, the endings <endings> and the letters
-// <letters>, for the inside of an unnamed namespace of nolva_flex.
+// and the constant compact_table <name>_compact over them, the endings text <endings> and the
+// letters <letters>, for the inside of an unnamed namespace of nolva_flex.
 void write_packed_table(std::ostream& out, const std::string& name, const std::string& letters,
                         const std::string& endings, const lang_table& table,
                         int32_t walk_endings_rows, const packed_table& packed);
@@ -78,6 +85,7 @@ class unpacked_table {
  private:
   std::vector<trie_node> nodes_;
   std::vector<trie_edge> edges_;
+  std::vector<const char*> endings_;
   lang_table table_{};
   built_walk built_;
   walk_table walk_{};

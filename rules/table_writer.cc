@@ -52,18 +52,28 @@ void write_edges(std::ostream& out, const std::string& name, const built_table& 
   out << "\n};\n";
 }
 
-void write_endings(std::ostream& out, const std::string& name, const built_table& table) {
-  out << "constexpr const char* " << name << "_endings[] = {\n";
+// The endings matrix of `table`'s rows, <name>_endings, or in the compact form its text,
+// <name>_endings_text (rules/compact_table.h). A row a line either way.
+void write_endings(std::ostream& out, const std::string& name, const built_table& table,
+                   table_form form) {
+  const bool compact = form == table_form::compact;
+  out << (compact ? "constexpr char " : "constexpr const char* ") << name
+      << (compact ? "_endings_text[] =\n" : "_endings[] = {\n");
   for (const endings_row& row : table.rows) {
     std::string readable;
+    std::vector<const char*> endings;
     out << "    ";
     for (const std::string& ending : row) {
-      out << literal(ending) << ", ";
+      if (!compact) out << literal(ending) << ", ";
+      endings.push_back(ending.c_str());
       readable += (readable.empty() ? "" : ", ") + cp1251_to_utf8(ending);
+    }
+    if (compact) {
+      out << literal(endings_text(endings.data(), static_cast<int32_t>(endings.size()))) << " ";
     }
     out << "// " << readable << "\n";
   }
-  out << "};\n";
+  out << (compact ? "    ;\n" : "};\n");
 }
 
 // The arrays of one table, named <name>_nodes and <name>_edges, and the table itself,
@@ -143,7 +153,7 @@ void write_walk(std::ostream& out, const std::string& name, const std::string& e
 }
 
 // <name>_table and <name>_walk made at start-up from <name>_compact (rules/compact_table.h): the
-// packed columns of `t` over the endings matrix <endings>_endings, the walk's ending arrays
+// packed columns of `t` over the endings text <endings>_endings_text, the walk's ending arrays
 // derived from the rows of `walk_rows`.
 void write_compact(std::ostream& out, const std::string& name, const std::string& letters,
                    const std::string& ending_letters, const built_table& t,
@@ -153,7 +163,7 @@ void write_compact(std::ostream& out, const std::string& name, const std::string
   const lang_table table = t.view(ending_letters.c_str(), storage);
   out << "\n// " << name << ": " << t.nodes.size() << " nodes, " << t.edges.size() << " edges, "
       << t.rows.size() << " endings rows, packed.\n";
-  write_packed_table(out, name, letters, endings + "_endings", table,
+  write_packed_table(out, name, letters, endings + "_endings_text", table,
                      static_cast<int32_t>(walk_rows.rows.size()), pack_table(table));
   out << "const rules::unpacked_table " << name << "_unpacked{" << name << "_compact};\n"
       << "const lang_table& " << name << "_table = " << name << "_unpacked.table();\n"
@@ -178,7 +188,7 @@ void write_table_pair(std::ostream& out, const std::string& name, const std::str
 void write_table_and_walk(std::ostream& out, const std::string& name, const std::string& letters,
                           const std::string& ending_letters, const built_table& t,
                           table_form form) {
-  write_endings(out, name, t);
+  write_endings(out, name, t, form);
   write_table_pair(out, name, letters, ending_letters, t, t, name, form);
 }
 
@@ -195,7 +205,7 @@ void write_language(std::ostream& out, const language_tables& lang, table_form f
   }
   built_table with_mended_rows = lang.table;
   with_mended_rows.rows = lang.mends.rows;
-  write_endings(out, lang.name, lang.mends);
+  write_endings(out, lang.name, lang.mends, form);
   write_table_pair(out, lang.name, letters, lang.ending_letters, lang.table, with_mended_rows,
                    lang.name, form);
   write_table_and_walk(out, lang.name + "_patronymic", letters, lang.ending_letters,

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -43,12 +44,15 @@ std::vector<compiled> every_table() {
   return tables;
 }
 
-void expect_same_table(const lang_table& got, const lang_table& want) {
+// The tables alike field for field, their endings over `endings_rows` rows (those of the walk).
+void expect_same_table(const lang_table& got, const lang_table& want, int32_t endings_rows) {
   EXPECT_STREQ(got.ending_letters, want.ending_letters);
   EXPECT_EQ(got.names_root, want.names_root);
   EXPECT_EQ(got.surnames_root, want.surnames_root);
-  EXPECT_EQ(got.cases_num, want.cases_num);
-  EXPECT_EQ(got.endings, want.endings);
+  ASSERT_EQ(got.cases_num, want.cases_num);
+  for (int32_t i = 0; i < endings_rows * want.cases_num; ++i) {
+    ASSERT_STREQ(got.endings[i], want.endings[i]) << "ending " << i;
+  }
   ASSERT_EQ(got.nodes_num, want.nodes_num);
   ASSERT_EQ(got.edges_num, want.edges_num);
   EXPECT_EQ(got.endings_rows, want.endings_rows);
@@ -97,8 +101,10 @@ TEST(CompactTable, UnpacksToEveryCompiledTableAndItsWalk) {
   EXPECT_EQ(tables.size(), 3 * lang_count + 2);  // the vocative's two tables are Ukrainian only
   for (const compiled& c : tables) {
     const packed_table packed = pack_table(*c.table);
-    const unpacked_table unpacked(packed.view(*c.table, c.walk_endings_rows));
-    expect_same_table(unpacked.table(), *c.table);
+    const std::string endings =
+        endings_text(c.table->endings, c.walk_endings_rows * c.table->cases_num);
+    const unpacked_table unpacked(packed.view(*c.table, c.walk_endings_rows, endings.c_str()));
+    expect_same_table(unpacked.table(), *c.table, c.walk_endings_rows);
     expect_same_walk(unpacked.walk(), *c.walk, c.walk_endings_rows);
     EXPECT_EQ(unpacked.walk().source, &unpacked.table());
   }
