@@ -7,16 +7,14 @@ unpacked_table::unpacked_table(const compact_table& compact) {
   const int32_t roots = compact.nodes_num - compact.edges_num;
   nodes_.reserve(static_cast<size_t>(compact.nodes_num));
   int32_t edge = 0;
-  int32_t terminal = 0;
+  const int8_t* rule = compact.terminal_rules;
   for (int32_t n = 0; n < compact.nodes_num; ++n) {
-    const int32_t edge_end = edge + compact.child_counts[n];
-    const int16_t strip_len = compact.strip_lens[n];
-    if (strip_len < 0) {
-      nodes_.push_back({strip_len, 0, 0, 0, edge, edge_end});
+    const int32_t edge_end = edge + (compact.nodes[n] & ~terminal_node);
+    if ((compact.nodes[n] & terminal_node) == 0) {
+      nodes_.push_back({-1, 0, 0, 0, edge, edge_end});
     } else {
-      nodes_.push_back({strip_len, compact.hyphen_only[terminal], compact.male_rules[terminal],
-                        compact.female_rules[terminal], edge, edge_end});
-      ++terminal;
+      nodes_.push_back({rule[0], static_cast<uint16_t>(rule[1]), rule[2], rule[3], edge, edge_end});
+      rule += rule_fields;
     }
     edge = edge_end;
   }

@@ -4,7 +4,9 @@
 //
 // The trie is numbered breadth first (rules/table_builder.h), so its edges need no targets (edge
 // e leads to node e + roots) and its nodes no edge ranges (each node's edges follow those of the
-// node before it): a node keeps its child count, and an edge its symbol.
+// node before it): a node keeps its child count and whether it is terminal, in one byte, and an
+// edge its symbol. Only a terminal node has a rule, whose four fields follow those of the terminal
+// node before it; an internal node's are those of every internal node (engine/tables.h).
 #ifndef NOLVA_FLEX_RULES_COMPACT_TABLE_H
 #define NOLVA_FLEX_RULES_COMPACT_TABLE_H
 
@@ -19,6 +21,11 @@
 
 namespace nolva_flex::rules {
 
+// A node's byte: its child count, with terminal_node set for a terminal node.
+constexpr uint8_t terminal_node = 0x80;
+// The fields of a terminal node's rule, in their order in terminal_rules.
+constexpr int32_t rule_fields = 4;  // strip_len, hyphen_only, male_rule, female_rule
+
 struct compact_table {
   const char* ending_letters;
   int32_t names_root;
@@ -28,23 +35,17 @@ struct compact_table {
   int32_t nodes_num;
   int32_t edges_num;
   int32_t endings_rows;
-  int32_t walk_endings_rows;    // rows that the walk's ending arrays cover, endings_rows or more
-  const uint8_t* child_counts;  // one per node
-  const uint8_t* symbols;       // one per edge
-  const int8_t* strip_lens;     // one per node: -1 for an internal node, which has no rule
-  const uint8_t* hyphen_only;   // these three one per terminal node, in the order of the nodes
-  const int8_t* male_rules;
-  const int8_t* female_rules;
+  int32_t walk_endings_rows;     // rows that the walk's ending arrays cover, endings_rows or more
+  const uint8_t* nodes;          // one per node: its child count | terminal_node
+  const uint8_t* symbols;        // one per edge
+  const int8_t* terminal_rules;  // rule_fields per terminal node, in the order of the nodes
 };
 
 // The columns of a compact_table, made by the generator.
 struct packed_table {
-  std::vector<uint8_t> child_counts;
+  std::vector<uint8_t> nodes;
   std::vector<uint8_t> symbols;
-  std::vector<int8_t> strip_lens;
-  std::vector<uint8_t> hyphen_only;
-  std::vector<int8_t> male_rules;
-  std::vector<int8_t> female_rules;
+  std::vector<int8_t> terminal_rules;
 
   // A compact_table over these columns and the scalars and endings of `source`, its walk's
   // ending arrays covering `walk_endings_rows` rows of the endings.
@@ -52,11 +53,11 @@ struct packed_table {
 };
 
 // The columns of a table that build_walk accepts. Throws listing_error when a field does not fit
-// its column.
+// its column, or an internal node's fields are not those that its unpacking gives it.
 packed_table pack_table(const lang_table& table);
 
-// Writes the columns as constant arrays <name>_child_counts ... <name>_female_rules, and the
-// constant compact_table <name>_compact over them, the endings <endings> and the letters
+// Writes the columns as constant arrays <name>_nodes, <name>_symbols and <name>_terminal_rules,
+// and the constant compact_table <name>_compact over them, the endings <endings> and the letters
 // <letters>, for the inside of an unnamed namespace of nolva_flex.
 void write_packed_table(std::ostream& out, const std::string& name, const std::string& letters,
                         const std::string& endings, const lang_table& table,

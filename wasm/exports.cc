@@ -40,7 +40,9 @@ int32_t answer_units(flex_outcome outcome, const flex_answer& declined) {
   return declined.count();
 }
 
-int32_t answer_units(find_function find, const flex_arguments& arguments) {
+// One copy of flex_call's steps for the three calls below, which the usual keywords leave for the
+// coded ones (lib/engine/keyword-codes.mjs): inlined into each, they would take 2 kB more.
+[[gnu::noinline]] int32_t answer_units(find_function find, const flex_arguments& arguments) {
   flex_answer declined;
   return answer_units(flex_call(find, arguments, &declined), declined);
 }

@@ -92,13 +92,20 @@ function endsInOneOf(text, { endings, particles }) {
   return false;
 }
 
+// The joiners' units: the hyphen-minus first, then the others, none below lowestOtherJoiner,
+// which the letters of ASCII and Cyrillic are.
 const joinerUnits = joiners.map((character) => character.charCodeAt(0));
+const lowestOtherJoiner = Math.min(...joinerUnits.slice(1));
 
 // Whether the text has none of the joiners' characters, and so is one part: told by a scan, which
 // costs less than a run of the joiner pattern, whose en dash looks at the units around it.
 export function isOnePart(text) {
-  for (let i = 0; i < text.length; ++i)
-    if (holdsUnit(joinerUnits, text.charCodeAt(i))) return false;
+  for (let i = 0; i < text.length; ++i) {
+    const unit = text.charCodeAt(i);
+    if ((unit === joinerUnits[0] || unit >= lowestOtherJoiner) && holdsUnit(joinerUnits, unit)) {
+      return false;
+    }
+  }
   return true;
 }
 

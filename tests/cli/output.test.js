@@ -97,8 +97,10 @@ describe('the output file', () => {
     spawnSync('mkfifo', [fifo]);
     const child = spawn(process.execPath, [bin, 'csv', '-', '--cases', 'genitive', '-o', fifo]);
     child.stdin.end(staff);
+    // Listened for before the read, which can end after the command has.
+    const closed = new Promise((resolve) => child.on('close', resolve));
     const read = await fs.promises.readFile(fifo, 'utf8');
-    const status = await new Promise((resolve) => child.on('close', resolve));
+    const status = await closed;
     assert.equal(read, declined);
     assert.equal(status, 0);
     assert.ok(fs.statSync(fifo).isFIFO());

@@ -85,6 +85,8 @@ const firstNames = [0, 1].map((sex) =>
   entries.filter((e) => e.kind === 'names' && e.sex === sex).map((e) => e.name),
 );
 const fathers = firstNames[0].filter((name) => !/[аоя]$/.test(name));
+// Joiners of a double name: the hyphen-minus, U+2010, U+2011, the en dash, and one between spaces.
+const joiners = ['-', '-', '\u2010', '\u2011', '\u2013', ' \u2013 '];
 const strangers = ['Кох', 'Шварц', 'Саша', 'Ким', 'Женя', 'Анна-Мария', 'Рабинович', 'Ильич'];
 // Names that either sex bears, which tell no gender.
 const eitherSurnames = ['Ким', 'Шевченко', 'Ковальчук', 'Черных'];
@@ -131,7 +133,8 @@ function generatedWords(random) {
   if (roll < 0.03) words.unshift(random.pick(particles));
   else if (roll < 0.06) words.push(random.pick(particles), random.pick(particles));
   else if (roll < 0.08) words.splice(Math.floor(random.next() * 3), 0, 'Щ'.repeat(longestName + 1));
-  else if (roll < 0.12) words[0] = `${words[0]}-${random.pick(surnames[sex])}`;
+  else if (roll < 0.12)
+    words[0] = `${words[0]}${random.pick(joiners)}${random.pick(surnames[sex])}`;
   return words;
 }
 

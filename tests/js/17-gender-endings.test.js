@@ -3,7 +3,8 @@
 // patterns of the endings run over the text's small copy: the same gender for a large generated
 // set of surnames and patronymics, with Turkic particles, joiners and whitespace, in capitals and
 // small letters, and with characters whose small form is not one unit of its own (İ, a surrogate
-// pair) or no Cyrillic letter (ẞ, ґ, the narrow о of Church Slavonic).
+// pair) or no Cyrillic letter (ẞ, ґ, the narrow о of Church Slavonic). And isOnePart, which spares
+// most names the joiner pattern, against that pattern.
 
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
@@ -11,8 +12,10 @@ const { test } = require('node:test');
 const {
   clearSurnameGenders,
   genderBySuffix,
+  isOnePart,
   patronymicGenders,
 } = require('../../lib/people/gender.mjs');
+const { joiner } = require('../../lib/people/text.mjs');
 const {
   joiners,
   patronymicEndings,
@@ -96,4 +99,22 @@ test('no character but А..Я and Ѐ..Џ has a small form with a letter а..џ i
       if (unit >= 0x430 && unit <= 0x45f) assert.fail(`U+${point.toString(16)} gives ${small}`);
     }
   }
+});
+
+// isOnePart lets a text skip the joiner pattern: it must never say so of a text that the pattern
+// splits, and say so of most names.
+test('isOnePart holds of no text that the joiner pattern splits, on 200,000 generated texts', () => {
+  const random = randomSource(20270106);
+  const stems = benchmarkNames().map((entry) => entry.name);
+  let one = 0;
+  for (let i = 0; i < 200000; ++i) {
+    const text = generatedText(random, stems);
+    const split = text.split(joiner).length > 1;
+    if (isOnePart(text)) {
+      ++one;
+      assert.ok(!split, `${escaped(text)} is split by the pattern`);
+    }
+  }
+  assert.ok(one > 100000, `${one} texts of one part`);
+  for (const character of joiners) assert.equal(isOnePart(`Анна${character}Мария`), false);
 });

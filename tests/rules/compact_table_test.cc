@@ -1,6 +1,6 @@
 // Packed tables: unpacked, every compiled table comes back field for field, with the walk
-// structures that the generator derived from it; a field too wide for its column, or a rule on an
-// internal node, which keeps none, stops the generator.
+// structures that the generator derived from it; a field too wide for its column, or an internal
+// node with fields other than an internal node's, which it keeps none of, stops the generator.
 #include "rules/compact_table.h"
 
 #include <gtest/gtest.h>
@@ -120,6 +120,10 @@ TEST(CompactTable, RefusesAFieldThatItsColumnsCannotHold) {
                                      [](const trie_node& node) { return node.strip_len < 0; });
   ASSERT_NE(internal, nodes.end());
   internal->male_rule = 3;
+  EXPECT_THROW(pack_table(changed), listing_error);
+  internal->male_rule = 0;
+  EXPECT_NO_THROW(pack_table(changed));
+  internal->strip_len = -2;
   EXPECT_THROW(pack_table(changed), listing_error);
 }
 

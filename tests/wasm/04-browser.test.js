@@ -150,26 +150,26 @@ async function filesOfEntry() {
 }
 
 describe('what the browser entry costs a page', () => {
-  test('at most 50 kB to download, each file gzipped', async () => {
+  test('at most 40 kB to download, each file gzipped', async () => {
     const files = await filesOfEntry();
     const sizes = files.map((file) => zlib.gzipSync(fs.readFileSync(path.join(root, file))).length);
     const total = sizes.reduce((sum, size) => sum + size, 0);
     console.log(`browser entry: ${files.length} files, ${(total / 1000).toFixed(1)} kB gzipped`);
-    assert.ok(total <= 50_000, `${total} bytes gzipped`);
+    assert.ok(total <= 40_000, `${total} bytes gzipped`);
   });
 
   // Its files are fetched and parsed first (modulepreload), so that the time is the entry's own:
   // evaluating its modules, compiling and starting the WebAssembly module, the first answer: about
-  // 8 to 12 ms on a quiet machine. The bound, for the quickest of five fresh pages, which a busy
-  // machine slows the least, leaves room for a loaded one and catches a start-up gone slow.
-  test('at most 30 ms from its import to the first answer', async () => {
+  // 4 to 6 ms on a quiet machine. The bound holds for the median of nine fresh pages, which one
+  // page slowed by a busy machine does not move.
+  test('at most 10 ms from its import to the first answer, the median of nine pages', async () => {
     const page = path.join(buildDir, 'startup.html');
     const preloads = (await filesOfEntry()).map(
       (file) => `<link rel="modulepreload" href="/${file}">`,
     );
     fs.writeFileSync(page, startupPage(preloads));
     const times = [];
-    for (let run = 0; run < 5; ++run) {
+    for (let run = 0; run < 9; ++run) {
       const { milliseconds, answer } = await startupOf(
         `${baseUrl}build-wasm/startup.html`,
         preloads.length,
@@ -179,7 +179,7 @@ describe('what the browser entry costs a page', () => {
     }
     times.sort((a, b) => a - b);
     console.log(`browser start-up: ${times.map((t) => t.toFixed(1)).join(', ')} ms`);
-    assert.ok(times[0] <= 30, `${times[0]} ms`);
+    assert.ok(times[4] <= 10, `median ${times[4]} ms`);
   });
 });
 
