@@ -2,7 +2,8 @@
 // Benchmark of start-up: the time from before the package is required to its first answer, a
 // person of three fields in the dative, in fresh processes taken in turn, for nolva_flex over the
 // native module and over the WebAssembly build and for petrovich and lvovich (development
-// dependencies):
+// dependencies); and for nolva_flex over the native module without the gender, which it tells
+// from the names, loading their reading (prebuilds/commonjs/names.cjs) for it:
 //   node bench/node/startup.js [--build-dir DIR]
 // DIR (default: build) holds nolva_flex.node. Prints the median of each and each one's ratio to
 // petrovich's.
@@ -13,6 +14,7 @@ const { commandLine, machine, measureInFreshProcesses, median } = require('./har
 
 const processes = 15;
 const person = { lastName: 'Иванов', firstName: 'Иван', middleName: 'Иванович', gender: 'male' };
+const { gender, ...ungendered } = person;
 const peers = { first: 'Иван', last: 'Иванов', middle: 'Иванович', gender: 'male' };
 
 // Each contender's first answer, given what it requires. nolva_flex is required by its name, as
@@ -21,6 +23,8 @@ const peers = { first: 'Иван', last: 'Иванов', middle: 'Иванови
 const contenders = {
   'nolva_flex (native)': () => require('nolva_flex').decline(person, 'dative').lastName,
   'nolva_flex (wasm)': () => require('nolva_flex').decline(person, 'dative').lastName,
+  'nolva_flex (native, gender told)': () =>
+    require('nolva_flex').decline(ungendered, 'dative').lastName,
   petrovich: () => require('petrovich')(peers, 'dative').last,
   lvovich: () => require('lvovich').incline(peers, 'dative').last,
 };

@@ -162,20 +162,22 @@ export function withKeywordCodes(binding) {
     const words = written(wordEndings);
     const patronymics = written(patronymicEndings);
     const tables = mended ? mendedCode : 0;
-    const only = (plainOnly ? plainOnlyCode : 0) | (plainText ? plainTextCode : 0);
-    const writeString = plainText ? kept : write;
+    // The module writes plain text only of the plain names that it alone declines.
+    const writtenByModule = plainText && plainOnly;
+    const plainBits = (plainOnly ? plainOnlyCode : 0) | (writtenByModule ? plainTextCode : 0);
+    const writeString = writtenByModule ? kept : write;
     return (name, kind, request) => {
       const surnames = kind === 'surnames' ? surnamesCode : 0;
       if ((request & caseMask) === caseCount) {
-        const code = request | only | (kind === 'patronymics' ? patronymicCode : surnames);
+        const code = request | plainBits | (kind === 'patronymics' ? patronymicCode : surnames);
         const answer = flexCoded(name, code);
         return typeof answer === 'number' ? undefined : writeString(answer);
       }
       const lang = request >>> languageShift;
       if (kind === 'patronymics') {
-        return answered(name, request | only | patronymicCode, patronymics(lang), writeString);
+        return answered(name, request | plainBits | patronymicCode, patronymics(lang), writeString);
       }
-      return answered(name, request | only | tables | surnames, words(lang), writeString);
+      return answered(name, request | plainBits | tables | surnames, words(lang), writeString);
     };
   }
   return {
