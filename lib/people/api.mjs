@@ -100,7 +100,8 @@ const detectOptions = [...commonOptions, 'either'];
 
 // The options as the calls use them: the language index, or with lang 'auto' the index of
 // fallbackLang and `auto` set, to be told from each person's letters (languageOf). Options that
-// set nothing but a language, as most calls pass, give settings made once (settingsOfLanguage).
+// set nothing but a language, as most calls pass, give settings made once (settingsOfLanguage);
+// a full name's gender, which declineFullName reads itself, is no setting.
 function readOptions(options, keys = commonOptions) {
   if (!given(options)) return settingsOfLanguage[0];
   if (typeof options !== 'object') throw new TypeError('options must be an object');
@@ -114,9 +115,8 @@ function readOptions(options, keys = commonOptions) {
   if (typeof apostrophe !== 'string') throw new TypeError('options.apostrophe must be a string');
   const index = languages.indexOf(lang);
   const raw = Boolean(options.raw);
-  const gender = options.gender;
   const either = Boolean(options.either);
-  const plain = !raw && !either && gender === undefined && apostrophe === defaultApostrophe;
+  const plain = !raw && !either && apostrophe === defaultApostrophe;
   if (plain && index >= 0 && fallbackIndex === 0) return settingsOfLanguage[index];
   return {
     lang: auto ? fallbackIndex : index >= 0 ? index : accepted('lang', lang, languageOptions),
@@ -124,7 +124,6 @@ function readOptions(options, keys = commonOptions) {
     fallback,
     apostrophe,
     raw,
-    gender,
     either,
   };
 }
@@ -137,7 +136,6 @@ const settingsOfLanguage = languages.map((_, index) =>
     fallback: languages[0],
     apostrophe: defaultApostrophe,
     raw: false,
-    gender: undefined,
     either: false,
   }),
 );
@@ -233,11 +231,11 @@ function readFields(person, longestName) {
   return fieldsObject(lastName, firstName, middleName);
 }
 
-// The field of `fields` named `field`, read by its name: the few names at one site would make a
-// keyed load its slowest form.
-function fieldOf(fields, field) {
-  if (field === 'lastName') return fields.lastName;
-  return field === 'firstName' ? fields.firstName : fields.middleName;
+// The engine's kind of the names of `field`, told by comparisons: the few names at one site
+// would make a keyed load its slowest form.
+function kindOf(field) {
+  if (field === 'lastName') return 'surnames';
+  return field === 'firstName' ? 'names' : 'patronymics';
 }
 
 // The words of a full name as the fields that `order` tells, of the shape of a person's fields.
@@ -259,27 +257,36 @@ export function createPeople(engine) {
 
   const { mended, raw, rawPlain, plainFor } = decliners(engine);
 
-  // The fields in the case `ca` through the decliners of `settings` (declineField), with the
-  // request code of the case, the sex code `sex` and the language, made once for all of them, and
-  // the gender when it is given: the nominative is the fields as read, and so is the vocative of
-  // a language without one.
+  // The request code of the case `ca`, the sex code `sex` and the language of `settings`, made
+  // once for all the fields of a person; -1 when the names stay as read: in the nominative, and
+  // in the vocative of a language without one.
+  function requestFor(ca, sex, settings) {
+    if (ca === engineNominative) return -1;
+    const request = requestCode(ca, sex, settings.lang);
+    return ca === engineVocative && vocativeUnchanged(request) ? -1 : request;
+  }
+
+  // A name of `kind` for `request` (requestFor) through the decliners of `settings`
+  // (declineField); a name not given, or empty, as it is.
+  /** @param {string | undefined} name */
+  function declinedName(name, kind, request, settings) {
+    if (!name || request < 0) return name;
+    const general = settings.raw ? raw : mended;
+    const plain = general === raw ? rawPlain : plainFor(settings.apostrophe);
+    return declineField(name, kind, request, settings, general, plain);
+  }
+
+  // The fields in the case `ca`, and the gender when it is given.
   /**
    * @param {{ lastName?: string, firstName?: string, middleName?: string }} fields
    * @param {string} [gender]
    */
   function declineFields(fields, sex, ca, settings, gender) {
-    const { lastName, firstName, middleName } = fields;
-    if (ca === engineNominative) return fieldsObject(lastName, firstName, middleName, gender);
-    const request = requestCode(ca, sex, settings.lang);
-    if (ca === engineVocative && vocativeUnchanged(request)) {
-      return fieldsObject(lastName, firstName, middleName, gender);
-    }
-    const general = settings.raw ? raw : mended;
-    const plain = general === raw ? rawPlain : plainFor(settings.apostrophe);
+    const request = requestFor(ca, sex, settings);
     return fieldsObject(
-      lastName && declineField(lastName, 'surnames', request, settings, general, plain),
-      firstName && declineField(firstName, 'names', request, settings, general, plain),
-      middleName && declineField(middleName, 'patronymics', request, settings, general, plain),
+      declinedName(fields.lastName, 'surnames', request, settings),
+      declinedName(fields.firstName, 'names', request, settings),
+      declinedName(fields.middleName, 'patronymics', request, settings),
       gender,
     );
   }
@@ -334,7 +341,9 @@ export function createPeople(engine) {
     }
     const ca = engineCase(caseName);
     const read = readOptions(options, fullNameOptions);
-    const gender = readGender(read.gender);
+    // The gender of a full name is an option, which the settings leave out: they stay those made
+    // once for a language (readOptions) whatever gender is given.
+    const gender = readGender(options?.gender);
     const { words, bounds, count } = wordsOf(fullName);
     // Each word is a name, refused when too long before the order and language are told.
     for (let w = 0; w < words.length; ++w) {
@@ -344,11 +353,13 @@ export function createPeople(engine) {
     const order = orderOfWords(words, count, settings.lang, fullName);
     const fields = fieldsOfWords(order, words);
     const sex = sexFor(ca, fields, gender, settings, order);
-    const declined = declineFields(fields, sex, ca, settings);
-    // The whitespace around and between the words as it was.
+    const request = requestFor(ca, sex, settings);
+    // Each word declined as the field it is, with the whitespace around and between the words as
+    // it was.
     let text = fullName.slice(0, bounds[0]);
     for (let w = 0; w < words.length; ++w) {
-      text += fieldOf(declined, order[w]) + fullName.slice(bounds[2 * w + 1], bounds[2 * w + 2]);
+      const declined = declinedName(words[w], kindOf(order[w]), request, settings);
+      text += declined + fullName.slice(bounds[2 * w + 1], bounds[2 * w + 2]);
     }
     return text;
   }
