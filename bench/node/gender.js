@@ -1,19 +1,21 @@
 'use strict';
 // How well detectGender does on names that the first names' lists do not hold: the surnames of the
 // benchmark (names.js) and its first names that are not listed, each with the sex it was listed
-// under, and the first names of gender_names.tsv, which stops the run if one of them is listed.
-// Prints, per list, language and field, how many it tells right, tells wrong and cannot tell,
-// and the wrong ones.
+// under, and the first names of gender_names.tsv, which stops the run if one of them is listed;
+// and, as users meet them, the first names of the people's names (people_first_names.tsv), listed
+// or not. Prints, per list, language and field, how many it tells right, tells wrong and cannot
+// tell, and the wrong ones.
 //   node bench/node/gender.js
 
 const { genders, languages } = require('../../lib/vocabulary.mjs');
 const { benchmarkNames } = require('../../tests/js/support/names.js');
 const { detectGender } = require('../..');
-const { heldOutFirstNames, listedSex } = require('./held-out.js');
+const { heldOutFirstNames, listedSex, peopleNames } = require('./held-out.js');
 
-function listedNames() {
-  return heldOutFirstNames().map(({ language, gender, name }) => ({
-    list: 'gender_names.tsv',
+// First-name entries of a held-out file as the benchmark's entries.
+function firstNameEntries(entries, list) {
+  return entries.map(({ language, gender, name }) => ({
+    list,
     name,
     sex: genders.indexOf(gender),
     kind: 'names',
@@ -25,7 +27,8 @@ const notListed = ({ name, kind, lang }) => kind !== 'names' || listedSex(name, 
 const names = benchmarkNames()
   .filter(notListed)
   .map((entry) => ({ list: 'names.js', ...entry }))
-  .concat(listedNames());
+  .concat(firstNameEntries(heldOutFirstNames(), 'gender_names.tsv'))
+  .concat(firstNameEntries(peopleNames().firstNames, 'people_first_names.tsv'));
 const tally = new Map();
 const wrong = [];
 for (const { list, name, sex, kind, lang } of names) {
