@@ -1,11 +1,10 @@
-// The sex of a listed first name. Each language's lists become one Map on first use, from the
-// name's key to 'male', 'female' or 'either'.
+// The sex of a listed first name. The lists of both languages become one hash table on first
+// use, from the name's key to its sex in each language: 'male', 'female' or 'either'.
 
 import { diminutiveStemEndings, diminutiveSuffixes } from '../vocabulary.mjs';
 import { firstNameLists, namesOf } from './first-name-lists.mjs';
 
 const listsByLanguage = [firstNameLists.ru, firstNameLists.uk];
-const maps = [];
 
 const otherLetters = /[ё\u2019\u02BC]/;
 const otherApostrophes = /[\u2019\u02BC]/g;
@@ -28,10 +27,7 @@ function plainKey(name) {
   for (let i = 1; i < name.length; ++i) if (!isSmallLetter(name.charCodeAt(i))) return undefined;
   const first = name.charCodeAt(0);
   if (isSmallLetter(first)) return name;
-  if (first >= 0x410 && first <= 0x42f) return String.fromCharCode(first + 0x20) + name.slice(1);
-  if (first >= 0x400 && first <= 0x40f && first !== 0x401) {
-    return String.fromCharCode(first + 0x50) + name.slice(1);
-  }
+  if (isPlainCapital(first)) return String.fromCharCode(smallOf(first)) + name.slice(1);
   return undefined;
 }
 
@@ -39,26 +35,122 @@ function isSmallLetter(unit) {
   return unit >= 0x430 && unit <= 0x45f && unit !== 0x451;
 }
 
-function mapOf(lang) {
-  if (maps[lang] === undefined) {
-    const map = new Map();
-    for (const [sex, list] of Object.entries(listsByLanguage[lang])) {
-      for (const name of namesOf(list)) map.set(nameKey(name), sex);
+function isPlainCapital(unit) {
+  return (unit >= 0x410 && unit <= 0x42f) || (unit >= 0x400 && unit <= 0x40f && unit !== 0x401);
+}
+
+// A capital of isPlainCapital as its small letter; any other unit as it is.
+function smallOf(unit) {
+  if (unit >= 0x410 && unit <= 0x42f) return unit + 0x20;
+  return unit >= 0x400 && unit <= 0x40f && unit !== 0x401 ? unit + 0x50 : unit;
+}
+
+// The table: `keys`, each listed key once; `sexes`, of each key its sex in each language as a
+// code (the index in sexNames plus one, 0 for not listed) of codeBits bits at codeBits * lang;
+// and `slots`, open-addressed by the hash of a key (hashOf) with linear probing, each the index
+// in `keys` plus one, 0 for an empty slot. A name is looked up by the hash of its key, told as
+// its units are read (plainKeyHash), with no key made for most names.
+const sexNames = Object.keys(listsByLanguage[0]);
+const codeBits = 2;
+const codeMask = (1 << codeBits) - 1;
+let table;
+
+function tableOf() {
+  if (table !== undefined) return table;
+  const lists = listsByLanguage.map((bySex) =>
+    Object.entries(bySex).map(([sex, list]) => ({
+      code: sexNames.indexOf(sex) + 1,
+      names: namesOf(list),
+    })),
+  );
+  const count = lists.flat().reduce((sum, { names }) => sum + names.length, 0);
+  // Twice as many slots as keys at least, which keeps the runs of probing short.
+  const size = 2 ** Math.ceil(Math.log2(2 * count + 1));
+  table = { keys: [], sexes: new Uint8Array(count), slots: new Int32Array(size), mask: size - 1 };
+  lists.forEach((byCode, lang) => {
+    const shift = codeBits * lang;
+    for (const { code, names } of byCode) {
+      for (const name of names) {
+        const index = addedKeyIndex(nameKey(name));
+        // A later list of the language overrides an earlier one.
+        table.sexes[index] = (table.sexes[index] & ~(codeMask << shift)) | (code << shift);
+      }
     }
-    maps[lang] = map;
+  });
+  return table;
+}
+
+// The index of `key` in the table's keys, added to them when it is not there yet.
+function addedKeyIndex(key) {
+  const { keys, slots, mask } = table;
+  let slot = hashOf(key) & mask;
+  for (; slots[slot] !== 0; slot = (slot + 1) & mask) {
+    if (keys[slots[slot] - 1] === key) return slots[slot] - 1;
   }
-  return maps[lang];
+  slots[slot] = keys.push(key);
+  return slots[slot] - 1;
+}
+
+// FNV-1a over the units, the first made small (smallOf), kept non-negative.
+const hashSeed = 0x811c9dc5 | 0;
+const mix = (hash, unit) => Math.imul(hash ^ unit, 0x01000193);
+
+function hashOf(key) {
+  let hash = mix(hashSeed, smallOf(key.charCodeAt(0)));
+  for (let i = 1; i < key.length; ++i) hash = mix(hash, key.charCodeAt(i));
+  return hash & 0x7fffffff;
+}
+
+// hashOf the key of a name that plainKey tells, or -1 for any other name.
+function plainKeyHash(name) {
+  const first = name.charCodeAt(0);
+  if (!isSmallLetter(first) && !isPlainCapital(first)) return -1;
+  let hash = mix(hashSeed, smallOf(first));
+  for (let i = 1; i < name.length; ++i) {
+    const unit = name.charCodeAt(i);
+    if (!isSmallLetter(unit)) return -1;
+    hash = mix(hash, unit);
+  }
+  return hash & 0x7fffffff;
+}
+
+// Whether `text`, its first unit made small, is `key`.
+function isKey(text, key) {
+  if (text.length !== key.length || smallOf(text.charCodeAt(0)) !== key.charCodeAt(0)) {
+    return false;
+  }
+  for (let i = 1; i < key.length; ++i) if (text.charCodeAt(i) !== key.charCodeAt(i)) return false;
+  return true;
+}
+
+// The index in the table's keys of `text`'s key, which `hash` is the hash of, or -1.
+function indexOf(text, hash) {
+  const { keys, slots, mask } = tableOf();
+  for (let slot = hash & mask; slots[slot] !== 0; slot = (slot + 1) & mask) {
+    if (isKey(text, keys[slots[slot] - 1])) return slots[slot] - 1;
+  }
+  return -1;
+}
+
+// The sex of the key at `index` in the language's lists, else in the other language's.
+function sexAt(index, lang) {
+  if (index < 0) return undefined;
+  const codes = tableOf().sexes[index];
+  const code =
+    (codes >> (codeBits * lang)) & codeMask || (codes >> (codeBits * (1 - lang))) & codeMask;
+  return code === 0 ? undefined : sexNames[code - 1];
 }
 
 function sexOfKey(key, lang) {
-  return mapOf(lang).get(key) ?? mapOf(1 - lang).get(key);
+  return sexAt(indexOf(key, hashOf(key)), lang);
 }
 
 // 'male', 'female' or 'either' for a first name of the language's lists, else of the other
 // language's (Russian names are written in Ukrainian documents and the other way round); else
 // undefined.
 export function listedSex(name, lang) {
-  return sexOfKey(nameKey(name), lang);
+  const hash = plainKeyHash(name);
+  return hash < 0 ? sexOfKey(nameKey(name), lang) : sexAt(indexOf(name, hash), lang);
 }
 
 // The longest suffix of a diminutive that a name ends in, and whether it makes men's names.
