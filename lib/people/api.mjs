@@ -14,7 +14,7 @@
 // they cannot read it (flexVocative a name of a language without vocative tables, too).
 
 import { genderOf, genderOrEither, requiredGender } from './gender.mjs';
-import { orderOfWords, wordsOf } from './order.mjs';
+import { orderOfWords, spacedWords, wordsOf } from './order.mjs';
 import { declineField } from './text.mjs';
 import { decliners } from './decliners.mjs';
 import { shownValue } from './errors.mjs';
@@ -272,8 +272,12 @@ export function createPeople(engine) {
   function declinedName(name, kind, request, settings) {
     if (!name || request < 0) return name;
     const general = settings.raw ? raw : mended;
-    const plain = general === raw ? rawPlain : plainFor(settings.apostrophe);
-    return declineField(name, kind, request, settings, general, plain);
+    return declineField(name, kind, request, settings, general, plainDecliner(settings));
+  }
+
+  // The decliner of `settings` for plain names only (decliners.mjs), undefined for any other.
+  function plainDecliner(settings) {
+    return settings.raw ? rawPlain : plainFor(settings.apostrophe);
   }
 
   // The fields in the case `ca`, and the gender when it is given.
@@ -344,7 +348,28 @@ export function createPeople(engine) {
     // The gender of a full name is an option, which the settings leave out: they stay those made
     // once for a language (readOptions) whatever gender is given.
     const gender = readGender(options?.gender);
-    const { words, bounds, count } = wordsOf(fullName);
+    // Most full names are words between single spaces, which spacedWords finds at a fraction of
+    // the cost of wordsOf; they are those words if each is a plain name (which holds no
+    // whitespace) and declined as one. Else the words are read by wordsOf and declined anew,
+    // which gives the answer, or the error, of the text as it is.
+    const spaced = spacedWords(fullName);
+    if (spaced !== undefined) {
+      try {
+        const text = declinedWords(fullName, spaced, ca, read, gender, true);
+        if (text !== undefined) return text;
+      } catch {
+        // Read by wordsOf below: a word split at spaces alone may hold other whitespace.
+      }
+    }
+    return declinedWords(fullName, wordsOf(fullName), ca, read, gender, false);
+  }
+
+  // The full name in the case `ca`: each of its `words` declined as the field it is, with the
+  // whitespace around and between them (`bounds`) as it was. With `plainOnly`, undefined unless
+  // each word is declined, and declined as a plain name.
+  /** @param {{ words: string[], bounds: number[], count: number }} wordsRead */
+  function declinedWords(fullName, wordsRead, ca, read, gender, plainOnly) {
+    const { words, bounds, count } = wordsRead;
     // Each word is a name, refused when too long before the order and language are told.
     for (let w = 0; w < words.length; ++w) {
       boundedName('a word of the full name', words[w], longestName);
@@ -354,11 +379,15 @@ export function createPeople(engine) {
     const fields = fieldsOfWords(order, words);
     const sex = sexFor(ca, fields, gender, settings, order);
     const request = requestFor(ca, sex, settings);
-    // Each word declined as the field it is, with the whitespace around and between the words as
-    // it was.
+    if (plainOnly && request < 0) return undefined;
+    const plain = plainDecliner(settings);
     let text = fullName.slice(0, bounds[0]);
     for (let w = 0; w < words.length; ++w) {
-      const declined = declinedName(words[w], kindOf(order[w]), request, settings);
+      const kind = kindOf(order[w]);
+      const declined = plainOnly
+        ? plain(words[w], kind, request)
+        : declinedName(words[w], kind, request, settings);
+      if (declined === undefined) return undefined;
       text += declined + fullName.slice(bounds[2 * w + 1], bounds[2 * w + 2]);
     }
     return text;

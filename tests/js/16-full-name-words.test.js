@@ -138,10 +138,16 @@ function generatedWords(random) {
   return words;
 }
 
+// The words with whitespace around them now and then, and between them one kind of whitespace, or
+// now and then a kind of its own between each two (Иванов Иван\tИванович), which a text split at
+// single spaces alone would read as two words.
 function generatedFullName(random) {
   const around = () => (random.next() < 0.8 ? '' : random.pick(spaces));
   const words = generatedWords(random);
-  return around() + words.join(random.next() < 0.8 ? ' ' : random.pick(spaces)) + around();
+  const mixed = random.next() < 0.1;
+  const between = random.next() < 0.8 ? ' ' : random.pick(spaces);
+  const separator = () => (mixed ? random.pick(spaces) : between);
+  return around() + words.map((word, w) => (w > 0 ? separator() : '') + word).join('') + around();
 }
 
 function generatedOptions(random) {
