@@ -149,8 +149,15 @@ function sexOfKey(key, lang) {
 // language's (Russian names are written in Ukrainian documents and the other way round); else
 // undefined.
 export function listedSex(name, lang) {
+  const sex = plainListedSex(name, lang);
+  return sex === null ? sexOfKey(nameKey(name), lang) : sex;
+}
+
+// listedSex of a plain name (one that plainKey tells, of letters alone), null for any other name:
+// one scan tells a name of one part and its sex.
+export function plainListedSex(name, lang) {
   const hash = plainKeyHash(name);
-  return hash < 0 ? sexOfKey(nameKey(name), lang) : sexAt(indexOf(name, hash), lang);
+  return hash < 0 ? null : sexAt(indexOf(name, hash), lang);
 }
 
 // The longest suffix of a diminutive that a name ends in, and whether it makes men's names.

@@ -8,7 +8,13 @@ import {
   turkicParticles,
 } from '../vocabulary.mjs';
 import { NameOrderUnknownError } from './errors.mjs';
-import { diminutiveSex, listedOrDiminutiveSex, listedSex, sexByEnding } from './first-names.mjs';
+import {
+  diminutiveSex,
+  listedOrDiminutiveSex,
+  listedSex,
+  plainListedSex,
+  sexByEnding,
+} from './first-names.mjs';
 import {
   clearSurnameGenders,
   endingIn,
@@ -216,7 +222,10 @@ function sexesDisagree(surname, firstName, lang) {
   return byFirstName !== undefined && byFirstName !== eitherGender && byFirstName !== bySurname;
 }
 
+// A plain word is one part, which plainListedSex tells with its sex in the same scan.
 function isListedFirstName(word, lang) {
+  const plain = plainListedSex(word, lang);
+  if (plain !== null) return plain !== undefined;
   return partsOf(word).every((part) => listedSex(part, lang) !== undefined);
 }
 
