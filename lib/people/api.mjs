@@ -376,7 +376,8 @@ export function createPeople(engine) {
     }
     const settings = languageOf(read, words);
     const order = orderOfWords(words, count, settings.lang, fullName);
-    const fields = fieldsOfWords(order, words);
+    // The words as fields are read only to tell a gender not given.
+    const fields = gender === undefined ? fieldsOfWords(order, words) : undefined;
     const sex = sexFor(ca, fields, gender, settings, order);
     const request = requestFor(ca, sex, settings);
     if (plainOnly && request < 0) return undefined;

@@ -238,9 +238,10 @@ function isListedFirstName(word, lang) {
 const closeLikeness = 2;
 const weighsSexes = [false, true];
 function surnameFirst(words, lang) {
-  const listed = words.map((word) => isListedFirstName(word, lang));
-  if (listed[0] !== listed[1]) return listed[1];
-  const [first, second] = words.map((word) => surnameLikeness(word, lang));
+  const listedSecond = isListedFirstName(words[1], lang);
+  if (isListedFirstName(words[0], lang) !== listedSecond) return listedSecond;
+  const first = surnameLikeness(words[0], lang);
+  const second = surnameLikeness(words[1], lang);
   if (weighsSexes[lang] && Math.abs(first - second) <= closeLikeness) {
     const disagree = [
       sexesDisagree(words[0], words[1], lang),
