@@ -355,20 +355,21 @@ export function createPeople(engine) {
     const spaced = spacedWords(fullName);
     if (spaced !== undefined) {
       try {
-        const text = declinedWords(fullName, spaced, ca, read, gender, true);
+        const text = declinedWords(fullName, spaced, ca, read, gender);
         if (text !== undefined) return text;
       } catch {
         // Read by wordsOf below: a word split at spaces alone may hold other whitespace.
       }
     }
-    return declinedWords(fullName, wordsOf(fullName), ca, read, gender, false);
+    return declinedWords(fullName, wordsOf(fullName), ca, read, gender);
   }
 
-  // The full name in the case `ca`: each of its `words` declined as the field it is, with the
-  // whitespace around and between them (`bounds`) as it was. With `plainOnly`, undefined unless
-  // each word is declined, and declined as a plain name.
-  /** @param {{ words: string[], bounds: number[], count: number }} wordsRead */
-  function declinedWords(fullName, wordsRead, ca, read, gender, plainOnly) {
+  // The full name in the case `ca`, each of its words declined as the field it is. Words with
+  // `bounds` (wordsOf) keep the whitespace around and between them as it was; the words of
+  // spacedWords, which has none, are joined by single spaces, and give undefined unless each is
+  // declined, and declined as a plain name.
+  /** @param {{ words: string[], bounds?: number[], count: number }} wordsRead */
+  function declinedWords(fullName, wordsRead, ca, read, gender) {
     const { words, bounds, count } = wordsRead;
     // Each word is a name, refused when too long before the order and language are told.
     for (let w = 0; w < words.length; ++w) {
@@ -380,16 +381,31 @@ export function createPeople(engine) {
     const fields = gender === undefined ? fieldsOfWords(order, words) : undefined;
     const sex = sexFor(ca, fields, gender, settings, order);
     const request = requestFor(ca, sex, settings);
-    if (plainOnly && request < 0) return undefined;
-    const plain = plainDecliner(settings);
+    if (bounds !== undefined)
+      return declinedInPlace(fullName, words, bounds, order, request, settings);
+    return request < 0
+      ? undefined
+      : plainlyDeclined(words, order, request, plainDecliner(settings));
+  }
+
+  // The words declined, with the whitespace around and between them (`bounds`) as it was.
+  function declinedInPlace(fullName, words, bounds, order, request, settings) {
     let text = fullName.slice(0, bounds[0]);
     for (let w = 0; w < words.length; ++w) {
-      const kind = kindOf(order[w]);
-      const declined = plainOnly
-        ? plain(words[w], kind, request)
-        : declinedName(words[w], kind, request, settings);
-      if (declined === undefined) return undefined;
+      const declined = declinedName(words[w], kindOf(order[w]), request, settings);
       text += declined + fullName.slice(bounds[2 * w + 1], bounds[2 * w + 2]);
+    }
+    return text;
+  }
+
+  // The words declined as plain names through `plain`, joined by single spaces; undefined when
+  // one is not plain.
+  function plainlyDeclined(words, order, request, plain) {
+    let text = '';
+    for (let w = 0; w < words.length; ++w) {
+      const declined = plain(words[w], kindOf(order[w]), request);
+      if (declined === undefined) return undefined;
+      text = w === 0 ? declined : `${text} ${declined}`;
     }
     return text;
   }

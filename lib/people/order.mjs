@@ -90,10 +90,10 @@ export function wordsOf(text) {
 }
 
 // The words of a full name of two or three words between single spaces, with no whitespace
-// around them, as wordsOf gives them when no word holds other whitespace: found by indexOf,
-// which costs a fraction of wordsOf's scan of every unit, and not read for other whitespace,
-// which the caller must rule out (a plain name holds none). Undefined for a text of any other
-// form, or with a word that may be a Turkic particle.
+// around them, as wordsOf gives them when no word holds other whitespace, without their bounds:
+// found by indexOf, which costs a fraction of wordsOf's scan of every unit, and not read for
+// other whitespace, which the caller must rule out (a plain name holds none). Undefined for a
+// text of any other form, or with a word that may be a Turkic particle.
 export function spacedWords(text) {
   const first = text.indexOf(' ');
   if (first <= 0) return undefined;
@@ -107,10 +107,7 @@ export function spacedWords(text) {
       ? [text.slice(0, first), text.slice(first + 1)]
       : [text.slice(0, first), text.slice(first + 1, second), text.slice(second + 1)];
   for (let w = 0; w < words.length; ++w) if (isTurkicParticle(words[w])) return undefined;
-  const bounds = [0, first, first + 1, second < 0 ? text.length : second, second + 1, 0, 0];
-  bounds[2 * words.length - 1] = text.length;
-  bounds[2 * words.length] = text.length;
-  return { words, bounds, count: words.length };
+  return { words, bounds: undefined, count: words.length };
 }
 
 // The error of a Turkic particle that begins a name, or follows another.
