@@ -44,7 +44,7 @@ export function genderBySuffix(text, table) {
   const last = smallUnitOf(text.charCodeAt(text.length - 1));
   for (let i = 0; i < table.length; ++i) {
     const entry = table[i];
-    if (holdsUnit(entry.lastUnits, last) && endsInOneOf(text, entry)) return entry.gender;
+    if (holdsUnit(entry.lastUnits, last) && endsInOneOf(text, entry, last)) return entry.gender;
   }
   return undefined;
 }
@@ -86,9 +86,15 @@ function endsInParticle(text, particle) {
   return start === 0 || beforeParticle.test(text[start - 1]);
 }
 
-function endsInOneOf(text, { endings, particles }) {
-  for (let i = 0; i < endings.length; ++i) if (endsIn(text, endings[i])) return true;
-  for (let i = 0; i < particles.length; ++i) if (endsInParticle(text, particles[i])) return true;
+// Whether the text, whose last unit read as a small letter is `last`, ends in one of the entry's
+// endings or particles: only those of the same last unit are compared.
+function endsInOneOf(text, { endings, particles, lastUnits }, last) {
+  for (let i = 0; i < endings.length; ++i) {
+    if (lastUnits[i] === last && endsIn(text, endings[i])) return true;
+  }
+  for (let i = 0; i < particles.length; ++i) {
+    if (lastUnits[endings.length + i] === last && endsInParticle(text, particles[i])) return true;
+  }
   return false;
 }
 
