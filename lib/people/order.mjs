@@ -92,16 +92,15 @@ export function wordsOf(text) {
 // The words of a full name of two or three words between single spaces, with no whitespace
 // around them, as wordsOf gives them when no word holds other whitespace, without their bounds:
 // found by indexOf, which costs a fraction of wordsOf's scan of every unit, and not read for
-// other whitespace, which the caller must rule out (a plain name holds none). Undefined for a
-// text of any other form, or with a word that may be a Turkic particle.
+// other whitespace, which the caller must rule out (a plain name holds none): a third word may
+// hold more words, which that rules out too. Undefined for a text of any other form, or with a
+// word that may be a Turkic particle.
 export function spacedWords(text) {
   const first = text.indexOf(' ');
   if (first <= 0) return undefined;
   const second = text.indexOf(' ', first + 1);
   const last = second < 0 ? first : second;
-  if (second === first + 1 || last === text.length - 1 || text.indexOf(' ', last + 1) >= 0) {
-    return undefined;
-  }
+  if (second === first + 1 || last === text.length - 1) return undefined;
   const words =
     second < 0
       ? [text.slice(0, first), text.slice(first + 1)]
