@@ -39,17 +39,27 @@ function isPlainCapital(unit) {
   return (unit >= 0x410 && unit <= 0x42f) || (unit >= 0x400 && unit <= 0x40f && unit !== 0x401);
 }
 
-// A capital of isPlainCapital as its small letter; any other unit as it is.
+// A capital of the Cyrillic block (А..Я, Ѐ..Џ) as its small letter; any other unit as it is.
 function smallOf(unit) {
   if (unit >= 0x410 && unit <= 0x42f) return unit + 0x20;
-  return unit >= 0x400 && unit <= 0x40f && unit !== 0x401 ? unit + 0x50 : unit;
+  return unit >= 0x400 && unit <= 0x40f ? unit + 0x50 : unit;
+}
+
+// A unit of a name as its key has it, for a name of Cyrillic letters: small, and ё as е.
+function keyUnitOf(unit) {
+  const small = smallOf(unit);
+  return small === 0x451 ? 0x435 : small;
+}
+
+function isCyrillicSmall(unit) {
+  return unit >= 0x430 && unit <= 0x45f;
 }
 
 // The table: `keys`, each listed key once; `sexes`, of each key its sex in each language as a
 // code (the index in sexNames plus one, 0 for not listed) of codeBits bits at codeBits * lang;
 // and `slots`, open-addressed by the hash of a key (hashOf) with linear probing, each the index
 // in `keys` plus one, 0 for an empty slot. A name is looked up by the hash of its key, told as
-// its units are read (plainKeyHash), with no key made for most names.
+// its units are read (plainKeyHash), with no key made for a name of Cyrillic letters.
 const sexNames = Object.keys(listsByLanguage[0]);
 const codeBits = 2;
 const codeMask = (1 << codeBits) - 1;
@@ -91,35 +101,36 @@ function addedKeyIndex(key) {
   return slots[slot] - 1;
 }
 
-// FNV-1a over the units, the first made small (smallOf), kept non-negative.
+// FNV-1a over the units read by keyUnitOf, which leaves a key's as they are, kept non-negative.
 const hashSeed = 0x811c9dc5 | 0;
 const mix = (hash, unit) => Math.imul(hash ^ unit, 0x01000193);
 
 function hashOf(key) {
-  let hash = mix(hashSeed, smallOf(key.charCodeAt(0)));
-  for (let i = 1; i < key.length; ++i) hash = mix(hash, key.charCodeAt(i));
+  let hash = hashSeed;
+  for (let i = 0; i < key.length; ++i) hash = mix(hash, keyUnitOf(key.charCodeAt(i)));
   return hash & 0x7fffffff;
 }
 
-// hashOf the key of a name that plainKey tells, or -1 for any other name.
+// hashOf the key of a name of small Cyrillic letters after a capital or none, whose key is its
+// units read by keyUnitOf, or -1 for any other name.
 function plainKeyHash(name) {
   const first = name.charCodeAt(0);
-  if (!isSmallLetter(first) && !isPlainCapital(first)) return -1;
-  let hash = mix(hashSeed, smallOf(first));
+  if (!(first >= 0x400 && first <= 0x45f)) return -1;
+  let hash = mix(hashSeed, keyUnitOf(first));
   for (let i = 1; i < name.length; ++i) {
     const unit = name.charCodeAt(i);
-    if (!isSmallLetter(unit)) return -1;
-    hash = mix(hash, unit);
+    if (!isCyrillicSmall(unit)) return -1;
+    hash = mix(hash, keyUnitOf(unit));
   }
   return hash & 0x7fffffff;
 }
 
-// Whether `text`, its first unit made small, is `key`.
+// Whether `text`, its units read by keyUnitOf, is `key`.
 function isKey(text, key) {
-  if (text.length !== key.length || smallOf(text.charCodeAt(0)) !== key.charCodeAt(0)) {
-    return false;
+  if (text.length !== key.length) return false;
+  for (let i = 0; i < key.length; ++i) {
+    if (keyUnitOf(text.charCodeAt(i)) !== key.charCodeAt(i)) return false;
   }
-  for (let i = 1; i < key.length; ++i) if (text.charCodeAt(i) !== key.charCodeAt(i)) return false;
   return true;
 }
 
@@ -153,8 +164,8 @@ export function listedSex(name, lang) {
   return sex === null ? sexOfKey(nameKey(name), lang) : sex;
 }
 
-// listedSex of a plain name (one that plainKey tells, of letters alone), null for any other name:
-// one scan tells a name of one part and its sex.
+// listedSex of a plain name (of small Cyrillic letters after a capital or none), null for any
+// other name: one scan tells a name of one part and its sex.
 export function plainListedSex(name, lang) {
   const hash = plainKeyHash(name);
   return hash < 0 ? null : sexAt(indexOf(name, hash), lang);
