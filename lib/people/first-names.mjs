@@ -101,13 +101,16 @@ function addedKeyIndex(key) {
   return slots[slot] - 1;
 }
 
-// FNV-1a over the units read by keyUnitOf, which leaves a key's as they are, kept non-negative.
+// FNV-1a over the units of a key, kept non-negative. A key's units are those that keyUnitOf
+// gives, so that plainKeyHash, which reads a name's units by it, tells the hash of its key. The
+// loop calls nothing: it hashes every listed name when the table is made, most of them before
+// the code is compiled.
 const hashSeed = 0x811c9dc5 | 0;
 const mix = (hash, unit) => Math.imul(hash ^ unit, 0x01000193);
 
 function hashOf(key) {
   let hash = hashSeed;
-  for (let i = 0; i < key.length; ++i) hash = mix(hash, keyUnitOf(key.charCodeAt(i)));
+  for (let i = 0; i < key.length; ++i) hash = Math.imul(hash ^ key.charCodeAt(i), 0x01000193);
   return hash & 0x7fffffff;
 }
 
