@@ -49,6 +49,23 @@ function perLanguage(listOf) {
 
 const kept = (answer) => answer;
 
+// The numbers of flexProtocol that this file and the people API read. A module built from older
+// sources than the JavaScript (a build folder not built again) lacks some, and its codes would
+// give wrong text rather than an error.
+const protocolNames = [
+  ...['longestName', 'caseCount', 'caseMask', 'vocativeLanguages', 'languageCount'],
+  ...['surnamesCode', 'femaleCode', 'mendedCode', 'patronymicCode', 'plainOnlyCode'],
+  ...['plainTextCode', 'plainApostrophe', 'languageShift', 'changeEndingBits'],
+];
+
+function checkedProtocol(flexProtocol) {
+  const missing = protocolNames.filter((name) => typeof flexProtocol?.[name] !== 'number');
+  if (missing.length === 0) return flexProtocol;
+  throw new Error(
+    `the engine module is older than its JavaScript: its flexProtocol lacks ${missing.join(', ')}; build it again (npm run build)`,
+  );
+}
+
 // The binding with its flex, flexPatronymic and flexVocative taken through flexCoded where they
 // can be, and flexMended; a binding without flexCoded stays as it is. A binding with flexEndings
 // gives the endings that its changes name, the same numbers with the mends as without, and those
@@ -64,6 +81,7 @@ export function withKeywordCodes(binding) {
     flexProtocol,
   } = binding;
   if (typeof flexCoded !== 'function') return binding;
+  checkedProtocol(flexProtocol);
   const { caseColumn, kindCode, languageCode, sexCode } = requestCoder(flexProtocol);
   const { caseCount, caseMask, surnamesCode, femaleCode, mendedCode, patronymicCode } =
     flexProtocol;

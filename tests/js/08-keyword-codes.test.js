@@ -533,6 +533,19 @@ describe('flex through the keyword codes', () => {
     assert.ok(Object.isFrozen(protocol));
   });
 
+  test('a module whose protocol lacks a number of these sources, built from older ones, is refused by name', () => {
+    const flexCoded = () => 'coded';
+    for (const name of ['plainOnlyCode', 'languageShift', 'longestName']) {
+      const { [name]: _, ...older } = protocol;
+      assert.throws(
+        () => withKeywordCodes({ flex: () => 'plain', flexCoded, flexProtocol: older }),
+        (error) => error.message.includes(`lacks ${name};`) && error.message.includes('build it'),
+        name,
+      );
+    }
+    assert.throws(() => withKeywordCodes({ flexCoded }), /lacks longestName, caseCount/);
+  });
+
   test('a module without flexCoded is left as it is', () => {
     const plain = { flex: () => 'plain' };
     assert.equal(withKeywordCodes(plain), plain);
