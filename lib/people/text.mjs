@@ -8,6 +8,13 @@ import { apostrophes, joiners, unspacedJoiners, withEngineApostrophes } from '..
 export const joiner = new RegExp(
   `(${joiners.map((c) => (unspacedJoiners.includes(c) ? `(?<=\\S)${c}(?=\\S)` : c)).join('|')})`,
 );
+const joinerUnits = joiners.map((c) => c.charCodeAt(0));
+// Whether the text holds a unit of a joiner, told by a scan, which costs less than splitting it
+// by the pattern of joiners when it holds none.
+function hasJoinerUnit(text) {
+  for (let i = 0; i < text.length; ++i) if (joinerUnits.includes(text.charCodeAt(i))) return true;
+  return false;
+}
 const anyApostrophe = new RegExp(`[${apostrophes.join('')}]`);
 // What the engine cannot take as typed, and the stored forms that plain text replaces.
 const typedForms = new RegExp(`[${[...joiners.slice(1), ...apostrophes.slice(1)].join('')}]`);
@@ -20,12 +27,29 @@ function letterCase(part) {
   if (part.length > 1 && isCapital(part.charCodeAt(0)) && isSmall(part.charCodeAt(1))) {
     return 'kept';
   }
+  const cyrillic = cyrillicCase(part);
+  if (cyrillic !== undefined) return cyrillic;
   const upper = part.toUpperCase();
   const lower = part.toLowerCase();
   const sameLength = upper.length === part.length && lower.length === part.length;
   if (upper === lower || !sameLength) return 'kept';
-  if (part === upper) return countLetters(part) > 1 ? 'upper' : 'kept';
+  if (part === upper) return hasTwoLetters(part) ? 'upper' : 'kept';
   return part === lower ? 'lower' : 'kept';
+}
+
+// letterCase of a part of Cyrillic letters (Ѐ..я..џ) alone, all capitals or all small, told by a
+// scan, without the two conversions of the whole part that any other part takes; else undefined.
+function cyrillicCase(part) {
+  const first = part.charCodeAt(0);
+  const capitals = first >= 0x400 && first <= 0x42f;
+  if (!capitals && !(first >= 0x430 && first <= 0x45f)) return undefined;
+  const [low, high] = capitals ? [0x400, 0x42f] : [0x430, 0x45f];
+  for (let i = 1; i < part.length; ++i) {
+    const unit = part.charCodeAt(i);
+    if (unit < low || unit > high) return undefined;
+  }
+  if (!capitals) return 'lower';
+  return part.length > 1 ? 'upper' : 'kept';
 }
 
 // Capitals and small letters of the Cyrillic block and of ASCII, which tell most names' case
@@ -42,17 +66,28 @@ function isSmall(unit) {
 // costs as much as loading the engine.
 let letter;
 
-function countLetters(text) {
+// Whether the text has two letters or more: told by its first two units when they are letters
+// of the Cyrillic block or ASCII (most names), else by the pattern, character by character.
+function hasTwoLetters(text) {
+  const first = text.charCodeAt(0);
+  const second = text.charCodeAt(1);
+  if ((isCapital(first) || isSmall(first)) && (isCapital(second) || isSmall(second))) return true;
   letter ??= /\p{L}/u;
   let count = 0;
-  for (const character of text) if (letter.test(character)) ++count;
-  return count;
+  for (const character of text) {
+    if (letter.test(character) && ++count > 1) return true;
+  }
+  return false;
 }
 
+const anySpace = /\s/;
+
+// The text in small letters, with a capital at its start and after each whitespace: one
+// conversion of each for a text without whitespace (a part of a name), else a pattern.
 export function capitalised(part) {
-  return part
-    .toLowerCase()
-    .replace(/(^|\s)(\S)/g, (_, space, first) => space + first.toUpperCase());
+  const lower = part.toLowerCase();
+  if (!anySpace.test(lower)) return lower.charAt(0).toUpperCase() + lower.slice(1);
+  return lower.replace(/(^|\s)(\S)/g, (_, space, first) => space + first.toUpperCase());
 }
 
 function commonPrefixLength(a, b) {
@@ -122,7 +157,7 @@ export function declineText(text, kind, request, settings, engine) {
   const asTyped = takenAsTyped(text);
   const typedAnswer = asTyped ? engine(text, kind, request) : undefined;
   if (asTyped && (settings.raw || !hasStoredForm(typedAnswer))) return typedAnswer;
-  const pieces = text.split(joiner); // parts at even positions, joiners between them
+  const pieces = hasJoinerUnit(text) ? text.split(joiner) : [text]; // parts at even positions, joiners between them
   const modes = [];
   const normalised = [];
   for (let i = 0; i < pieces.length; i += 2) {
