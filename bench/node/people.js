@@ -2,7 +2,8 @@
 // Benchmark of the people API against the engine calls that it makes at the least: decline of a
 // person of three fields (surname, first name, patronymic) against three coded engine calls (the
 // mended tables' flexMended twice, flexPatronymic once), in Russian and in Ukrainian, each over
-// the native module and over the WebAssembly build; declineAll against fifteen such calls; and
+// the native module and over the WebAssembly build; decline of the persons in capitals against
+// decline; declineAll against fifteen such calls; and
 // declineFullName against decline of the same fields, of three words (Фамилия Имя Отчество) in
 // both languages and of two (Имя Фамилия) in Russian. Fresh processes, taken in turn:
 //   node bench/node/people.js [--build-dir DIR]
@@ -67,6 +68,7 @@ const contenders = {
   'decline, uk': { lang: 1, pass: declinePass },
   'fifteen coded calls, ru': { lang: 0, pass: allCasesFloorPass },
   'declineAll, ru': { lang: 0, pass: declineAllPass },
+  'decline in capitals, ru': { lang: 0, pass: declinePass, select: inCapitals },
   'declineFullName, ru': { lang: 0, pass: fullNamePass },
   'declineFullName, uk': { lang: 1, pass: fullNamePass },
   'decline of two fields, ru': { lang: 0, pass: twoFieldsPass, select: toldInTwoWords },
@@ -97,6 +99,17 @@ function declinePass({ decline }, persons, lang) {
     }
     return characters;
   };
+}
+
+// The persons with their fields in capitals (ИВАНОВ ИВАН ИВАНОВИЧ), as many forms and lists
+// have them.
+function inCapitals(_nolva, persons) {
+  return persons.map((p) => ({
+    ...p,
+    lastName: p.lastName.toUpperCase(),
+    firstName: p.firstName.toUpperCase(),
+    middleName: p.middleName.toUpperCase(),
+  }));
 }
 
 function allCasesFloorPass({ engine }, persons, lang) {
@@ -212,6 +225,7 @@ function main(buildDir) {
     ['decline, ru (wasm)', 'three coded calls, ru (wasm)'],
     ['decline, uk (wasm)', 'three coded calls, uk (wasm)'],
     ['declineAll, ru', 'fifteen coded calls, ru'],
+    ['decline in capitals, ru', 'decline, ru'],
     ['declineFullName, ru', 'decline, ru'],
     ['declineFullName, uk', 'decline, uk'],
     ['declineFullName of two words, ru', 'decline of two fields, ru'],

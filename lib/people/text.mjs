@@ -140,10 +140,28 @@ function takenAsTyped(text) {
 // declineText's general way at most by its stored forms, is declined in one call through
 // `plainEngine`, which tells such names itself and gives undefined for any other (decliners.mjs,
 // plainFor and rawPlain): raw, or writing its answers as plain text with settings.apostrophe as a
-// whole, since the name itself holds no stored form. Any other field takes declineText's
-// general way; most names are plain.
+// whole, since the name itself holds no stored form. A name of Cyrillic letters alone in
+// capitals or in small letters (ИВАНОВ, as many forms have it) is declined so too, in the form
+// declineText would give the engine (Иванов), its ending then put into the name's case. Any other
+// field takes declineText's general way; most names are plain.
 export function declineField(text, kind, request, settings, engine, plainEngine) {
-  return plainEngine(text, kind, request) ?? declineText(text, kind, request, settings, engine);
+  return (
+    plainEngine(text, kind, request) ??
+    declinedInItsCase(text, kind, request, plainEngine) ??
+    declineText(text, kind, request, settings, engine)
+  );
+}
+
+// declineText's answer to a name of cyrillicCase 'upper' or 'lower', through `plainEngine`;
+// undefined for any other name.
+function declinedInItsCase(text, kind, request, plainEngine) {
+  const mode = cyrillicCase(text);
+  if (mode !== 'upper' && mode !== 'lower') return undefined;
+  const normalised = capitalised(text);
+  const answer = plainEngine(normalised, kind, request);
+  if (answer === undefined) return undefined;
+  const kept = commonPrefixLength(normalised, answer);
+  return text.slice(0, kept) + recased(answer.slice(kept), mode);
 }
 
 // One field of `kind` through `engine` for the request code of the person's case, sex and
