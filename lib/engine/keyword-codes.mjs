@@ -58,9 +58,9 @@ const protocolNames = [
   ...['plainTextCode', 'plainApostrophe', 'languageShift', 'changeEndingBits'],
 ];
 
-function checkedProtocol(flexProtocol) {
+function checkProtocol(flexProtocol) {
   const missing = protocolNames.filter((name) => typeof flexProtocol?.[name] !== 'number');
-  if (missing.length === 0) return flexProtocol;
+  if (missing.length === 0) return;
   throw new Error(
     `the engine module is older than its JavaScript: its flexProtocol lacks ${missing.join(', ')}; build it again (npm run build)`,
   );
@@ -81,7 +81,7 @@ export function withKeywordCodes(binding) {
     flexProtocol,
   } = binding;
   if (typeof flexCoded !== 'function') return binding;
-  checkedProtocol(flexProtocol);
+  checkProtocol(flexProtocol);
   const { caseColumn, kindCode, languageCode, sexCode } = requestCoder(flexProtocol);
   const { caseCount, caseMask, surnamesCode, femaleCode, mendedCode, patronymicCode } =
     flexProtocol;

@@ -3,6 +3,7 @@
 
 import { diminutiveStemEndings, diminutiveSuffixes } from '../vocabulary.mjs';
 import { firstNameLists, namesOf } from './first-name-lists.mjs';
+import { smallUnitOf } from './text.mjs';
 
 const listsByLanguage = [firstNameLists.ru, firstNameLists.uk];
 
@@ -27,7 +28,7 @@ function plainKey(name) {
   for (let i = 1; i < name.length; ++i) if (!isSmallLetter(name.charCodeAt(i))) return undefined;
   const first = name.charCodeAt(0);
   if (isSmallLetter(first)) return name;
-  if (isPlainCapital(first)) return String.fromCharCode(smallOf(first)) + name.slice(1);
+  if (isPlainCapital(first)) return String.fromCharCode(smallUnitOf(first)) + name.slice(1);
   return undefined;
 }
 
@@ -39,15 +40,9 @@ function isPlainCapital(unit) {
   return (unit >= 0x410 && unit <= 0x42f) || (unit >= 0x400 && unit <= 0x40f && unit !== 0x401);
 }
 
-// A capital of the Cyrillic block (А..Я, Ѐ..Џ) as its small letter; any other unit as it is.
-function smallOf(unit) {
-  if (unit >= 0x410 && unit <= 0x42f) return unit + 0x20;
-  return unit >= 0x400 && unit <= 0x40f ? unit + 0x50 : unit;
-}
-
 // A unit of a name as its key has it, for a name of Cyrillic letters: small, and ё as е.
 function keyUnitOf(unit) {
-  const small = smallOf(unit);
+  const small = smallUnitOf(unit);
   return small === 0x451 ? 0x435 : small;
 }
 

@@ -12,7 +12,7 @@ import {
 } from '../vocabulary.mjs';
 import { GenderUnknownError } from './errors.mjs';
 import { listedOrDiminutiveSex, sexByEnding } from './first-names.mjs';
-import { capitalised, joiner } from './text.mjs';
+import { capitalised, isOnePart, joiner, smallUnitOf } from './text.mjs';
 
 // A word ending in one of `endings`.
 export const endingIn = (endings) => `(${endings.join('|')})$`;
@@ -56,16 +56,6 @@ function holdsUnit(units, unit) {
   return false;
 }
 
-// The unit as toLowerCase would write it where it is compared with a small Cyrillic letter: the
-// capitals А..Я and Ѐ..Џ as their small letters, any other unit as it is. No other character has
-// a small form with a letter а..џ in it, and each of these letters is one unit whatever stands
-// around it, so the last units of a text read so are those of its small copy.
-function smallUnitOf(unit) {
-  if (unit >= 0x410 && unit <= 0x42f) return unit + 0x20;
-  if (unit >= 0x400 && unit <= 0x40f) return unit + 0x50;
-  return unit;
-}
-
 // Whether the small letters of `text` end in `ending`, compared from the last unit back.
 function endsIn(text, ending) {
   const start = text.length - ending.length;
@@ -96,23 +86,6 @@ function endsInOneOf(text, { endings, particles, lastUnits }, last) {
     if (lastUnits[endings.length + i] === last && endsInParticle(text, particles[i])) return true;
   }
   return false;
-}
-
-// The joiners' units: the hyphen-minus first, then the others, none below lowestOtherJoiner,
-// which the letters of ASCII and Cyrillic are.
-const joinerUnits = joiners.map((character) => character.charCodeAt(0));
-const lowestOtherJoiner = Math.min(...joinerUnits.slice(1));
-
-// Whether the text has none of the joiners' characters, and so is one part: told by a scan, which
-// costs less than a run of the joiner pattern, whose en dash looks at the units around it.
-export function isOnePart(text) {
-  for (let i = 0; i < text.length; ++i) {
-    const unit = text.charCodeAt(i);
-    if ((unit === joinerUnits[0] || unit >= lowestOtherJoiner) && holdsUnit(joinerUnits, unit)) {
-      return false;
-    }
-  }
-  return true;
 }
 
 // The first part of the first name (Анна of Анна-Мария), or undefined when none is given.

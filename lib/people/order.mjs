@@ -15,14 +15,8 @@ import {
   plainListedSex,
   sexByEnding,
 } from './first-names.mjs';
-import {
-  clearSurnameGenders,
-  endingIn,
-  genderBySuffix,
-  isOnePart,
-  patronymicGenders,
-} from './gender.mjs';
-import { joiner } from './text.mjs';
+import { clearSurnameGenders, endingIn, genderBySuffix, patronymicGenders } from './gender.mjs';
+import { isOnePart, joiner } from './text.mjs';
 
 const turkicParticle = new RegExp(`^(${Object.values(turkicParticles).flat().join('|')})$`, 'i');
 

@@ -8,12 +8,21 @@ import { apostrophes, joiners, unspacedJoiners, withEngineApostrophes } from '..
 export const joiner = new RegExp(
   `(${joiners.map((c) => (unspacedJoiners.includes(c) ? `(?<=\\S)${c}(?=\\S)` : c)).join('|')})`,
 );
-const joinerUnits = joiners.map((c) => c.charCodeAt(0));
-// Whether the text holds a unit of a joiner, told by a scan, which costs less than splitting it
-// by the pattern of joiners when it holds none.
-function hasJoinerUnit(text) {
-  for (let i = 0; i < text.length; ++i) if (joinerUnits.includes(text.charCodeAt(i))) return true;
-  return false;
+// The joiners' units: the hyphen-minus first, then the others, none below lowestOtherJoiner,
+// which the letters of ASCII and Cyrillic are.
+const joinerUnits = joiners.map((character) => character.charCodeAt(0));
+const lowestOtherJoiner = Math.min(...joinerUnits.slice(1));
+
+// Whether the text has none of the joiners' characters, and so is one part: told by a scan, which
+// costs less than a run of the joiner pattern, whose en dash looks at the units around it.
+export function isOnePart(text) {
+  for (let i = 0; i < text.length; ++i) {
+    const unit = text.charCodeAt(i);
+    if ((unit === joinerUnits[0] || unit >= lowestOtherJoiner) && joinerUnits.includes(unit)) {
+      return false;
+    }
+  }
+  return true;
 }
 const anyApostrophe = new RegExp(`[${apostrophes.join('')}]`);
 // What the engine cannot take as typed, and the stored forms that plain text replaces.
@@ -50,6 +59,16 @@ function cyrillicCase(part) {
   }
   if (!capitals) return 'lower';
   return part.length > 1 ? 'upper' : 'kept';
+}
+
+// The unit as toLowerCase would write it where it is compared with a small Cyrillic letter: the
+// capitals А..Я and Ѐ..Џ as their small letters, any other unit as it is. No other character has
+// a small form with a letter а..џ in it, and each of these letters is one unit whatever stands
+// around it, so the units of a text read so are those of its small copy where they are Cyrillic.
+export function smallUnitOf(unit) {
+  if (unit >= 0x410 && unit <= 0x42f) return unit + 0x20;
+  if (unit >= 0x400 && unit <= 0x40f) return unit + 0x50;
+  return unit;
 }
 
 // Capitals and small letters of the Cyrillic block and of ASCII, which tell most names' case
@@ -165,17 +184,18 @@ function declinedInItsCase(text, kind, request, plainEngine) {
 }
 
 // One field of `kind` through `engine` for the request code of the person's case, sex and
-// language (decliners.mjs), with the settings of readOptions (raw, apostrophe). Most fields go as typed and come back with no stored form
-// to replace. Otherwise the parts are
-// normalised and joined by hyphens for one call, and the answer is taken apart again: of each
-// part the characters that the engine kept come from the part as typed; only the characters after
-// them, which an ending added, are made plain and put into the part's letter case.
+// language (decliners.mjs), with the settings of readOptions (raw, apostrophe). Most fields go as
+// typed and come back with no stored form to replace. Otherwise the parts are normalised and
+// joined by hyphens for one call, and the answer is taken apart again: of each part the
+// characters that the engine kept come from the part as typed; only the characters after them,
+// which an ending added, are made plain and put into the part's letter case.
 export function declineText(text, kind, request, settings, engine) {
   if (text === '' || unreadable(text)) return text;
   const asTyped = takenAsTyped(text);
   const typedAnswer = asTyped ? engine(text, kind, request) : undefined;
   if (asTyped && (settings.raw || !hasStoredForm(typedAnswer))) return typedAnswer;
-  const pieces = hasJoinerUnit(text) ? text.split(joiner) : [text]; // parts at even positions, joiners between them
+  // The parts at even positions, the joiners between them.
+  const pieces = isOnePart(text) ? [text] : text.split(joiner);
   const modes = [];
   const normalised = [];
   for (let i = 0; i < pieces.length; i += 2) {

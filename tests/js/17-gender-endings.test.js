@@ -12,10 +12,9 @@ const { test } = require('node:test');
 const {
   clearSurnameGenders,
   genderBySuffix,
-  isOnePart,
   patronymicGenders,
 } = require('../../lib/people/gender.mjs');
-const { joiner } = require('../../lib/people/text.mjs');
+const { isOnePart, joiner } = require('../../lib/people/text.mjs');
 const {
   joiners,
   patronymicEndings,
