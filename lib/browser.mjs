@@ -1,4 +1,4 @@
-// The browser entry of the package (the `browser` condition of its exports): the same functions
+// The browser entry of the package (its `browser` field): the same functions
 // as the Node.js entry, over the WebAssembly build. The module's bytes come embedded in an ES
 // module, so a plain <script type="module"> and bundlers load it like any other import.
 import { wasmByteShift, wasmBytes } from '../prebuilds/nolva_flex_wasm.mjs';

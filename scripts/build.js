@@ -165,7 +165,7 @@ function byteString(bytes) {
   return text;
 }
 
-// The browser entry as the package's `browser` condition gives it: lib/browser.mjs and all it
+// The browser entry as the package's `browser` field gives it: lib/browser.mjs and all it
 // imports, the module's bytes included, in one minified file, which a page fetches in one request
 // and in about a third of the bytes of the files as they stand (esbuild, a development
 // dependency, which the clone that builds the .wasm has).

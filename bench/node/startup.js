@@ -17,14 +17,15 @@ const person = { lastName: 'Иванов', firstName: 'Иван', middleName: '�
 const { gender, ...ungendered } = person;
 const peers = { first: 'Иван', last: 'Иванов', middle: 'Иванович', gender: 'male' };
 
-// Each contender's first answer, given what it requires. nolva_flex is required by its name, as
-// users do (the package refers to itself through its exports map), which resolves it through that
-// map: a require() of the folder would read only its main field, a millisecond sooner.
+// Each contender's first answer, given what it requires. nolva_flex is required by its folder,
+// which Node.js resolves as it does a package found by name in node_modules: through the main
+// field of its package.json (it has no exports map).
+const packageRoot = path.join(__dirname, '..', '..');
 const contenders = {
-  'nolva_flex (native)': () => require('nolva_flex').decline(person, 'dative').lastName,
-  'nolva_flex (wasm)': () => require('nolva_flex').decline(person, 'dative').lastName,
+  'nolva_flex (native)': () => require(packageRoot).decline(person, 'dative').lastName,
+  'nolva_flex (wasm)': () => require(packageRoot).decline(person, 'dative').lastName,
   'nolva_flex (native, gender told)': () =>
-    require('nolva_flex').decline(ungendered, 'dative').lastName,
+    require(packageRoot).decline(ungendered, 'dative').lastName,
   petrovich: () => require('petrovich')(peers, 'dative').last,
   lvovich: () => require('lvovich').incline(peers, 'dative').last,
 };

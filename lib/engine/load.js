@@ -54,12 +54,24 @@ function elfInterpreter(file) {
   return undefined;
 }
 
+// musl's dynamic loader on the architectures that have prebuilds. Where it is not installed, the
+// running executable cannot be linked against musl, and start-up need not read it. (A glibc
+// system may have musl installed beside it: then the executable tells.)
+const muslLoaders = { x64: '/lib/ld-musl-x86_64.so.1', arm64: '/lib/ld-musl-aarch64.so.1' };
+
+// The dynamic loader of the running executable on Linux, or undefined where it is not musl's.
+function runningInterpreter(arch) {
+  const musl = muslLoaders[arch];
+  if (musl !== undefined && !fs.existsSync(musl)) return undefined;
+  return elfInterpreter(process.execPath);
+}
+
 // The prebuilt module of a platform; none for Linux with musl (Alpine), as the Linux prebuilds
 // are linked against glibc. `interpreter` is that of the running executable.
 function prebuiltBindingPath({
   platform = process.platform,
   arch = process.arch,
-  interpreter = platform === 'linux' ? elfInterpreter(process.execPath) : undefined,
+  interpreter = platform === 'linux' ? runningInterpreter(arch) : undefined,
 } = {}) {
   if (interpreter?.includes('musl')) return undefined;
   return path.join(packageRoot, 'prebuilds', `${platform}-${arch}`, 'nolva_flex.node');
@@ -90,9 +102,13 @@ function runtimeName() {
   return `${engine} (${napi}, module version ${versions.modules}) on ${process.platform}-${process.arch}`;
 }
 
+// process.dlopen rather than require(): the module is loaded once per engine, and require()'s
+// resolution and cache cost a third of its load. A relative path is taken from the working folder.
 function loadBinding(file) {
   try {
-    return require(file);
+    const module = { exports: {} };
+    process.dlopen(module, path.resolve(file));
+    return module.exports;
   } catch (cause) {
     const remedies = [
       `Build it in ${packageRoot} with \`npm install\` (it needs CMake 3.16+, a C++17 compiler ` +

@@ -8,6 +8,7 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { describe, test } = require('node:test');
+const { pathToFileURL } = require('node:url');
 
 const root = path.join(__dirname, '..', '..');
 
@@ -44,18 +45,16 @@ describe('loading the package', () => {
   });
 
   test('import of the package gives the same functions by name', async () => {
-    const imported = await import('nolva_flex');
+    // By name, from an installed package, in tests/wasm/02-package.test.js.
+    const imported = await import(pathToFileURL(require.resolve(root)).href);
     const nolva = require('../..');
     for (const name of callsAndClasses) {
       assert.equal(imported[name], nolva[name], name);
     }
   });
 
-  test('the package name resolves through the exports map to the same module', () => {
-    assert.equal(require('nolva_flex'), require('../..'));
-    const packageJson = path.join(__dirname, '..', '..', 'package.json');
-    const { version } = JSON.parse(fs.readFileSync(packageJson, 'utf8'));
-    assert.equal(require('nolva_flex/package.json').version, version);
+  test('the package folder resolves through its main field to the CommonJS entry', () => {
+    assert.equal(require.resolve(root), path.join(root, 'prebuilds', 'commonjs', 'index.cjs'));
   });
 
   test('the entry loads the reading of names on its first need', () => {
@@ -132,7 +131,8 @@ describe('a module that cannot be loaded', () => {
   test('a missing file', () => {
     assertLoadError(
       path.join(os.tmpdir(), 'nolva-flex-missing', 'nolva_flex.node'),
-      /Cannot find module/,
+      // Linux and macOS, Windows and wine.
+      /no such file|could not be found/i,
     );
   });
 

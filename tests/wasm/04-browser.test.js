@@ -20,8 +20,8 @@ const { createStaticServer, listen } = require('../../demo/serve.js');
 const root = path.join(__dirname, '..', '..');
 const buildDir = path.join(root, 'build-wasm');
 const fixtures = path.join(__dirname, 'fixtures');
-// The browser entry that the package gives (the `browser` condition of its exports).
-const browserEntry = require('../../package.json').exports['.'].browser.replace(/^\.\//, '');
+// The browser entry that the package gives (its `browser` field).
+const browserEntry = require('../../package.json').browser;
 
 function chromiumPath() {
   if (process.env.CHROMIUM_PATH) return process.env.CHROMIUM_PATH;
@@ -105,7 +105,7 @@ describe('the browser entry', () => {
     assert.deepEqual(await probeOf(`${baseUrl}tests/wasm/fixtures/plain.html`), expectedProbe);
   });
 
-  test('through a bundle made by esbuild, which picks it by the browser condition', async () => {
+  test('through a bundle made by esbuild, which picks it by the browser field', async () => {
     // A project that depends on the package: node_modules/nolva_flex is this folder.
     const project = fs.mkdtempSync(path.join(os.tmpdir(), 'nolva-flex-bundle-'));
     try {
