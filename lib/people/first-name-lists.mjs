@@ -4,7 +4,7 @@
 // both countries, written by this project from the first-name rules and the grammar.
 // `node scripts/first-names.js` adds, removes and prints names, and writes the lists anew.
 //
-// One string per language and sex (listOf writes it, namesOf reads it): the names in small
+// One string per language and sex (listOf writes it, NameReader and namesOf read it): the names in small
 // letters, sorted, each letter one Latin character of `latinLetters` (а a, б b, в v, ... я A),
 // and each name that begins with the first letters of the one before it written as their number
 // and the rest; a name that shares none with it begins after a space (абдулазиз абдулкадыр абрам
@@ -16,15 +16,24 @@
 const cyrillicLetters = "абвгґдеєёжзиіїйклмнопрстуфхцчшщъыьэюяʼ'-";
 const latinLetters = 'abvgGdeEOjziIJyklmnoprstufhcCwWQYqxUA"\'-';
 
-// The letter of each Latin character, by its code.
-const letterOfLatin = [];
-for (let i = 0; i < latinLetters.length; ++i) {
-  letterOfLatin[latinLetters.charCodeAt(i)] = cyrillicLetters[i];
+/**
+ * A table by the code of each Latin character of the lists: what `unitOf` gives its letter.
+ * @param {(letter: string) => number} unitOf
+ */
+export function unitsOfLatin(unitOf) {
+  const units = new Uint16Array(128);
+  for (let i = 0; i < latinLetters.length; ++i) {
+    units[latinLetters.charCodeAt(i)] = unitOf(cyrillicLetters[i]);
+  }
+  return units;
 }
+
+const lettersOfLatin = unitsOfLatin((letter) => letter.charCodeAt(0));
 const latinOfLetter = new Map([...cyrillicLetters].map((letter, i) => [letter, latinLetters[i]]));
 
-// The longest prefix that a name gives as a number: one digit.
+// The longest prefix that a name gives as a number: one digit. The longest name.
 const longestShared = 9;
+const longestName = 64;
 const zero = 0x30;
 const space = 0x20;
 
@@ -54,6 +63,7 @@ export function listOf(names) {
   let list = '';
   let previous = '';
   for (const name of names) {
+    if (name.length > longestName) throw new Error(`${name} is longer than ${longestName} letters`);
     const shared = sharedLength(name, previous);
     if (shared > 0) list += shared;
     else if (list !== '') list += ' ';
@@ -64,23 +74,63 @@ export function listOf(names) {
 }
 
 /**
+ * Reads a list's names in turn, with no string made of them: each next() that returns true puts
+ * the next name's units in `units`, the first `length` of them, its letters as `unitsOfLatin`
+ * gives them. The first-name table is made of every listed name on the first call of a process
+ * that tells a sex, and a reader of units makes it in half the time that strings of them take.
+ */
+export class NameReader {
+  /**
+   * @param {string} list
+   * @param {Uint16Array} unitOfLatin a table that unitsOfLatin made
+   */
+  constructor(list, unitOfLatin) {
+    this.list = list;
+    this.unitOfLatin = unitOfLatin;
+    this.units = new Uint16Array(longestName);
+    this.length = 0;
+    this.at = 0;
+    this.shared = 0;
+  }
+
+  next() {
+    const { list, unitOfLatin, units } = this;
+    if (this.at >= list.length) return false;
+    let length = this.shared;
+    let i = this.at;
+    for (; i < list.length; ++i) {
+      const code = list.charCodeAt(i);
+      const shared = code === space ? 0 : code - zero;
+      if (shared >= 0 && shared <= longestShared) {
+        this.shared = shared;
+        break;
+      }
+      if (length === longestName) throw new Error(`a name of the list at ${i} is too long`);
+      units[length++] = unitOfLatin[code];
+    }
+    this.at = i + 1;
+    this.length = length;
+    return true;
+  }
+}
+
+/**
+ * The most units that the names of a list can have: each character of it gives a letter, or a
+ * prefix of at most longestShared letters.
+ * @param {string} list
+ */
+export function mostUnitsOf(list) {
+  return list.length * longestShared;
+}
+
+/**
  * The names of a list, in small letters.
  * @param {string} list
  */
 export function namesOf(list) {
   const names = [];
-  let name = '';
-  for (let i = 0; i < list.length; ++i) {
-    const code = list.charCodeAt(i);
-    const shared = code === space ? 0 : code - zero;
-    if (shared >= 0 && shared <= longestShared) {
-      names.push(name);
-      name = name.slice(0, shared);
-    } else {
-      name += letterOfLatin[code];
-    }
-  }
-  if (list !== '') names.push(name);
+  const reader = new NameReader(list, lettersOfLatin);
+  while (reader.next()) names.push(String.fromCharCode(...reader.units.subarray(0, reader.length)));
   return names;
 }
 

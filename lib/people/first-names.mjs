@@ -2,7 +2,7 @@
 // use, from the name's key to its sex in each language: 'male', 'female' or 'either'.
 
 import { diminutiveStemEndings, diminutiveSuffixes } from '../vocabulary.mjs';
-import { firstNameLists, namesOf } from './first-name-lists.mjs';
+import { firstNameLists, mostUnitsOf, NameReader, unitsOfLatin } from './first-name-lists.mjs';
 import { smallUnitOf } from './text.mjs';
 
 const listsByLanguage = [firstNameLists.ru, firstNameLists.uk];
@@ -50,62 +50,90 @@ function isCyrillicSmall(unit) {
   return unit >= 0x430 && unit <= 0x45f;
 }
 
-// The table: `keys`, each listed key once; `sexes`, of each key its sex in each language as a
-// code (the index in sexNames plus one, 0 for not listed) of codeBits bits at codeBits * lang;
-// and `slots`, open-addressed by the hash of a key (hashOf) with linear probing, each the index
-// in `keys` plus one, 0 for an empty slot. A name is looked up by the hash of its key, told as
-// its units are read (plainKeyHash), with no key made for a name of Cyrillic letters.
+// The table: `keys`, the units of each listed key once, one after another, key k's from
+// `starts[k]`, `lengths[k]` of them; `sexes`, of each key its sex in each language as a code (the
+// index in sexNames plus one, 0 for not listed) of codeBits bits at codeBits * lang; and `slots`,
+// open-addressed by the hash of a key (hashOf) with linear probing, each a key's number plus one,
+// 0 for an empty slot. A name is looked up by the hash of its key, told as its units are read
+// (plainKeyHash), with no key made for a name of Cyrillic letters.
 const sexNames = Object.keys(listsByLanguage[0]);
 const codeBits = 2;
 const codeMask = (1 << codeBits) - 1;
 let table;
 
 function tableOf() {
-  if (table !== undefined) return table;
-  const lists = listsByLanguage.map((bySex) =>
-    Object.entries(bySex).map(([sex, list]) => ({
-      code: sexNames.indexOf(sex) + 1,
-      names: namesOf(list),
-    })),
-  );
-  const count = lists.flat().reduce((sum, { names }) => sum + names.length, 0);
-  // Twice as many slots as keys at least, which keeps the runs of probing short.
-  const size = 2 ** Math.ceil(Math.log2(2 * count + 1));
-  table = { keys: [], sexes: new Uint8Array(count), slots: new Int32Array(size), mask: size - 1 };
-  lists.forEach((byCode, lang) => {
-    const shift = codeBits * lang;
-    for (const { code, names } of byCode) {
-      for (const name of names) {
-        const index = addedKeyIndex(nameKey(name));
-        // A later list of the language overrides an earlier one.
-        table.sexes[index] = (table.sexes[index] & ~(codeMask << shift)) | (code << shift);
-      }
-    }
-  });
+  table ??= listedTable();
   return table;
 }
 
-// The index of `key` in the table's keys, added to them when it is not there yet.
-function addedKeyIndex(key) {
-  const { keys, slots, mask } = table;
-  let slot = hashOf(key) & mask;
-  for (; slots[slot] !== 0; slot = (slot + 1) & mask) {
-    if (keys[slots[slot] - 1] === key) return slots[slot] - 1;
+// The table of the listed names, each read as its key's units, with no string made of them: the
+// first lookup of a process waits for it.
+function listedTable() {
+  const keyUnits = unitsOfLatin((letter) => nameKey(letter).charCodeAt(0));
+  const listed = listsByLanguage.flatMap((bySex, lang) =>
+    Object.entries(bySex).map(([sex, list]) => ({ list, lang, code: sexNames.indexOf(sex) + 1 })),
+  );
+  const made = emptyTable(listed.map(({ list }) => list));
+  const { sexes } = made;
+  for (const { list, lang, code } of listed) {
+    const shift = codeBits * lang;
+    const reader = new NameReader(list, keyUnits);
+    while (reader.next()) {
+      const key = addedKey(made, reader.units, reader.length);
+      // A later list of the language overrides an earlier one.
+      sexes[key] = (sexes[key] & ~(codeMask << shift)) | (code << shift);
+    }
   }
-  slots[slot] = keys.push(key);
-  return slots[slot] - 1;
+  made.keys = made.keys.slice(0, made.used);
+  return made;
+}
+
+// A table for the names of `lists`, in which a name takes a character at least.
+function emptyTable(lists) {
+  const characters = lists.reduce((sum, list) => sum + list.length, 0);
+  const size = 2 ** Math.ceil(Math.log2(2 * characters + 1));
+  return {
+    keys: new Uint16Array(lists.reduce((sum, list) => sum + mostUnitsOf(list), 0)),
+    used: 0,
+    starts: new Int32Array(characters),
+    lengths: new Uint8Array(characters),
+    count: 0,
+    sexes: new Uint8Array(characters),
+    slots: new Int32Array(size),
+    mask: size - 1,
+  };
+}
+
+// The number of the key of `length` `units` in the table, added to it when it is not there yet.
+function addedKey(made, units, length) {
+  const { starts, lengths, slots, mask } = made;
+  let hash = hashSeed;
+  for (let i = 0; i < length; ++i) hash = mix(hash, units[i]);
+  let slot = hash & 0x7fffffff & mask;
+  for (; slots[slot] !== 0; slot = (slot + 1) & mask) {
+    const key = slots[slot] - 1;
+    if (lengths[key] !== length) continue;
+    const start = starts[key];
+    let i = 0;
+    while (i < length && made.keys[start + i] === units[i]) ++i;
+    if (i === length) return key;
+  }
+  made.keys.set(units.subarray(0, length), made.used);
+  starts[made.count] = made.used;
+  lengths[made.count] = length;
+  made.used += length;
+  slots[slot] = ++made.count;
+  return made.count - 1;
 }
 
 // FNV-1a over the units of a key, kept non-negative. A key's units are those that keyUnitOf
-// gives, so that plainKeyHash, which reads a name's units by it, tells the hash of its key. The
-// loop calls nothing: it hashes every listed name when the table is made, most of them before
-// the code is compiled.
+// gives, so that plainKeyHash, which reads a name's units by it, tells the hash of its key.
 const hashSeed = 0x811c9dc5 | 0;
 const mix = (hash, unit) => Math.imul(hash ^ unit, 0x01000193);
 
 function hashOf(key) {
   let hash = hashSeed;
-  for (let i = 0; i < key.length; ++i) hash = Math.imul(hash ^ key.charCodeAt(i), 0x01000193);
+  for (let i = 0; i < key.length; ++i) hash = mix(hash, key.charCodeAt(i));
   return hash & 0x7fffffff;
 }
 
@@ -123,20 +151,20 @@ function plainKeyHash(name) {
   return hash & 0x7fffffff;
 }
 
-// Whether `text`, its units read by keyUnitOf, is `key`.
-function isKey(text, key) {
-  if (text.length !== key.length) return false;
-  for (let i = 0; i < key.length; ++i) {
-    if (keyUnitOf(text.charCodeAt(i)) !== key.charCodeAt(i)) return false;
+// Whether `text`, its units read by keyUnitOf, are the units of `keys` from `start` on.
+function isKey(text, keys, start) {
+  for (let i = 0; i < text.length; ++i) {
+    if (keyUnitOf(text.charCodeAt(i)) !== keys[start + i]) return false;
   }
   return true;
 }
 
-// The index in the table's keys of `text`'s key, which `hash` is the hash of, or -1.
+// The number of `text`'s key in the table, which `hash` is the hash of, or -1.
 function indexOf(text, hash) {
-  const { keys, slots, mask } = tableOf();
+  const { keys, starts, lengths, slots, mask } = tableOf();
   for (let slot = hash & mask; slots[slot] !== 0; slot = (slot + 1) & mask) {
-    if (isKey(text, keys[slots[slot] - 1])) return slots[slot] - 1;
+    const key = slots[slot] - 1;
+    if (lengths[key] === text.length && isKey(text, keys, starts[key])) return key;
   }
   return -1;
 }

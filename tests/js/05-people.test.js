@@ -300,6 +300,10 @@ describe('gender detection', () => {
     for (const name of ['ива н', 'иван2', 'ivan', 'Иван', 'мар’ян']) {
       assert.throws(() => listOf([name]), /no Latin character/, name);
     }
+    // The reader holds a name of 64 letters at most.
+    assert.deepEqual(namesOf('a'.repeat(64)), ['а'.repeat(64)]);
+    assert.throws(() => listOf(['а'.repeat(65)]), /longer than 64/);
+    assert.throws(() => namesOf('a'.repeat(65)), /too long/);
   });
 
   test('its lists hold none of the held-out first names that the benchmarks measure on', () => {
