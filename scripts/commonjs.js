@@ -1,10 +1,12 @@
 'use strict';
 // Writes prebuilds/commonjs/, the package's Node.js entry (lib/index.js) with the ES modules that
 // it loads as CommonJS files, which `require('nolva_flex')` and `import` take:
-//   index.cjs  the entry, the engine loaders and the people API: all that a first answer needs;
-//   names.cjs  the reading of names (lib/people/gender.mjs and order.mjs, with the first-name
-//              lists), which index.cjs loads on the first call that tells a gender or an order.
-// Start-up compiles and runs only index.cjs, a third of the code. The WebAssembly runner stays in
+//   index.cjs  the entry, the engine loaders and the people API: all that a first answer needs,
+//              with the telling of a gender (lib/people/gender.mjs);
+//   names.cjs  the first-name lists (lib/people/first-names.mjs) and the order of a full name's
+//              words (order.mjs), which index.cjs loads on the first call that asks either.
+// Start-up compiles and runs only index.cjs, half of the code; a person without a gender whose
+// patronymic tells it (Иванов Иван Иванович) needs no more. The WebAssembly runner stays in
 // index.cjs, where it costs its backend less than a file of its own would: a require() of
 // another file costs more than compiling those few functions, which run only when called.
 // scripts/build.js writes the files
@@ -25,7 +27,7 @@ const folder = path.join(root, 'prebuilds', 'commonjs');
 // names.cjs takes the errors' classes from the package's exports rather than holding its own, as
 // callers tell them apart with instanceof; it holds its own copy of the others, which keep no
 // state.
-const deferredModules = ['lib/people/gender.mjs', 'lib/people/order.mjs'];
+const deferredModules = ['lib/people/first-names.mjs', 'lib/people/order.mjs'];
 const sharedModule = 'lib/people/errors.mjs';
 const sharedExports = ['GenderUnknownError', 'NameOrderUnknownError'];
 

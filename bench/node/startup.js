@@ -3,7 +3,8 @@
 // person of three fields in the dative, in fresh processes taken in turn, for nolva_flex over the
 // native module and over the WebAssembly build and for petrovich and lvovich (development
 // dependencies); and for nolva_flex over the native module without the gender, which it tells
-// from the names, loading their reading (prebuilds/commonjs/names.cjs) for it:
+// from the patronymic, and from the first name of a person without one (Анна Петрова), which
+// loads the first-name lists (prebuilds/commonjs/names.cjs) and makes their table:
 //   node bench/node/startup.js [--build-dir DIR]
 // DIR (default: build) holds nolva_flex.node. Prints the median of each and each one's ratio to
 // petrovich's.
@@ -15,6 +16,7 @@ const { commandLine, machine, measureInFreshProcesses, median } = require('./har
 const processes = 15;
 const person = { lastName: 'Иванов', firstName: 'Иван', middleName: 'Иванович', gender: 'male' };
 const { gender, ...ungendered } = person;
+const firstNamed = { lastName: 'Петрова', firstName: 'Анна' };
 const peers = { first: 'Иван', last: 'Иванов', middle: 'Иванович', gender: 'male' };
 
 // Each contender's first answer, given what it requires. nolva_flex is required by its folder,
@@ -26,6 +28,8 @@ const contenders = {
   'nolva_flex (wasm)': () => require(packageRoot).decline(person, 'dative').lastName,
   'nolva_flex (native, gender told)': () =>
     require(packageRoot).decline(ungendered, 'dative').lastName,
+  'nolva_flex (native, gender told by the first name)': () =>
+    require(packageRoot).decline(firstNamed, 'dative').lastName,
   petrovich: () => require('petrovich')(peers, 'dative').last,
   lvovich: () => require('lvovich').incline(peers, 'dative').last,
 };
@@ -37,7 +41,8 @@ function measure(contender, buildDir) {
   const start = process.hrtime.bigint();
   const answer = contenders[contender]();
   const milliseconds = Number(process.hrtime.bigint() - start) / 1e6;
-  if (answer !== 'Иванову') throw new Error(`${contender} answered ${answer}`);
+  const expected = contender.endsWith('by the first name)') ? 'Петровой' : 'Иванову';
+  if (answer !== expected) throw new Error(`${contender} answered ${answer}`);
   process.stdout.write(JSON.stringify({ perItem: [milliseconds] }));
 }
 

@@ -65,14 +65,18 @@ describe('loading the package', () => {
       const steps = [loaded()];
       nolva.decline({ lastName: 'Иванов', firstName: 'Иван', gender: 'male' }, 'dative');
       steps.push(loaded());
+      // The patronymic tells the gender.
+      nolva.decline({ lastName: 'Иванов', firstName: 'Иван', middleName: 'Иванович' }, 'dative');
+      steps.push(loaded());
       nolva.detectGender({ firstName: 'Анна' });
       steps.push(loaded());
       console.log(JSON.stringify(steps));`;
     const run = spawnSync(process.execPath, ['-e', script], { cwd: root, encoding: 'utf8' });
     assert.equal(run.status, 0, run.stderr);
-    const [atLoad, afterDecline, afterDetect] = JSON.parse(run.stdout);
+    const [atLoad, afterDecline, afterPatronymic, afterDetect] = JSON.parse(run.stdout);
     assert.equal(atLoad.includes('names.cjs'), false);
     assert.deepEqual(afterDecline, atLoad);
+    assert.deepEqual(afterPatronymic, atLoad);
     assert.deepEqual(afterDetect, [...atLoad, 'names.cjs']);
   });
 
