@@ -355,22 +355,26 @@ export function createPeople(engine) {
     const spaced = spacedWords(fullName);
     if (spaced !== undefined) {
       try {
-        const text = declinedWords(fullName, spaced, ca, read, gender);
+        const text = declinedWords(fullName, spaced, undefined, spaced.length, ca, read, gender);
         if (text !== undefined) return text;
       } catch {
         // Read by wordsOf below: a word split at spaces alone may hold other whitespace.
       }
     }
-    return declinedWords(fullName, wordsOf(fullName), ca, read, gender);
+    const { words, bounds, count } = wordsOf(fullName);
+    return declinedWords(fullName, words, bounds, count, ca, read, gender);
   }
 
   // The full name in the case `ca`, each of its words declined as the field it is. Words with
   // `bounds` (wordsOf) keep the whitespace around and between them as it was; the words of
   // spacedWords, which has none, are joined by single spaces, and give undefined unless each is
   // declined, and declined as a plain name.
-  /** @param {{ words: string[], bounds?: number[], count: number }} wordsRead */
-  function declinedWords(fullName, wordsRead, ca, read, gender) {
-    const { words, bounds, count } = wordsRead;
+  /**
+   * @param {string[]} words
+   * @param {number[] | undefined} bounds
+   * @param {number} count
+   */
+  function declinedWords(fullName, words, bounds, count, ca, read, gender) {
     // Each word is a name, refused when too long before the order and language are told.
     for (let w = 0; w < words.length; ++w) {
       boundedName('a word of the full name', words[w], longestName);

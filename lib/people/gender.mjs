@@ -144,9 +144,10 @@ export function genderOrEither(fields, lang, flexMended) {
 }
 
 // The gender given, else told by genderOf, else a GenderUnknownError that names the fields as
-// `written` (by default in the key order of `fields`).
+// `written` (by default in the key order of `fields`), a copy of its own: orderOfWords gives
+// orders that every call shares.
 export function requiredGender(fields, gender, lang, flexMended, written) {
   const known = gender ?? genderOf(fields, lang, flexMended);
   if (known !== undefined) return known;
-  throw new GenderUnknownError(written ?? Object.keys(fields));
+  throw new GenderUnknownError(written ? [...written] : Object.keys(fields));
 }
