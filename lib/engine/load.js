@@ -102,8 +102,8 @@ function runtimeName() {
   return `${engine} (${napi}, module version ${versions.modules}) on ${process.platform}-${process.arch}`;
 }
 
-// process.dlopen rather than require(): the module is loaded once per engine, and require()'s
-// resolution and cache cost a third of its load. A relative path is taken from the working folder.
+// process.dlopen rather than require(), whose resolution and cache of the file, which nothing here
+// needs, cost a third of the load. A relative path is taken from the working folder.
 function loadBinding(file) {
   try {
     const module = { exports: {} };

@@ -4,13 +4,13 @@
 // both countries, written by this project from the first-name rules and the grammar.
 // `node scripts/first-names.js` adds, removes and prints names, and writes the lists anew.
 //
-// One string per language and sex (listOf writes it, NameReader and namesOf read it): the names in small
-// letters, sorted, each letter one Latin character of `latinLetters` (а a, б b, в v, ... я A),
-// and each name that begins with the first letters of the one before it written as their number
-// and the rest; a name that shares none with it begins after a space (абдулазиз абдулкадыр абрам
-// борис is abdulaziz5kadYr2ram boris). Latin letters take one byte of UTF-8 where Cyrillic ones
-// take two, and no separator is needed after a number, which makes the lists, in the browser
-// entry, a fifth smaller compressed.
+// One string per language and sex (listOf writes it, NameReader and namesOf read it): the names
+// in small letters, sorted, each letter one Latin character of `latinLetters` (а a, б b, в v,
+// ... я A), and each name that begins with the first letters of the one before it written as
+// their number and the rest; a name that shares none with it begins after a space (абдулазиз
+// абдулкадыр абрам борис is abdulaziz5kadYr2ram boris). Latin letters take one byte of UTF-8
+// where Cyrillic ones take two, and no separator is needed after a number, which makes the lists,
+// in the browser entry, a fifth smaller compressed.
 
 // Each Cyrillic letter (and apostrophe, hyphen) of a name, and its Latin character.
 const cyrillicLetters = "абвгґдеєёжзиіїйклмнопрстуфхцчшщъыьэюяʼ'-";

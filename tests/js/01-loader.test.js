@@ -135,8 +135,8 @@ describe('a module that cannot be loaded', () => {
   test('a missing file', () => {
     assertLoadError(
       path.join(os.tmpdir(), 'nolva-flex-missing', 'nolva_flex.node'),
-      // Linux and macOS, Windows and wine.
-      /no such file|could not be found/i,
+      // Linux and macOS, Windows, wine.
+      /no such file|could not be found|module not found/i,
     );
   });
 
