@@ -130,6 +130,11 @@ function skipWord(text, i) {
   return i;
 }
 
+// Whether the text holds whitespace.
+export function holdsSpace(text) {
+  return skipWord(text, 0) < text.length;
+}
+
 // A patronymic has a father's name before its suffix: Ильич, of five letters, is the shortest, so
 // Рич is a first name.
 const shortestPatronymic = 5;
