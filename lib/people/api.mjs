@@ -151,7 +151,12 @@ function languageOf(settings, fields) {
 // or 'female'; undefined when not given.
 function readGender(gender) {
   if (!given(gender)) return undefined;
-  if (gender === genders[0] || gender === genders[1]) return gender;
+  return gender === genders[0] || gender === genders[1] ? gender : spelledGender(gender);
+}
+
+// readGender of a gender in another spelling, or of none: apart, which leaves the calls that
+// read every gender small enough to be inlined whole.
+function spelledGender(gender) {
   const spelled = typeof gender === 'string' ? genderSpelledBy(gender) : undefined;
   if (spelled) return spelled;
   throw new RangeError(
