@@ -14,7 +14,7 @@
 // they cannot read it (flexVocative a name of a language without vocative tables, too).
 
 import { genderOf, genderOrEither, requiredGender } from './gender.mjs';
-import { orderOfWords, spacedWords, wordsOf } from './order.mjs';
+import { holdsSpace, orderOfWords, spacedWords, wordsOf } from './order.mjs';
 import { declineField } from './text.mjs';
 import { decliners } from './decliners.mjs';
 import { shownValue } from './errors.mjs';
@@ -151,7 +151,12 @@ function languageOf(settings, fields) {
 // or 'female'; undefined when not given.
 function readGender(gender) {
   if (!given(gender)) return undefined;
-  if (gender === genders[0] || gender === genders[1]) return gender;
+  return gender === genders[0] || gender === genders[1] ? gender : spelledGender(gender);
+}
+
+// readGender of a gender in another spelling, or of none: apart, which leaves the calls that
+// read every gender small enough to be inlined whole.
+function spelledGender(gender) {
   const spelled = typeof gender === 'string' ? genderSpelledBy(gender) : undefined;
   if (spelled) return spelled;
   throw new RangeError(
@@ -349,28 +354,32 @@ export function createPeople(engine) {
     // once for a language (readOptions) whatever gender is given.
     const gender = readGender(options?.gender);
     // Most full names are words between single spaces, which spacedWords finds at a fraction of
-    // the cost of wordsOf; they are those words if each is a plain name (which holds no
-    // whitespace) and declined as one. Else the words are read by wordsOf and declined anew,
-    // which gives the answer, or the error, of the text as it is.
+    // the cost of wordsOf; they are the text's words if none holds other whitespace, which a
+    // plain name does not. Else the words are read by wordsOf and declined anew, which gives the
+    // answer, or the error, of the text as it is.
     const spaced = spacedWords(fullName);
     if (spaced !== undefined) {
       try {
-        const text = declinedWords(fullName, spaced, ca, read, gender);
+        const text = declinedWords(fullName, spaced, undefined, spaced.length, ca, read, gender);
         if (text !== undefined) return text;
       } catch {
         // Read by wordsOf below: a word split at spaces alone may hold other whitespace.
       }
     }
-    return declinedWords(fullName, wordsOf(fullName), ca, read, gender);
+    const { words, bounds, count } = wordsOf(fullName);
+    return declinedWords(fullName, words, bounds, count, ca, read, gender);
   }
 
   // The full name in the case `ca`, each of its words declined as the field it is. Words with
   // `bounds` (wordsOf) keep the whitespace around and between them as it was; the words of
-  // spacedWords, which has none, are joined by single spaces, and give undefined unless each is
-  // declined, and declined as a plain name.
-  /** @param {{ words: string[], bounds?: number[], count: number }} wordsRead */
-  function declinedWords(fullName, wordsRead, ca, read, gender) {
-    const { words, bounds, count } = wordsRead;
+  // spacedWords, which has none, are joined by single spaces, and give undefined when one holds
+  // other whitespace.
+  /**
+   * @param {string[]} words
+   * @param {number[] | undefined} bounds
+   * @param {number} count
+   */
+  function declinedWords(fullName, words, bounds, count, ca, read, gender) {
     // Each word is a name, refused when too long before the order and language are told.
     for (let w = 0; w < words.length; ++w) {
       boundedName('a word of the full name', words[w], longestName);
@@ -383,9 +392,9 @@ export function createPeople(engine) {
     const request = requestFor(ca, sex, settings);
     if (bounds !== undefined)
       return declinedInPlace(fullName, words, bounds, order, request, settings);
-    return request < 0
-      ? undefined
-      : plainlyDeclined(words, order, request, plainDecliner(settings));
+    // Names that stay as read leave the text as it is, when these are its words.
+    if (request < 0) return words.some(holdsSpace) ? undefined : fullName;
+    return spacedDeclined(words, order, request, settings);
   }
 
   // The words declined, with the whitespace around and between them (`bounds`) as it was.
@@ -398,16 +407,24 @@ export function createPeople(engine) {
     return text;
   }
 
-  // The words declined as plain names through `plain`, joined by single spaces; undefined when
-  // one is not plain.
-  function plainlyDeclined(words, order, request, plain) {
+  // The words of spacedWords declined, joined by single spaces: each plain name in one call of
+  // the plain decliner, any other word as declinedName declines it unless it holds whitespace,
+  // which gives undefined.
+  function spacedDeclined(words, order, request, settings) {
+    const plain = plainDecliner(settings);
     let text = '';
     for (let w = 0; w < words.length; ++w) {
-      const declined = plain(words[w], kindOf(order[w]), request);
+      const kind = kindOf(order[w]);
+      const declined =
+        plain(words[w], kind, request) ?? unspacedDeclined(words[w], kind, request, settings);
       if (declined === undefined) return undefined;
       text = w === 0 ? declined : `${text} ${declined}`;
     }
     return text;
+  }
+
+  function unspacedDeclined(word, kind, request, settings) {
+    return holdsSpace(word) ? undefined : declinedName(word, kind, request, settings);
   }
 
   return { decline, declineAll, declineFullName, detectGender };

@@ -17,43 +17,48 @@ import { capitalised, isOnePart, joiner, smallUnitOf } from './text.mjs';
 // A word ending in one of `endings`.
 export const endingIn = (endings) => `(${endings.join('|')})$`;
 
+const smallCyrillic = 0x430;
+const smallCyrillicCount = 0x30;
+
 // A table of endings by gender, read in order (the female endings first: -ина before -ин): each
-// gender's endings, the Turkic particles that end its patronymics as a word of their own or after
-// a joiner, and the last unit of each, which tells most texts apart at once.
-const gendersOf = (endings, particles = {}) =>
-  Object.keys(endings).map((gender) => {
-    const after = particles[gender] ?? [];
-    return {
-      gender,
-      endings: endings[gender],
-      particles: after,
-      lastUnits: [...endings[gender], ...after].map((ending) =>
-        ending.charCodeAt(ending.length - 1),
-      ),
-    };
-  });
+// gender's endings, and the Turkic particles that end its patronymics as a word of their own or
+// after a joiner, kept by their last unit, which tells most texts apart at once: of each last
+// unit its suffixes in the order they are read.
+const gendersOf = (endings, particles = {}) => {
+  const byLastUnit = [];
+  for (const gender of Object.keys(endings)) {
+    const suffixes = [
+      ...endings[gender].map((text) => ({ gender, text, particle: false })),
+      ...(particles[gender] ?? []).map((text) => ({ gender, text, particle: true })),
+    ];
+    for (const suffix of suffixes) {
+      const slot = suffix.text.charCodeAt(suffix.text.length - 1) - smallCyrillic;
+      byLastUnit[slot] ??= [];
+      byLastUnit[slot].push(suffix);
+    }
+  }
+  return Array.from({ length: smallCyrillicCount }, (_, slot) => byLastUnit[slot]);
+};
 export const clearSurnameGenders = gendersOf(surnameGenderEndings);
 const adjectiveSurnameGenders = gendersOf(adjectiveSurnameGenderEndings);
 export const patronymicGenders = gendersOf(patronymicEndings, turkicParticles);
 
-// The gender of the first entry of `table` whose endings (of small Cyrillic letters) the text's
-// small letters end in, or undefined. The text's last units are read as small letters one by one
-// (smallUnitOf), with no small copy of the whole text.
+// The gender of the first suffix of `table` (of small Cyrillic letters) that the text's small
+// letters end in, or undefined: only the suffixes of the text's last unit are compared. The
+// text's last units are read as small letters one by one (smallUnitOf), with no small copy of the
+// whole text.
 export function genderBySuffix(text, table) {
   if (text === '') return undefined;
-  const last = smallUnitOf(text.charCodeAt(text.length - 1));
-  for (let i = 0; i < table.length; ++i) {
-    const entry = table[i];
-    if (holdsUnit(entry.lastUnits, last) && endsInOneOf(text, entry, last)) return entry.gender;
+  const slot = smallUnitOf(text.charCodeAt(text.length - 1)) - smallCyrillic;
+  const suffixes = slot >= 0 && slot < smallCyrillicCount ? table[slot] : undefined;
+  if (suffixes === undefined) return undefined;
+  for (let i = 0; i < suffixes.length; ++i) {
+    const suffix = suffixes[i];
+    if (suffix.particle ? endsInParticle(text, suffix.text) : endsIn(text, suffix.text)) {
+      return suffix.gender;
+    }
   }
   return undefined;
-}
-
-// Whether `units` holds `unit`: a loop of comparisons, which on these few units costs less than a
-// call of includes.
-function holdsUnit(units, unit) {
-  for (let i = 0; i < units.length; ++i) if (units[i] === unit) return true;
-  return false;
 }
 
 // Whether the small letters of `text` end in `ending`, compared from the last unit back.
@@ -74,18 +79,6 @@ function endsInParticle(text, particle) {
   if (!endsIn(text, particle)) return false;
   const start = text.length - particle.length;
   return start === 0 || beforeParticle.test(text[start - 1]);
-}
-
-// Whether the text, whose last unit read as a small letter is `last`, ends in one of the entry's
-// endings or particles: only those of the same last unit are compared.
-function endsInOneOf(text, { endings, particles, lastUnits }, last) {
-  for (let i = 0; i < endings.length; ++i) {
-    if (lastUnits[i] === last && endsIn(text, endings[i])) return true;
-  }
-  for (let i = 0; i < particles.length; ++i) {
-    if (lastUnits[endings.length + i] === last && endsInParticle(text, particles[i])) return true;
-  }
-  return false;
 }
 
 // The first part of the first name (Анна of Анна-Мария), or undefined when none is given.
@@ -151,9 +144,10 @@ export function genderOrEither(fields, lang, flexMended) {
 }
 
 // The gender given, else told by genderOf, else a GenderUnknownError that names the fields as
-// `written` (by default in the key order of `fields`).
+// `written` (by default in the key order of `fields`), a copy of its own: orderOfWords gives
+// orders that every call shares.
 export function requiredGender(fields, gender, lang, flexMended, written) {
   const known = gender ?? genderOf(fields, lang, flexMended);
   if (known !== undefined) return known;
-  throw new GenderUnknownError(written ?? Object.keys(fields));
+  throw new GenderUnknownError(written ? [...written] : Object.keys(fields));
 }

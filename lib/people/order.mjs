@@ -16,9 +16,7 @@ import {
   sexByEnding,
 } from './first-names.mjs';
 import { clearSurnameGenders, endingIn, genderBySuffix, patronymicGenders } from './gender.mjs';
-import { isOnePart, joiner } from './text.mjs';
-
-const turkicParticle = new RegExp(`^(${Object.values(turkicParticles).flat().join('|')})$`, 'i');
+import { isOnePart, joiner, smallUnitOf } from './text.mjs';
 
 // The most words that a full name has: the words after them are only counted.
 const mostWords = 3;
@@ -40,13 +38,18 @@ function isSpace(unit) {
   );
 }
 
-// The longest of the Turkic particles, which only a word of no more units can be.
-const longestParticle = Math.max(
-  ...Object.values(turkicParticles)
-    .flat()
-    .map((p) => p.length),
-);
-const isTurkicParticle = (word) => word.length <= longestParticle && turkicParticle.test(word);
+// The lengths of the Turkic particles and their first units (small letters), which tell most
+// words apart from them without a run of the pattern.
+const particleList = Object.values(turkicParticles).flat();
+const longestParticle = Math.max(...particleList.map((p) => p.length));
+const shortestParticle = Math.min(...particleList.map((p) => p.length));
+const particleFirstUnits = particleList.map((p) => p.charCodeAt(0));
+const turkicParticle = new RegExp(`^(${particleList.join('|')})$`, 'i');
+const isTurkicParticle = (word) =>
+  word.length <= longestParticle &&
+  word.length >= shortestParticle &&
+  particleFirstUnits.includes(smallUnitOf(word.charCodeAt(0))) &&
+  turkicParticle.test(word);
 
 // The words of a full name as typed, and how many there are, told in one pass. The Turkic оглы,
 // кызы, улы and уулу belong to the word before them: together they are the patronymic (Гейдар
@@ -100,7 +103,7 @@ export function spacedWords(text) {
       ? [text.slice(0, first), text.slice(first + 1)]
       : [text.slice(0, first), text.slice(first + 1, second), text.slice(second + 1)];
   for (let w = 0; w < words.length; ++w) if (isTurkicParticle(words[w])) return undefined;
-  return { words, bounds: undefined, count: words.length };
+  return words;
 }
 
 // The error of a Turkic particle that begins a name, or follows another.
@@ -125,6 +128,11 @@ function skipSpace(text, i) {
 function skipWord(text, i) {
   while (i < text.length && !isSpace(text.charCodeAt(i))) ++i;
   return i;
+}
+
+// Whether the text holds whitespace.
+export function holdsSpace(text) {
+  return skipWord(text, 0) < text.length;
 }
 
 // A patronymic has a father's name before its suffix: Ильич, of five letters, is the shortest, so
@@ -242,6 +250,15 @@ function surnameFirst(words, lang) {
   return first === second ? undefined : first > second;
 }
 
+// The orders of the fields that orderOfWords gives: made once, which its callers only read.
+const orders = {
+  firstMiddleLast: ['firstName', 'middleName', 'lastName'],
+  lastFirstMiddle: ['lastName', 'firstName', 'middleName'],
+  firstLast: ['firstName', 'lastName'],
+  firstMiddle: ['firstName', 'middleName'],
+  lastFirst: ['lastName', 'firstName'],
+};
+
 // Which field each word is. A patronymic (told by its suffix) in the second place makes the order
 // Имя Отчество Фамилия, or Имя Отчество for two words (Имя Фамилия when a man's patronymic
 // follows a woman's name); three words without one there are Фамилия Имя Отчество, the official
@@ -249,20 +266,16 @@ function surnameFirst(words, lang) {
 // or Имя Фамилия as surnameFirst tells, else a NameOrderUnknownError, which shows `fullName`, the
 // text as typed, without the whitespace around it.
 export function orderOfWords(words, count, lang, fullName) {
-  if (count === 3) {
-    return isPatronymic(words[1])
-      ? ['firstName', 'middleName', 'lastName']
-      : ['lastName', 'firstName', 'middleName'];
-  }
+  if (count === 3) return isPatronymic(words[1]) ? orders.firstMiddleLast : orders.lastFirstMiddle;
   if (count === 2) {
     if (isPatronymic(words[1])) {
       return isWomansName(words[0], lang) && isMale(words[1])
-        ? ['firstName', 'lastName']
-        : ['firstName', 'middleName'];
+        ? orders.firstLast
+        : orders.firstMiddle;
     }
     const lastFirst = surnameFirst(words, lang);
     if (lastFirst === undefined) throw new NameOrderUnknownError(fullName.trim());
-    return lastFirst ? ['lastName', 'firstName'] : ['firstName', 'lastName'];
+    return lastFirst ? orders.lastFirst : orders.firstLast;
   }
   throw new RangeError(`a full name has two or three words, not ${count}`);
 }

@@ -53,6 +53,23 @@ describe('errors of full names', () => {
     );
   });
 
+  test("a GenderUnknownError's fields are its own: changing them changes no later error", () => {
+    const fieldsOf = (fullName) => {
+      try {
+        declineFullName(fullName, 'genitive');
+      } catch (error) {
+        assert.equal(error.name, 'GenderUnknownError');
+        return error.fields;
+      }
+      assert.fail(`${fullName} told a gender`);
+    };
+    const first = fieldsOf('Саша Ким');
+    assert.deepEqual(first, ['firstName', 'lastName']);
+    first.push('middleName');
+    first[0] = 'gender';
+    assert.deepEqual(fieldsOf('Женя Ким'), ['firstName', 'lastName']);
+  });
+
   const particles = [
     ['Иван оглы оглы оглы', /оглы comes once, after the father's name .*not after another оглы/],
     ['оглы Иван', /оглы follows the father's name .*cannot begin a name/],
