@@ -80,6 +80,24 @@ describe('loading the package', () => {
     assert.deepEqual(afterDetect, [...atLoad, 'names.cjs']);
   });
 
+  test('NOLVA_FLEX_BINDING takes a relative path from the working folder', () => {
+    const binding = nativeBindingPath();
+    const script = `const { flex, backend } = require(${JSON.stringify(root)});
+      console.log(backend, flex('Иван', 0, 'Gen', 'names', 0))`;
+    const env = {
+      ...process.env,
+      NOLVA_FLEX_BACKEND: '',
+      NOLVA_FLEX_BINDING: path.basename(binding),
+    };
+    const run = spawnSync(process.execPath, ['-e', script], {
+      cwd: path.dirname(binding),
+      env,
+      encoding: 'utf8',
+    });
+    assert.equal(run.stderr, '');
+    assert.equal(run.stdout, 'native Ивана\n');
+  });
+
   test('the module is taken from build/ unless NOLVA_FLEX_BINDING names another file', (t) => {
     const saved = process.env.NOLVA_FLEX_BINDING;
     t.after(() => {
