@@ -83,22 +83,24 @@ export class NameReader {
   /**
    * @param {string} list
    * @param {Uint16Array} unitOfLatin a table that unitsOfLatin made
+   * @param {{ start: number, end: number }} [run] the run of the list to read (runsOf), else all
    */
-  constructor(list, unitOfLatin) {
+  constructor(list, unitOfLatin, { start, end } = { start: 0, end: list.length }) {
     this.list = list;
     this.unitOfLatin = unitOfLatin;
     this.units = new Uint16Array(longestName);
     this.length = 0;
-    this.at = 0;
+    this.at = start;
+    this.end = end;
     this.shared = 0;
   }
 
   next() {
-    const { list, unitOfLatin, units } = this;
-    if (this.at >= list.length) return false;
+    const { list, unitOfLatin, units, end } = this;
+    if (this.at >= end) return false;
     let length = this.shared;
     let i = this.at;
-    for (; i < list.length; ++i) {
+    for (; i < end; ++i) {
       const code = list.charCodeAt(i);
       const shared = code === space ? 0 : code - zero;
       if (shared >= 0 && shared <= longestShared) {
@@ -115,12 +117,30 @@ export class NameReader {
 }
 
 /**
- * The most units that the names of a list can have: each character of it gives a letter, or a
- * prefix of at most longestShared letters.
- * @param {string} list
+ * The most units that names written in `characters` characters of a list can have: each
+ * character gives a letter, or a prefix of at most longestShared letters.
+ * @param {number} characters
  */
-export function mostUnitsOf(list) {
-  return list.length * longestShared;
+export function mostUnitsOf(characters) {
+  return characters * longestShared;
+}
+
+/**
+ * The runs of a list between its spaces, each the names of one first letter (which the name
+ * after a space does not share with the one before), with the code of that letter's Latin
+ * character. A NameReader reads a run as it does the list.
+ * @param {string} list
+ * @returns {{ start: number, end: number, first: number }[]}
+ */
+export function runsOf(list) {
+  const runs = [];
+  for (let start = 0; start < list.length; ) {
+    const space = list.indexOf(' ', start);
+    const end = space < 0 ? list.length : space;
+    runs.push({ start, end, first: list.charCodeAt(start) });
+    start = end + 1;
+  }
+  return runs;
 }
 
 /**

@@ -1,8 +1,15 @@
-// The sex of a listed first name. The lists of both languages become one hash table on first
-// use, from the name's key to its sex in each language: 'male', 'female' or 'either'.
+// The sex of a listed first name. The lists of both languages become hash tables from a name's
+// key to its sex in each language ('male', 'female' or 'either'), a table for each first letter
+// of the keys, made on the first lookup of a name of that letter.
 
 import { diminutiveStemEndings, diminutiveSuffixes } from '../vocabulary.mjs';
-import { firstNameLists, mostUnitsOf, NameReader, unitsOfLatin } from './first-name-lists.mjs';
+import {
+  firstNameLists,
+  mostUnitsOf,
+  NameReader,
+  runsOf,
+  unitsOfLatin,
+} from './first-name-lists.mjs';
 import { smallUnitOf } from './text.mjs';
 
 const listsByLanguage = [firstNameLists.ru, firstNameLists.uk];
@@ -50,7 +57,7 @@ function isCyrillicSmall(unit) {
   return unit >= 0x430 && unit <= 0x45f;
 }
 
-// The table: `keys`, the units of each listed key once, one after another, key k's from
+// A table: `keys`, the units of each listed key once, one after another, key k's from
 // `starts[k]`, `lengths[k]` of them; `sexes`, of each key its sex in each language as a code (the
 // index in sexNames plus one, 0 for not listed) of codeBits bits at codeBits * lang; and `slots`,
 // open-addressed by the hash of a key (hashOf) with linear probing, each a key's number plus one,
@@ -59,25 +66,51 @@ function isCyrillicSmall(unit) {
 const sexNames = Object.keys(listsByLanguage[0]);
 const codeBits = 2;
 const codeMask = (1 << codeBits) - 1;
-let table;
 
-function tableOf() {
-  table ??= listedTable();
-  return table;
+// The table of a key's first unit: one for each small letter а..џ, one for any other unit. A
+// process that tells the sex of a few names reads the runs of the lists of a few letters rather
+// than all of them.
+const firstSmall = 0x430;
+const otherFirst = 0x30;
+const tables = Array.from({ length: otherFirst + 1 }, () => null);
+let listedRuns;
+
+function blockOf(unit) {
+  const block = unit - firstSmall;
+  return block >= 0 && block < otherFirst ? block : otherFirst;
 }
 
-// The table of the listed names, each read as its key's units, with no string made of them: the
-// first lookup of a process waits for it.
-function listedTable() {
+function madeTable(block) {
+  listedRuns ??= runsByBlock();
+  tables[block] = listedTable(listedRuns.byBlock[block] ?? [], listedRuns.keyUnits);
+  return tables[block];
+}
+
+// The runs of every list (runsOf) by the table of their first letter, in the order of the lists,
+// with the key units of the lists' characters.
+function runsByBlock() {
   const keyUnits = unitsOfLatin((letter) => nameKey(letter).charCodeAt(0));
-  const listed = listsByLanguage.flatMap((bySex, lang) =>
-    Object.entries(bySex).map(([sex, list]) => ({ list, lang, code: sexNames.indexOf(sex) + 1 })),
-  );
-  const made = emptyTable(listed.map(({ list }) => list));
+  const byBlock = [];
+  listsByLanguage.forEach((bySex, lang) => {
+    for (const [sex, list] of Object.entries(bySex)) {
+      const code = sexNames.indexOf(sex) + 1;
+      for (const run of runsOf(list)) {
+        const block = blockOf(keyUnits[run.first]);
+        byBlock[block] ??= [];
+        byBlock[block].push({ list, run, lang, code });
+      }
+    }
+  });
+  return { keyUnits, byBlock };
+}
+
+// The table of the names of `runs`, each read as its key's units, with no string made of them.
+function listedTable(runs, keyUnits) {
+  const made = emptyTable(runs.reduce((sum, { run }) => sum + run.end - run.start, 0));
   const { sexes } = made;
-  for (const { list, lang, code } of listed) {
+  for (const { list, run, lang, code } of runs) {
     const shift = codeBits * lang;
-    const reader = new NameReader(list, keyUnits);
+    const reader = new NameReader(list, keyUnits, run);
     while (reader.next()) {
       const key = addedKey(made, reader.units, reader.length);
       // A later list of the language overrides an earlier one.
@@ -88,12 +121,11 @@ function listedTable() {
   return made;
 }
 
-// A table for the names of `lists`, in which a name takes a character at least.
-function emptyTable(lists) {
-  const characters = lists.reduce((sum, list) => sum + list.length, 0);
+// A table for the names written in `characters` characters, a name in one at least.
+function emptyTable(characters) {
   const size = 2 ** Math.ceil(Math.log2(2 * characters + 1));
   return {
-    keys: new Uint16Array(lists.reduce((sum, list) => sum + mostUnitsOf(list), 0)),
+    keys: new Uint16Array(mostUnitsOf(characters)),
     used: 0,
     starts: new Int32Array(characters),
     lengths: new Uint8Array(characters),
@@ -159,27 +191,28 @@ function isKey(text, keys, start) {
   return true;
 }
 
-// The number of `text`'s key in the table, which `hash` is the hash of, or -1.
-function indexOf(text, hash) {
-  const { keys, starts, lengths, slots, mask } = tableOf();
+// The sex codes of `text`'s key, which `hash` is the hash of, in the table of its first letter:
+// 0 for a name that no list holds.
+function codesOf(text, hash) {
+  const block = blockOf(keyUnitOf(text.charCodeAt(0)));
+  const table = tables[block] ?? madeTable(block);
+  const { keys, starts, lengths, slots, mask } = table;
   for (let slot = hash & mask; slots[slot] !== 0; slot = (slot + 1) & mask) {
     const key = slots[slot] - 1;
-    if (lengths[key] === text.length && isKey(text, keys, starts[key])) return key;
+    if (lengths[key] === text.length && isKey(text, keys, starts[key])) return table.sexes[key];
   }
-  return -1;
+  return 0;
 }
 
-// The sex of the key at `index` in the language's lists, else in the other language's.
-function sexAt(index, lang) {
-  if (index < 0) return undefined;
-  const codes = tableOf().sexes[index];
+// The sex that `codes` give in the language's lists, else in the other language's.
+function sexOf(codes, lang) {
   const code =
     (codes >> (codeBits * lang)) & codeMask || (codes >> (codeBits * (1 - lang))) & codeMask;
   return code === 0 ? undefined : sexNames[code - 1];
 }
 
 function sexOfKey(key, lang) {
-  return sexAt(indexOf(key, hashOf(key)), lang);
+  return sexOf(codesOf(key, hashOf(key)), lang);
 }
 
 // 'male', 'female' or 'either' for a first name of the language's lists, else of the other
@@ -194,7 +227,7 @@ export function listedSex(name, lang) {
 // other name: one scan tells a name of one part and its sex.
 export function plainListedSex(name, lang) {
   const hash = plainKeyHash(name);
-  return hash < 0 ? null : sexAt(indexOf(name, hash), lang);
+  return hash < 0 ? null : sexOf(codesOf(name, hash), lang);
 }
 
 // The longest suffix of a diminutive that a name ends in, and whether it makes men's names.
