@@ -10,7 +10,7 @@ import {
   runsOf,
   unitsOfLatin,
 } from './first-name-lists.mjs';
-import { smallUnitOf } from './text.mjs';
+import { smallLetterCount, smallLetterSlot, smallUnitOf } from './text.mjs';
 
 const listsByLanguage = [firstNameLists.ru, firstNameLists.uk];
 
@@ -53,10 +53,6 @@ function keyUnitOf(unit) {
   return small === 0x451 ? 0x435 : small;
 }
 
-function isCyrillicSmall(unit) {
-  return unit >= 0x430 && unit <= 0x45f;
-}
-
 // A table: `keys`, the units of each listed key once, one after another, key k's from
 // `starts[k]`, `lengths[k]` of them; `sexes`, of each key its sex in each language as a code (the
 // index in sexNames plus one, 0 for not listed) of codeBits bits at codeBits * lang; and `slots`,
@@ -67,17 +63,20 @@ const sexNames = Object.keys(listsByLanguage[0]);
 const codeBits = 2;
 const codeMask = (1 << codeBits) - 1;
 
+function isCyrillicSmall(unit) {
+  return unit >= 0x430 && unit <= 0x45f;
+}
+
 // The table of a key's first unit: one for each small letter а..џ, one for any other unit. A
 // process that tells the sex of a few names reads the runs of the lists of a few letters rather
 // than all of them.
-const firstSmall = 0x430;
-const otherFirst = 0x30;
+const otherFirst = smallLetterCount;
 const tables = Array.from({ length: otherFirst + 1 }, () => null);
 let listedRuns;
 
 function blockOf(unit) {
-  const block = unit - firstSmall;
-  return block >= 0 && block < otherFirst ? block : otherFirst;
+  const slot = smallLetterSlot(unit);
+  return slot < 0 ? otherFirst : slot;
 }
 
 function madeTable(block) {

@@ -12,13 +12,17 @@ import {
 } from '../vocabulary.mjs';
 import { GenderUnknownError } from './errors.mjs';
 import { listedOrDiminutiveSex, sexByEnding } from './first-names.mjs';
-import { capitalised, isOnePart, joiner, smallUnitOf } from './text.mjs';
+import {
+  capitalised,
+  isOnePart,
+  joiner,
+  smallLetterCount,
+  smallLetterSlot,
+  smallUnitOf,
+} from './text.mjs';
 
 // A word ending in one of `endings`.
 export const endingIn = (endings) => `(${endings.join('|')})$`;
-
-const smallCyrillic = 0x430;
-const smallCyrillicCount = 0x30;
 
 // A table of endings by gender, read in order (the female endings first: -ина before -ин): each
 // gender's endings, and the Turkic particles that end its patronymics as a word of their own or
@@ -32,12 +36,12 @@ const gendersOf = (endings, particles = {}) => {
       ...(particles[gender] ?? []).map((text) => ({ gender, text, particle: true })),
     ];
     for (const suffix of suffixes) {
-      const slot = suffix.text.charCodeAt(suffix.text.length - 1) - smallCyrillic;
+      const slot = smallLetterSlot(suffix.text.charCodeAt(suffix.text.length - 1));
       byLastUnit[slot] ??= [];
       byLastUnit[slot].push(suffix);
     }
   }
-  return Array.from({ length: smallCyrillicCount }, (_, slot) => byLastUnit[slot]);
+  return Array.from({ length: smallLetterCount }, (_, slot) => byLastUnit[slot]);
 };
 export const clearSurnameGenders = gendersOf(surnameGenderEndings);
 const adjectiveSurnameGenders = gendersOf(adjectiveSurnameGenderEndings);
@@ -49,8 +53,8 @@ export const patronymicGenders = gendersOf(patronymicEndings, turkicParticles);
 // whole text.
 export function genderBySuffix(text, table) {
   if (text === '') return undefined;
-  const slot = smallUnitOf(text.charCodeAt(text.length - 1)) - smallCyrillic;
-  const suffixes = slot >= 0 && slot < smallCyrillicCount ? table[slot] : undefined;
+  const slot = smallLetterSlot(smallUnitOf(text.charCodeAt(text.length - 1)));
+  const suffixes = slot < 0 ? undefined : table[slot];
   if (suffixes === undefined) return undefined;
   for (let i = 0; i < suffixes.length; ++i) {
     const suffix = suffixes[i];

@@ -71,6 +71,14 @@ export function smallUnitOf(unit) {
   return unit;
 }
 
+// The small Cyrillic letters а..џ (U+0430..U+045F), each a slot of its own in a table that is
+// read by a letter: its slot from 0 to smallLetterCount - 1, or -1 for any other unit.
+export const smallLetterCount = 0x30;
+
+export function smallLetterSlot(unit) {
+  return unit >= 0x430 && unit <= 0x45f ? unit - 0x430 : -1;
+}
+
 // Capitals and small letters of the Cyrillic block and of ASCII, which tell most names' case
 // without a conversion.
 function isCapital(unit) {

@@ -54,15 +54,11 @@ function generatedField(random, stems) {
   } else if (roll < 0.5) {
     name += `${random.pick(['-', '-', '‐', '‑', '–'])}${random.pick(stems)}`;
   } else if (roll < 0.65) {
-    const at = Math.floor(random.next() * (name.length + 1));
-    name = name.slice(0, at) + random.pick(strangers) + name.slice(at);
+    name = random.inserted(name, strangers);
   } else if (roll < 0.7) {
     name = random.pick(['', 'Я', 'я', 'Ян', 'МакКормик', 'ЯН-Ли', 'John']);
   }
-  const cased = random.next();
-  if (cased < 0.08) return name.toUpperCase();
-  if (cased < 0.14) return name.toLowerCase();
-  return name;
+  return random.cased(name, 0.08, 0.14);
 }
 
 test('declineField gives what declineText gives, on 200,000 generated fields', () => {

@@ -104,13 +104,6 @@ function patronymicOf(random, sex) {
   return stem + random.pick(soft ? ['евна', 'ївна'] : ['овна', 'івна']);
 }
 
-function cased(random, word) {
-  const roll = random.next();
-  if (roll < 0.05) return word.toUpperCase();
-  if (roll < 0.08) return word.toLowerCase();
-  return word;
-}
-
 // The words of a person in one of the orders people write them, now and then with one word
 // too many or too few, a particle out of place, or a word too long to be a name.
 function generatedWords(random) {
@@ -128,7 +121,9 @@ function generatedWords(random) {
     [random.pick(eitherFirstNames), random.pick(eitherSurnames)],
   ];
   const odd = [[first], [last, first, middle, random.pick(strangers)], []];
-  const words = random.pick(random.next() < 0.9 ? orders : odd).map((word) => cased(random, word));
+  const words = random
+    .pick(random.next() < 0.9 ? orders : odd)
+    .map((word) => random.cased(word, 0.05, 0.08));
   const roll = random.next();
   if (roll < 0.03) words.unshift(random.pick(particles));
   else if (roll < 0.06) words.push(random.pick(particles), random.pick(particles));

@@ -54,13 +54,10 @@ function generatedText(random, stems) {
   const roll = random.next();
   if (roll < 0.4) text = text.replace(/[а-яёіїє]{0,3}$/, '') + random.pick(tails);
   if (random.next() < 0.2) {
-    const at = text.length - Math.floor(random.next() * 6);
-    text = text.slice(0, Math.max(at, 0)) + random.pick(strangers) + text.slice(Math.max(at, 0));
+    const at = Math.max(text.length - Math.floor(random.next() * 6), 0);
+    text = random.inserted(text, strangers, at);
   }
-  const cased = random.next();
-  if (cased < 0.15) return text.toUpperCase();
-  if (cased < 0.2) return text.toLowerCase();
-  return text;
+  return random.cased(text, 0.15, 0.2);
 }
 
 test('genderBySuffix gives what the patterns of its tables give, on 200,000 generated texts', () => {

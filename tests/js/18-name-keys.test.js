@@ -25,14 +25,8 @@ const strangers = [..."ёЁЇІЄЎЂЋЉЊЏЅҐґ’ʼ'-İẞI ", '\u0400', '\
 
 function generatedName(random, stems) {
   let name = random.pick(stems);
-  if (random.next() < 0.3) {
-    const at = Math.floor(random.next() * (name.length + 1));
-    name = name.slice(0, at) + random.pick(strangers) + name.slice(at);
-  }
-  const cased = random.next();
-  if (cased < 0.1) return name.toUpperCase();
-  if (cased < 0.2) return name.toLowerCase();
-  return name;
+  if (random.next() < 0.3) name = random.inserted(name, strangers);
+  return random.cased(name, 0.1, 0.2);
 }
 
 test('nameKey gives the key as defined, on 100,000 generated names', () => {

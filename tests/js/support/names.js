@@ -333,7 +333,10 @@ function benchmarkNames() {
 }
 
 // mulberry32: the same numbers on every run from the same seed. next() gives a number in [0, 1),
-// pick(values) one of the values.
+// pick(values) one of the values, inserted(text, values, at) the text with one of the values at
+// `at`, by default a place anywhere in it, and cased(text, upper, lower) the text in capitals
+// when a number drawn is below `upper`, else in small letters when it is below `lower`, else as
+// it is.
 function randomSource(seed) {
   let state = seed >>> 0;
   const next = () => {
@@ -344,7 +347,14 @@ function randomSource(seed) {
     return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
   };
   const pick = (values) => values[Math.floor(next() * values.length)];
-  return { next, pick };
+  const inserted = (text, values, at = Math.floor(next() * (text.length + 1))) =>
+    text.slice(0, at) + pick(values) + text.slice(at);
+  const cased = (text, upper, lower) => {
+    const roll = next();
+    if (roll < upper) return text.toUpperCase();
+    return roll < lower ? text.toLowerCase() : text;
+  };
+  return { next, pick, inserted, cased };
 }
 
 module.exports = { benchmarkNames, randomSource };
