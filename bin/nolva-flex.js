@@ -2,7 +2,7 @@
 'use strict';
 // nolva-flex: declines names given on the command line, and the name columns of CSV files.
 
-const { main } = require('../lib/cli/main.js');
+const { main } = require('../prebuilds/commonjs/cli.cjs');
 
 // A failed write to standard output (a reader that went away, a full disk) reaches the command
 // through the write's callback or its pipeline, which tell it in the exit status; the event

@@ -4,7 +4,8 @@
 //   index.cjs  the entry, the engine loaders and the people API: all that a first answer needs,
 //              with the telling of a gender (lib/people/gender.mjs);
 //   names.cjs  the first-name lists (lib/people/first-names.mjs) and the order of a full name's
-//              words (order.mjs), which index.cjs loads on the first call that asks either.
+//              words (order.mjs), which index.cjs loads on the first call that asks either;
+//   cli.cjs    the command (lib/cli/), which bin/nolva-flex.js runs over index.cjs.
 // Start-up compiles and runs only index.cjs, half of the code; a person without a gender whose
 // patronymic tells it (Иванов Иван Иванович) needs no more. The WebAssembly runner stays in
 // index.cjs, where it costs its backend less than a file of its own would: a require() of
@@ -44,7 +45,8 @@ const common = {
   // of two thirds the size, which Node.js reads and parses that much sooner at start-up.
   charset: 'utf8',
   logLevel: 'warning',
-  banner: { js: '// Made by scripts/commonjs.js from lib/ (see there).' },
+  // The type checks read lib/, whose copy this is (bin/nolva-flex.js runs cli.cjs).
+  banner: { js: '// @ts-nocheck\n// Made by scripts/commonjs.js from lib/ (see there).' },
 };
 
 const fromRoot = (file) => path.relative(root, file).split(path.sep).join('/');
@@ -91,8 +93,9 @@ function entryPlugin(functions) {
   };
 }
 
-// names.cjs takes the shared module's classes from the package's own, which index.cjs gives.
-const namesPlugin = {
+// names.cjs and cli.cjs take the shared module's classes from the package's own, which index.cjs
+// gives.
+const sharedPlugin = {
   name: 'shared',
   setup(build) {
     build.onLoad({ filter: /\.mjs$/ }, ({ path: file }) => {
@@ -105,6 +108,22 @@ const namesPlugin = {
       return { contents: contents.join('\n'), loader: 'js' };
     });
     build.onResolve({ filter: /^\.\/index\.cjs$/ }, ({ path: file }) => ({
+      path: file,
+      external: true,
+    }));
+  },
+};
+
+// cli.cjs takes the package's entry (lib/index.js) as index.cjs, and reads package.json where it
+// lies, two folders up as from lib/cli/. Its dependencies stay packages of their own.
+const cliPlugin = {
+  name: 'command',
+  setup(build) {
+    build.onResolve({ filter: /^\.\.\/index\.js$/ }, () => ({
+      path: './index.cjs',
+      external: true,
+    }));
+    build.onResolve({ filter: /^\.\.\/\.\.\/package\.json$/ }, ({ path: file }) => ({
       path: file,
       external: true,
     }));
@@ -128,9 +147,16 @@ async function writeFiles() {
     ...common,
     stdin: { contents: reexports.join('\n'), resolveDir: root, sourcefile: 'names.mjs' },
     outfile: path.join(folder, 'names.cjs'),
-    plugins: [namesPlugin],
+    plugins: [sharedPlugin],
   });
-  for (const file of ['index.cjs', 'names.cjs']) {
+  await esbuild.build({
+    ...common,
+    entryPoints: ['lib/cli/main.js'],
+    outfile: path.join(folder, 'cli.cjs'),
+    packages: 'external',
+    plugins: [cliPlugin, sharedPlugin],
+  });
+  for (const file of ['index.cjs', 'names.cjs', 'cli.cjs']) {
     console.log(`> wrote ${fromRoot(path.join(folder, file))}`);
   }
 }

@@ -5,8 +5,6 @@
 const { isUtf8 } = require('node:buffer');
 const { Transform } = require('node:stream');
 
-const { UsageError } = require('./errors.js');
-
 const UTF8_BOM = Buffer.from([0xef, 0xbb, 0xbf]);
 const LINE_FEED = 0x0a;
 const CARRIAGE_RETURN = 0x0d;
@@ -14,22 +12,6 @@ const QUOTE = 0x22;
 
 // Separators a header line may use; a tie (or none at all, a one-column file) gives the comma.
 const SEPARATORS = [',', ';', '\t'];
-
-const ENCODINGS = new Map([
-  ['utf-8', 'utf-8'],
-  ['utf8', 'utf-8'],
-  ['windows-1251', 'windows-1251'],
-  ['cp1251', 'windows-1251'],
-  ['win1251', 'windows-1251'],
-]);
-
-function encodingNamed(name) {
-  const encoding = ENCODINGS.get(String(name).toLowerCase());
-  if (!encoding) {
-    throw new UsageError(`unknown encoding '${name}': use utf-8 (the default) or windows-1251`);
-  }
-  return encoding;
-}
 
 // The header line ends at the first line end (LF or CR) outside quotes; a quoted header field may
 // hold one.
@@ -157,4 +139,4 @@ function utf8Decoder(hint = WINDOWS_1251_HINT) {
   });
 }
 
-module.exports = { encodingNamed, sniffFormat, readHead, utf8Decoder, NotText };
+module.exports = { sniffFormat, readHead, utf8Decoder, NotText };

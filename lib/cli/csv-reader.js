@@ -8,6 +8,10 @@
 
 const { InputError } = require('./errors.js');
 
+// The longest field read, in characters: far more than any spreadsheet cell holds (Excel's hold
+// 32,767), and little enough memory to hold.
+const DEFAULT_MAX_FIELD = 16 * 1024 * 1024;
+
 const QUOTE = 0x22;
 const LINE_FEED = 0x0a;
 const CARRIAGE_RETURN = 0x0d;
@@ -214,4 +218,4 @@ function csvRowReader(separator, maxField) {
   return reader;
 }
 
-module.exports = { csvRowReader };
+module.exports = { csvRowReader, DEFAULT_MAX_FIELD };

@@ -5,10 +5,8 @@
 const { pipeline } = require('node:stream/promises');
 const { Readable, Transform } = require('node:stream');
 
-const iconv = require('iconv-lite');
-
 const { sniffFormat, readHead, utf8Decoder, NotText } = require('./csv-format.js');
-const { csvRowReader } = require('./csv-reader.js');
+const { csvRowReader, DEFAULT_MAX_FIELD } = require('./csv-reader.js');
 const { csvWriter } = require('./csv-writer.js');
 const { InputError } = require('./errors.js');
 const { rowCompleter } = require('./rows.js');
@@ -20,16 +18,16 @@ const UTF8_BOM_LENGTH = 3;
 // garbage sooner, which keeps the peak memory down (under 100 MiB on a million rows, against 105
 // to 130 with the 64 KiB that files and pipes are read in), at no cost in speed.
 const PIECE_BYTES = 16 * 1024;
-// The longest field read, in characters: far more than any spreadsheet cell holds (Excel's hold
-// 32,767), and little enough memory to hold.
-const DEFAULT_MAX_FIELD = 16 * 1024 * 1024;
+
+// iconv-lite is loaded for the files that need it: loading it costs a process 3 ms.
+const iconv = () => require('iconv-lite');
 
 function decoder(encoding) {
-  return encoding === 'utf-8' ? utf8Decoder() : iconv.decodeStream(ICONV_NAMES[encoding]);
+  return encoding === 'utf-8' ? utf8Decoder() : iconv().decodeStream(ICONV_NAMES[encoding]);
 }
 
 function encoders(encoding) {
-  return encoding === 'utf-8' ? [] : [iconv.encodeStream(ICONV_NAMES[encoding])];
+  return encoding === 'utf-8' ? [] : [iconv().encodeStream(ICONV_NAMES[encoding])];
 }
 
 // Text in, text out: reads the rows of each piece of text and writes each as `completeRow(row)`
@@ -144,4 +142,4 @@ async function declineCsv({
   return tally;
 }
 
-module.exports = { declineCsv, DEFAULT_MAX_FIELD };
+module.exports = { declineCsv };

@@ -12,7 +12,7 @@ const {
   languages,
 } = require('../vocabulary.mjs');
 const { HEADERS } = require('./columns.js');
-const { DEFAULT_MAX_FIELD } = require('./csv.js');
+const { DEFAULT_MAX_FIELD } = require('./csv-reader.js');
 
 const WIDTH = 96;
 const DESCRIPTION_INDENT = ' '.repeat(24);

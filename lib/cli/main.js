@@ -11,8 +11,10 @@ const { readCommand } = require('./options.js');
 
 const PROGRAM = 'nolva-flex';
 
-async function openInput(file, stdin) {
-  if (file === undefined) return { input: stdin, size: 0, stat: statOfDescriptor(stdin.fd) };
+// The input: the file, or standard input when none is named. The stream of standard input is
+// made only then, as making it costs a process about a millisecond.
+async function openInput(file, io) {
+  if (file === undefined) return { input: io.stdin, size: 0, stat: statOfDescriptor(io.stdin.fd) };
   let handle;
   try {
     handle = await fs.promises.open(file, 'r');
@@ -82,17 +84,18 @@ async function openOutput(file, stdout, inputStat) {
   };
 }
 
-async function declineCsvFile(people, command, { stdin, stdout, stderr }) {
+async function declineCsvFile(people, command, io) {
+  const { stdout, stderr } = io;
   const { declineCsv } = require('./csv.js');
   const { headerStarter } = require('./header.js');
   const { progressOn } = require('./progress.js');
   const { rowTally } = require('./summary.js');
-  const { input, size, stat } = await openInput(command.file, stdin);
+  const { input, size, stat } = await openInput(command.file, io);
   const { output, keep, drop } = await openOutput(command.output, stdout, stat).catch(
     async (error) => {
       // A refused output closes the input file at once, rather than leaving its handle to the
       // garbage collector, which Node.js 26 reports as an error of the process.
-      if (input !== stdin) await new Promise((resolve) => input.close(resolve));
+      if (command.file !== undefined) await new Promise((resolve) => input.close(resolve));
       throw error;
     },
   );

@@ -99,10 +99,12 @@ async function* inputLines(stdin) {
 
 // Resolves to the exit status: 1 when a name could not be declined. A write that fails (a full
 // disk, a reader that went away) ends the run with its error.
-async function declineNames(people, command, { stdin, stdout, stderr }) {
-  const output = outputOf(stdout);
-  const writer = nameWriter(people, command, output, stderr);
-  const names = command.names.length ? command.names : inputLines(stdin);
+// Standard input is read only when no names are given; its stream is made only then, as making it
+// costs a process about a millisecond.
+async function declineNames(people, command, io) {
+  const output = outputOf(io.stdout);
+  const writer = nameWriter(people, command, output, io.stderr);
+  const names = command.names.length ? command.names : inputLines(io.stdin);
   try {
     for await (const line of names) {
       writer.write(line);

@@ -13,8 +13,24 @@ const {
   genders,
   languages,
 } = require('../vocabulary.mjs');
-const { encodingNamed } = require('./csv-format.js');
 const { UsageError } = require('./errors.js');
+
+// The text encodings of CSV files, by the names that --encoding takes.
+const ENCODINGS = new Map([
+  ['utf-8', 'utf-8'],
+  ['utf8', 'utf-8'],
+  ['windows-1251', 'windows-1251'],
+  ['cp1251', 'windows-1251'],
+  ['win1251', 'windows-1251'],
+]);
+
+function encodingNamed(name) {
+  const encoding = ENCODINGS.get(String(name).toLowerCase());
+  if (!encoding) {
+    throw new UsageError(`unknown encoding '${name}': use utf-8 (the default) or windows-1251`);
+  }
+  return encoding;
+}
 
 /** @type {import('node:util').ParseArgsConfig['options']} */
 const OPTIONS = {

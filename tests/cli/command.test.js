@@ -14,10 +14,11 @@ const root = path.join(__dirname, '..', '..');
 const bin = path.join(root, 'bin', 'nolva-flex.js');
 const fixtures = path.join(__dirname, 'fixtures');
 
-function nolvaFlex(args, { input } = {}) {
+function nolvaFlex(args, { input, env = process.env } = {}) {
   const { status, stdout, stderr, error } = spawnSync(process.execPath, [bin, ...args], {
     input,
     cwd: fixtures,
+    env,
   });
   if (error) throw error;
   return { status, stdout: stdout.toString(), bytes: stdout, stderr: stderr.toString() };
@@ -412,6 +413,17 @@ describe('usage', () => {
     const { status, stdout } = nolvaFlex(['--version']);
     assert.equal(stdout, `${require('../../package.json').version}\n`);
     assert.equal(status, 0);
+  });
+
+  test('--help and --version load no engine, and so answer where none loads', () => {
+    const env = { ...process.env, NOLVA_FLEX_BACKEND: 'neither' };
+    assert.match(nolvaFlex(['-c', 'dative', 'Иван Иванов'], { env }).stderr, /NOLVA_FLEX_BACKEND/);
+    for (const option of ['--help', '--version']) {
+      const { status, stdout, stderr } = nolvaFlex([option], { env });
+      assert.equal(stderr, '');
+      assert.notEqual(stdout, '');
+      assert.equal(status, 0);
+    }
   });
 
   test("require('nolva_flex') loads none of the command's libraries", () => {

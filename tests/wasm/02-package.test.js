@@ -128,6 +128,7 @@ describe('the packed tarball', () => {
       'prebuilds/nolva_flex_wasm.mjs',
       'prebuilds/commonjs/index.cjs',
       'prebuilds/commonjs/names.cjs',
+      'prebuilds/commonjs/cli.cjs',
       'prebuilds/nolva_flex_browser.mjs',
       'lib/index.js',
       'lib/browser.mjs',
@@ -204,6 +205,18 @@ describe('a consumer that installed it with --ignore-scripts', () => {
         ...expected,
       });
     }
+  });
+
+  test('the installed command declines names and a CSV file, loading no ES module', () => {
+    const command = path.join(consumer, 'node_modules', '.bin', 'nolva-flex');
+    const run = (...args) =>
+      runNode(consumer, ['--no-experimental-require-module', command, ...args]);
+    assert.equal(run('-c', 'dative', 'Анна Петрова'), 'Анне Петровой\n');
+    fs.writeFileSync(path.join(consumer, 'people.csv'), 'Фамилия,Имя,Пол\nКим,Саша,ж\n');
+    assert.equal(
+      run('csv', '--cases', 'genitive', 'people.csv'),
+      'Фамилия,Имя,Пол,Фамилия_genitive,Имя_genitive\nКим,Саша,ж,Ким,Саши\n',
+    );
   });
 
   test('NOLVA_FLEX_BACKEND=wasm takes the WebAssembly build, with the same answers', () => {
