@@ -28,33 +28,44 @@ export const endingIn = (endings) => `(${endings.join('|')})$`;
 // gender's endings, and the Turkic particles that end its patronymics as a word of their own or
 // after a joiner, kept by their last unit, which tells most texts apart at once: of each last
 // unit its suffixes in the order they are read.
-const gendersOf = (endings, particles = {}) => {
-  const byLastUnit = [];
+function gendersOf(endings, particles = {}) {
+  const byLastUnit = new Array(smallLetterCount).fill(undefined);
   for (const gender of Object.keys(endings)) {
-    const suffixes = [
-      ...endings[gender].map((text) => ({ gender, text, particle: false })),
-      ...(particles[gender] ?? []).map((text) => ({ gender, text, particle: true })),
-    ];
-    for (const suffix of suffixes) {
-      const slot = smallLetterSlot(suffix.text.charCodeAt(suffix.text.length - 1));
-      byLastUnit[slot] ??= [];
-      byLastUnit[slot].push(suffix);
-    }
+    fileSuffixes(byLastUnit, gender, endings[gender], false);
+    fileSuffixes(byLastUnit, gender, particles[gender] ?? [], true);
   }
-  return Array.from({ length: smallLetterCount }, (_, slot) => byLastUnit[slot]);
-};
-export const clearSurnameGenders = gendersOf(surnameGenderEndings);
-const adjectiveSurnameGenders = gendersOf(adjectiveSurnameGenderEndings);
-export const patronymicGenders = gendersOf(patronymicEndings, turkicParticles);
+  return byLastUnit;
+}
 
-// The gender of the first suffix of `table` (of small Cyrillic letters) that the text's small
+function fileSuffixes(byLastUnit, gender, texts, particle) {
+  for (const text of texts) {
+    const slot = smallLetterSlot(text.charCodeAt(text.length - 1));
+    byLastUnit[slot] ??= [];
+    byLastUnit[slot].push({ gender, text, particle });
+  }
+}
+
+// A table of gendersOf, made on its first reading: a process whose persons come with their gender
+// reads none, and starts sooner by a fifth of a millisecond.
+function gendersTable(endings, particles) {
+  let table;
+  return () => {
+    table ??= gendersOf(endings, particles);
+    return table;
+  };
+}
+export const clearSurnameGenders = gendersTable(surnameGenderEndings);
+const adjectiveSurnameGenders = gendersTable(adjectiveSurnameGenderEndings);
+export const patronymicGenders = gendersTable(patronymicEndings, turkicParticles);
+
+// The gender of the first suffix of the table of `tableOf` (of small Cyrillic letters) that the text's small
 // letters end in, or undefined: only the suffixes of the text's last unit are compared. The
 // text's last units are read as small letters one by one (smallUnitOf), with no small copy of the
 // whole text.
-export function genderBySuffix(text, table) {
+export function genderBySuffix(text, tableOf) {
   if (text === '') return undefined;
   const slot = smallLetterSlot(smallUnitOf(text.charCodeAt(text.length - 1)));
-  const suffixes = slot < 0 ? undefined : table[slot];
+  const suffixes = slot < 0 ? undefined : tableOf()[slot];
   if (suffixes === undefined) return undefined;
   for (let i = 0; i < suffixes.length; ++i) {
     const suffix = suffixes[i];
