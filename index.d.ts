@@ -75,7 +75,7 @@ export interface DeclineOptions extends LanguageOptions {
    * true: the answers exactly as flex gives them, from the rule data without its mends (the Latin
    * i, the reference &#39;).
    */
-  raw?: boolean;
+  raw?: boolean | null;
 }
 
 export interface FullNameOptions extends DeclineOptions {
@@ -85,7 +85,7 @@ export interface FullNameOptions extends DeclineOptions {
 
 export interface DetectOptions extends DeclineOptions {
   /** true: tell 'either' for names that both sexes bear (Саша, Шевченко) from undefined. */
-  either?: boolean;
+  either?: boolean | null;
 }
 
 /** The gender of a result: as given when given as 'male' or 'female', else as read. */
@@ -116,7 +116,8 @@ export type AllCases<P extends Person> = {
  *
  * @throws TypeError when a name is not a string, or the person or the options have a key they do
  *   not take; RangeError for an unknown case, language or gender; GenderUnknownError when no
- *   gender is given and the names do not tell it (the nominative needs none).
+ *   gender is given and the names do not tell it (the nominative needs none, nor does the
+ *   Russian vocative, which is the nominative).
  */
 export function decline<P extends Person>(
   person: OnlyPersonKeys<P>,
@@ -153,12 +154,12 @@ export function declineFullName(
  */
 export function detectGender<P extends Person>(
   person: OnlyPersonKeys<P>,
-  options: DetectOptions & { either: true },
-): Gender | 'either' | undefined;
+  options?: DetectOptions & { either?: false | null },
+): Gender | undefined;
 export function detectGender<P extends Person>(
   person: OnlyPersonKeys<P>,
-  options?: DetectOptions,
-): Gender | undefined;
+  options?: DetectOptions | null,
+): Gender | 'either' | undefined;
 
 /**
  * Thrown by decline, declineAll and declineFullName when no gender is given and the names do not

@@ -271,6 +271,13 @@ export function createPeople(engine) {
     return ca === engineVocative && vocativeUnchanged(request) ? -1 : request;
   }
 
+  // Whether the names stay as they are in the case `ca`, whatever the sex: the nominative, and
+  // the vocative of a language that has none of its own (Russian addresses in the nominative).
+  function unchangedIn(ca, settings) {
+    if (ca === engineNominative) return true;
+    return ca === engineVocative && vocativeUnchanged(requestCode(ca, 0, settings.lang));
+  }
+
   // A name of `kind` for `request` (requestFor) through the decliners of `settings`
   // (declineField); a name not given, or empty, as it is.
   /** @param {string | undefined} name */
@@ -307,9 +314,9 @@ export function createPeople(engine) {
     return gender ?? requiredGender(fields, gender, settings.lang, flexMended, written);
   }
 
-  // The sex code of the fields; the nominative alone needs none.
+  // The sex code of the fields; a case in which they stay as they are (unchangedIn) needs none.
   function sexFor(ca, fields, gender, settings, written) {
-    if (ca === engineNominative) return sexCode(gender ?? genders[0]);
+    if (unchangedIn(ca, settings)) return sexCode(gender ?? genders[0]);
     return sexCode(genderFor(fields, gender, settings, written));
   }
 

@@ -27,6 +27,16 @@ describe('the nominative is a case', () => {
     });
     assert.equal(declineFullName(' Саша  Ким ', 'nominative'), ' Саша  Ким ');
   });
+
+  test('nor does the Russian vocative, which is the nominative', () => {
+    const person = { firstName: 'Саша', lastName: 'Ким' };
+    assert.deepEqual(decline(person, 'vocative'), decline(person, 'nominative'));
+    assert.deepEqual(decline(person, 'vocative', { lang: 'auto' }), person);
+    assert.equal(declineFullName('Саша Ким', 'vocative', { lang: 'ru' }), 'Саша Ким');
+    assert.throws(() => decline(person, 'vocative', { lang: 'uk' }), {
+      name: 'GenderUnknownError',
+    });
+  });
 });
 
 describe('null is a field not given', () => {

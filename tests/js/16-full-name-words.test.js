@@ -65,7 +65,10 @@ function modelFullName(fullName, caseName, options) {
   const order = orderOfWords(read, words.length, languages.indexOf(lang ?? 'ru'), body);
   const person = Object.fromEntries(order.map((field, w) => [field, read[w]]));
   let known = gender;
-  if (known === undefined && caseName !== 'nominative') {
+  // The names stay as they are in the nominative, and in the vocative of Russian, which has none
+  // of its own: neither needs a gender.
+  const unchanged = caseName === 'nominative' || (caseName === 'vocative' && lang !== 'uk');
+  if (known === undefined && !unchanged) {
     known = detectGender(person, common);
     if (known === undefined) throw new GenderUnknownError(order);
   }

@@ -9,7 +9,7 @@ import {
   GenderUnknownError,
   NameOrderUnknownError,
 } from '../..';
-import type { Gender, NameField } from '../..';
+import type { DetectOptions, Gender, NameField } from '../..';
 
 const dative: { lastName: string; firstName: string; gender: 'male' } = decline(
   { lastName: 'Иванов', firstName: 'Иван', gender: 'male' },
@@ -27,6 +27,17 @@ const full: string = declineFullName('Иванов Иван Иванович', '
 });
 const gender: Gender | undefined = detectGender({ firstName: 'Анна' }, { lang: 'ru' });
 const either: Gender | 'either' | undefined = detectGender({ firstName: 'Саша' }, { either: true });
+const detectOptions: DetectOptions = { either: true };
+const eitherByOptions: Gender | 'either' | undefined = detectGender(
+  { firstName: 'Саша' },
+  detectOptions,
+);
+const saidEither: boolean = eitherByOptions === 'either';
+const nullOptions: Gender | undefined = detectGender(
+  { firstName: 'Анна' },
+  { lang: null, fallbackLang: null, apostrophe: null, raw: null, either: null },
+);
+const nullRaw: string = decline({ firstName: 'Анна' }, 'dative', { raw: null }).firstName;
 const vocative: string = decline({ firstName: 'Олена', gender: 'Ж' }, 'vocative', {
   lang: 'uk',
 }).firstName;
@@ -78,6 +89,8 @@ decline({ firstName: 'Анна' }, 'dative', { language: 'ru' });
 decline({ firstName: 'Анна' }, 'dative', { lang: 'auto', fallbackLang: 'auto' });
 // @ts-expect-error with either: true the answer may be 'either'
 const notEither: Gender | undefined = detectGender({ firstName: 'Саша' }, { either: true });
+// @ts-expect-error with options that may ask for it, the answer may be 'either'
+const notEitherByOptions: Gender | undefined = detectGender({ firstName: 'Саша' }, detectOptions);
 // @ts-expect-error the engine's case names are exact
 decline({ firstName: 'Анна' }, 'gen');
 // @ts-expect-error no such language
@@ -101,6 +114,10 @@ export {
   full,
   gender,
   either,
+  eitherByOptions,
+  saidEither,
+  nullOptions,
+  nullRaw,
   vocative,
   readGender,
   allVocative,
@@ -108,6 +125,7 @@ export {
   fromRow,
   auto,
   notEither,
+  notEitherByOptions,
   name,
   unknownFields,
   unorderedName,
