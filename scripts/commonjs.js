@@ -114,13 +114,18 @@ const sharedPlugin = {
   },
 };
 
-// cli.cjs takes the package's entry (lib/index.js) as index.cjs, and reads package.json where it
-// lies, two folders up as from lib/cli/. Its dependencies stay packages of their own.
+// cli.cjs takes the package's entry (lib/index.js) as index.cjs and the order of a full name's
+// words from names.cjs, and reads package.json where it lies, two folders up as from lib/cli/.
+// Its dependencies stay packages of their own.
 const cliPlugin = {
   name: 'command',
   setup(build) {
     build.onResolve({ filter: /^\.\.\/index\.js$/ }, () => ({
       path: './index.cjs',
+      external: true,
+    }));
+    build.onResolve({ filter: /^\.\.\/people\/order\.mjs$/ }, () => ({
+      path: './names.cjs',
       external: true,
     }));
     build.onResolve({ filter: /^\.\.\/\.\.\/package\.json$/ }, ({ path: file }) => ({

@@ -110,14 +110,39 @@ function casesFound(plain, written) {
   return { plain, written: plain.map(written) };
 }
 
+// The order of a full name's words as declineFullName reads them (lib/people/order.mjs), loaded
+// on its first use, by which time the full name declined has loaded it.
+/** @type {typeof import('../people/order.mjs') | undefined} */
+let nameOrder;
+
+// The patronymic of a full name that declineFullName has declined in `lang`, or undefined when
+// its words have none. The words are read as declineFullName reads them: most are between
+// single spaces, which spacedWords finds at a fraction of the cost of wordsOf, and are the
+// words when none holds other whitespace.
+function patronymicOfFullName(text, lang) {
+  nameOrder ??= require('../people/order.mjs');
+  const { words, count } = spacedOrAllWords(text);
+  const order = nameOrder.orderOfWords(words, count, languages.indexOf(lang), text);
+  const at = order.indexOf('middleName');
+  return at === -1 ? undefined : words[at];
+}
+
+function spacedOrAllWords(text) {
+  const spaced = nameOrder.spacedWords(text);
+  return spaced === undefined || spaced.some(nameOrder.holdsSpace)
+    ? nameOrder.wordsOf(text)
+    : { words: spaced, count: spaced.length };
+}
+
 // What a name part column knows of each name while its memory keeps it: `told`, the gender that
-// a patronymic tells by itself, and the name's casesFound in each gender, found when first asked
-// for. entryOf(name) gives a name's entry, casesOf(entry, name, gender) its cases in `gender`.
-function partDecliner(people, field, { cases, lang, written }) {
+// a patronymic tells by itself (`patronymicGender`), and the name's casesFound in each gender,
+// found when first asked for. entryOf(name) gives a name's entry, casesOf(entry, name, gender)
+// its cases in `gender`.
+function partDecliner(people, field, { cases, lang, written, patronymicGender }) {
   const options = { lang };
   const tellsGender = field === 'middleName';
   const entryOf = remembered((name) => ({
-    told: tellsGender ? people.detectGender({ middleName: name }, options) : undefined,
+    told: tellsGender ? patronymicGender(name) : undefined,
     male: undefined,
     female: undefined,
   }));
@@ -145,14 +170,21 @@ function fullNameDecliner(people, { cases, lang, written }) {
   };
 }
 
-// A function from a row to the language its names are declined in, { options, decliners }: the
-// people API's options and a decliner for each of the `declined` columns. With lang 'auto', the
-// language is the one that the letters of the row's names tell, else the first.
+// A function from a row to the language its names are declined in, { options, decliners,
+// patronymicGender }: the people API's options, a decliner for each of the `declined` columns,
+// and the gender that a patronymic tells by itself. With lang 'auto', the language is the one
+// that the letters of the row's names tell, else the first.
 function rowLanguage(people, declined, { cases, lang, written }) {
   const inLanguage = (language) => {
-    const settings = { cases, lang: language, written };
+    const options = { lang: language };
+    // Patronymics repeat down a sheet, in their column or in full names.
+    const patronymicGender = remembered((name) =>
+      people.detectGender({ middleName: name }, options),
+    );
+    const settings = { cases, lang: language, written, patronymicGender };
     return {
-      options: { lang: language },
+      options,
+      patronymicGender,
       decliners: declined.map(({ field }) =>
         field === 'full'
           ? fullNameDecliner(people, settings)
@@ -228,6 +260,21 @@ function rowDecliner(people, { columns, cases, lang, fullName = false, written =
     }
   };
 
+  // A gender cell against the gender that the row's patronymic tells is warned of: the patronymic
+  // of its column, else of its full name, declined (as the cell says) before this is asked.
+  const warnIfContradicted = (row, cell, given, language, warn) => {
+    let patronymic;
+    let told;
+    if (middle !== -1 && entries[middle] !== null) {
+      patronymic = row[columns.middleName];
+      told = entries[middle].told;
+    } else if (full !== -1 && declinedCells[full] !== null) {
+      patronymic = patronymicOfFullName(row[declined[full].index], language.options.lang);
+      told = patronymic === undefined ? undefined : language.patronymicGender(patronymic);
+    }
+    if (told && told !== given) warn(reports.contradicted(cell, patronymic, given));
+  };
+
   const joinedCell = (c) => {
     const words = [];
     for (let i = 0; i < declined.length; ++i) {
@@ -265,10 +312,7 @@ function rowDecliner(people, { columns, cases, lang, fullName = false, written =
           ? fullNameCases(text, cell, given || undefined, language, warn)
           : language.decliners[i].casesOf(entries[i], text, gender);
     }
-    const told = middle === -1 ? undefined : entries[middle]?.told;
-    if (given && told && told !== given) {
-      warn(reports.contradicted(cell, row[columns.middleName], given));
-    }
+    if (given) warnIfContradicted(row, cell, given, language, warn);
     const cells = new Array(empty.length);
     for (let c = 0, at = 0; c < cases.length; ++c) {
       for (let i = 0; i < declined.length; ++i) {

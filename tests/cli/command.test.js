@@ -317,6 +317,25 @@ describe('CSV files', () => {
     assert.equal(status, 1);
   });
 
+  test('a full name against its gender cell is reported from the bundled command too', () => {
+    const { status, stdout, stderr } = nolvaFlex(['csv', '--cases', 'genitive'], {
+      input: 'ФИО;Пол\nПетрова Анна Сергеевна;м\n',
+    });
+    assert.equal(
+      stdout,
+      lines('ФИО;Пол;ФИО_genitive', 'Петрова Анна Сергеевна;м;Петровы Анны Сергеевна'),
+    );
+    assert.equal(
+      stderr,
+      lines(
+        "nolva-flex: line 2: gender 'м' is against the patronymic 'Сергеевна': declined as " +
+          'male, as the gender cell says',
+        'nolva-flex: 1 row: 1 declined; 1 reported: 1 gender cell against the patronymic',
+      ),
+    );
+    assert.equal(status, 0);
+  });
+
   test('standard input to a file named with -o', () => {
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'nolva-flex-test-'));
     try {

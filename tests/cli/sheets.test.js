@@ -111,6 +111,51 @@ describe('gender cells', () => {
     assert.equal(status, 0);
   });
 
+  test('a full-name column is reported against its patronymic as the separate columns are', async () => {
+    // The same people, each as three cells and as a full name in either order; Рабинович beside a
+    // woman's name is her surname, as declineFullName reads it, and tells no gender.
+    const people = [
+      ['Петрова', 'Анна', 'Сергеевна', 'м', 'Петрова Анна Сергеевна'],
+      ['Петрова', 'Анна', 'Сергеевна', 'м', 'Анна Сергеевна Петрова'],
+      ['Иванов', 'Иван', 'Иванович', 'ж', 'Иванов Иван Иванович'],
+      ['Иванов', 'Иван', 'Иванович', 'м', 'Иванов Иван Иванович'],
+      ['Рабинович', 'Анна', '', 'м', 'Анна Рабинович'],
+      ['Шевченко', 'Олена', 'Петрівна', 'ч', 'Шевченко Олена Петрівна'],
+    ];
+    const args = ['csv', '-l', 'auto', '--cases', 'genitive'];
+    const parts = await nolvaFlex(
+      args,
+      lines('Фамилия;Имя;Отчество;Пол', ...people.map((p) => p.slice(0, 4).join(';'))),
+    );
+    const full = await nolvaFlex(args, lines('ФИО;Пол', ...people.map((p) => `${p[4]};${p[3]}`)));
+    assert.equal(
+      full.stdout,
+      lines(
+        'ФИО;Пол;ФИО_genitive',
+        'Петрова Анна Сергеевна;м;Петровы Анны Сергеевна',
+        'Анна Сергеевна Петрова;м;Анны Сергеевна Петровы',
+        'Иванов Иван Иванович;ж;Иванов Иван Иванович',
+        'Иванов Иван Иванович;м;Иванова Ивана Ивановича',
+        'Анна Рабинович;м;Анны Рабиновича',
+        'Шевченко Олена Петрівна;ч;Шевченка Олени Петрівна',
+      ),
+    );
+    const against = (line, cell, patronymic, gender) =>
+      `nolva-flex: line ${line}: gender '${cell}' is against the patronymic '${patronymic}': ` +
+      `declined as ${gender}, as the gender cell says`;
+    const reports = lines(
+      against(2, 'м', 'Сергеевна', 'male'),
+      against(3, 'м', 'Сергеевна', 'male'),
+      against(4, 'ж', 'Иванович', 'female'),
+      against(7, 'ч', 'Петрівна', 'male'),
+      'nolva-flex: 6 rows: 6 declined; 4 reported: 4 gender cell against the patronymic',
+    );
+    assert.equal(full.stderr, reports);
+    assert.equal(parts.stderr, reports);
+    assert.equal(full.status, 0);
+    assert.equal(parts.status, 0);
+  });
+
   test('a gender word in a full-name sheet: the full name tells the sex', async () => {
     const input = 'ФИО;Пол\nАнна Петрова;женск\nСаша Ким;женск\n';
     const { status, stdout, stderr } = await nolvaFlex(['csv', '--cases', 'dative'], input);

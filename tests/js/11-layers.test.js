@@ -2,7 +2,8 @@
 // The layers of lib/ and what each may import: the vocabulary nothing; the engine loader the
 // vocabulary and Node.js; the people API the vocabulary alone (its engine is handed to it), so
 // that it runs in a browser; the entries the engine and the people API; the command the Node.js
-// entry, the people API's errors, the vocabulary, Node.js and its packages.
+// entry, the people API's errors, the order of a full name's words (to read a full name's
+// patronymic as declineFullName reads it), the vocabulary, Node.js and its packages.
 
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
@@ -17,6 +18,7 @@ function layerOf(file) {
   if (file === 'lib/vocabulary.mjs') return 'vocabulary';
   if (file === 'lib/index.js' || file === 'lib/browser.mjs') return 'entry';
   if (file === 'lib/people/errors.mjs') return 'people errors';
+  if (file === 'lib/people/order.mjs') return 'people order';
   const [top, folder] = file.split('/');
   return top === 'lib' ? folder : top;
 }
@@ -24,10 +26,20 @@ function layerOf(file) {
 const allowed = {
   vocabulary: [],
   engine: ['engine', 'vocabulary', 'node'],
-  people: ['people', 'people errors', 'vocabulary'],
+  people: ['people', 'people errors', 'people order', 'vocabulary'],
   'people errors': ['vocabulary'],
+  'people order': ['people', 'people errors', 'vocabulary'],
   entry: ['engine', 'people', 'people errors', 'prebuilds'],
-  cli: ['cli', 'entry', 'people errors', 'vocabulary', 'package.json', 'node', 'package'],
+  cli: [
+    'cli',
+    'entry',
+    'people errors',
+    'people order',
+    'vocabulary',
+    'package.json',
+    'node',
+    'package',
+  ],
 };
 
 function filesIn(folder) {
