@@ -27,4 +27,10 @@ function printable(text) {
   );
 }
 
-module.exports = { UsageError, InputError, printable };
+// The command's words for a NameOrderUnknownError of the people API, whose message advises its
+// callers to pass the fields: `remedy` says what a user of the command can do instead.
+function nameOrderUnknown(error, remedy) {
+  return `cannot tell the surname from the first name in '${error.fullName}': ${remedy}`;
+}
+
+module.exports = { UsageError, InputError, nameOrderUnknown, printable };

@@ -3,10 +3,18 @@
 // of its cases (the nominative, the five, and in Ukrainian the vocative), or only the case asked
 // for.
 
-const { GenderUnknownError } = require('../people/errors.mjs');
-const { caseNames, nominativeCase, vocativeCase } = require('../vocabulary.mjs');
+const fs = require('node:fs');
+
+const { GenderUnknownError, NameOrderUnknownError } = require('../people/errors.mjs');
+const {
+  autoLanguage,
+  caseNames,
+  languageOfLetters,
+  nominativeCase,
+  vocativeCase,
+} = require('../vocabulary.mjs');
 const { NotText, utf8Decoder } = require('./csv-format.js');
-const { InputError, printable } = require('./errors.js');
+const { InputError, nameOrderUnknown, printable } = require('./errors.js');
 
 const LABEL_WIDTH = Math.max(...caseNames.map((name) => name.length)) + 2;
 const LINE_END = /\r\n|\n|\r/;
@@ -15,6 +23,45 @@ const tableCases = {
   ru: caseNames,
   uk: [...caseNames, vocativeCase],
 };
+
+// The cases of a name's table in `lang`: with 'auto', in the language its letters tell, as the
+// people API declines it.
+function casesOfTable(name, lang) {
+  return tableCases[lang === autoLanguage ? languageOfLetters([name]) : lang];
+}
+
+// What a user of the command can do with two words that nothing tells the surname of.
+const NAME_ORDER_REMEDY =
+  'add the patronymic (three words are read as surname, first name and patronymic), or decline ' +
+  'it from a CSV file with a surname and a first-name column (nolva-flex csv)';
+
+// A path as a shell takes it: quoted when it holds more than letters, digits and ._/+-.
+function shellWord(text) {
+  return /^[\p{L}\p{N}._/+-]+$/u.test(text) ? text : `'${text.replaceAll("'", "'\\''")}'`;
+}
+
+// Whether `text` names a file: an argument given in place of a name when `csv` was left out.
+function isFile(text) {
+  try {
+    return fs.statSync(text, { throwIfNoEntry: false })?.isFile() ?? false;
+  } catch {
+    // No path at all (a NUL in it, a name too long) or one through a file.
+    return false;
+  }
+}
+
+// The report on a name that the people API refuses, in words for a user of the command: its
+// messages advise a caller of the API. `argument` is the one argument the name came as, if so.
+function refusal(error, argument) {
+  if (argument !== undefined && isFile(argument)) {
+    return `it is a file: to decline the columns of a CSV file: nolva-flex csv ${shellWord(argument)}`;
+  }
+  if (error instanceof GenderUnknownError) {
+    return 'cannot tell whether the name is male or female: give -g male or -g female';
+  }
+  if (error instanceof NameOrderUnknownError) return nameOrderUnknown(error, NAME_ORDER_REMEDY);
+  return error.message;
+}
 
 function caseTable(name, cases, declined) {
   const rows = [[nominativeCase, name], ...cases.map((caseName, i) => [caseName, declined[i]])];
@@ -34,8 +81,10 @@ function outputOf(stdout) {
 }
 
 // Writes each name's answer: a table of the cases, or one line for `caseName`. A name that
-// cannot be declined (its gender unknown) is reported on `stderr`.
-function nameWriter(people, { case: caseName, lang, gender }, output, stderr) {
+// cannot be declined (its gender unknown) is reported on `stderr`; so is an argument that is a
+// file, when it is the only one (`single`).
+function nameWriter(people, { case: caseName, lang, gender, names }, output, stderr) {
+  const single = names.length === 1 ? names[0] : undefined;
   const options = gender ? { lang, gender } : { lang };
   const decline = (name, c) => people.declineFullName(name, c, options);
   let tables = 0;
@@ -45,7 +94,7 @@ function nameWriter(people, { case: caseName, lang, gender }, output, stderr) {
     try {
       if (caseName) output.write(name === '' ? '\n' : `${decline(name, caseName)}\n`);
       else if (name !== '') {
-        const cases = tableCases[lang] ?? caseNames;
+        const cases = casesOfTable(name, lang);
         const table = caseTable(
           name,
           cases,
@@ -58,10 +107,7 @@ function nameWriter(people, { case: caseName, lang, gender }, output, stderr) {
       // TypeError is a fault of this code.
       if (error instanceof TypeError) throw error;
       failed = true;
-      const message =
-        error instanceof GenderUnknownError
-          ? 'cannot tell whether the name is male or female: give -g male or -g female'
-          : error.message;
+      const message = refusal(error, single);
       stderr.write(`nolva-flex: ${printable(name)}: ${printable(message)}\n`);
       // One line of output for each line of input, so that the answers stay beside their names.
       if (caseName) output.write('\n');

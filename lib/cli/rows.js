@@ -11,8 +11,8 @@ const {
   languageOfLetters,
   languages,
 } = require('../vocabulary.mjs');
-const { declinedColumns } = require('./columns.js');
-const { InputError } = require('./errors.js');
+const { declinedColumns, HEADERS } = require('./columns.js');
+const { InputError, nameOrderUnknown } = require('./errors.js');
 
 // What a report is about: the words the closing summary counts it under, in its order.
 const REASONS = {
@@ -34,6 +34,12 @@ class RowProblem extends Error {
 }
 
 const GENDER_WORDS = genderWordPairs.map((pair) => pair.join('/')).join(', ');
+
+// What to do with a full name of two words that nothing tells the surname of, in a sheet: the
+// people API's message advises its callers to pass the fields.
+const NAME_ORDER_REMEDY =
+  'put the surname and the first name in columns of their own (--last and --first, or headers ' +
+  `such as ${HEADERS.lastName[2]} and ${HEADERS.firstName[2]})`;
 
 // The gender a gender cell holds: 'male' or 'female', undefined for an empty cell, null for a
 // word that is not a gender (genderSpelledBy tells the words of the vocabulary).
@@ -333,7 +339,11 @@ function rowDecliner(people, { columns, cases, lang, fullName = false, written =
       // refuses here is the row's text, such as a full name of one word; any other error is a
       // fault of this code.
       if (!refusedByPeople(error)) throw error;
-      throw new RowProblem('name', error.message);
+      const message =
+        error instanceof NameOrderUnknownError
+          ? nameOrderUnknown(error, NAME_ORDER_REMEDY)
+          : error.message;
+      throw new RowProblem('name', message);
     }
   };
 }

@@ -121,6 +121,78 @@ describe('names', () => {
   });
 });
 
+describe('names refused, in words for the command line', () => {
+  const fileAdvice =
+    'it is a file: to decline the columns of a CSV file: nolva-flex csv quoted.csv';
+  const refused = [
+    [
+      ['Кох Шварц'],
+      '',
+      "Кох Шварц: cannot tell the surname from the first name in 'Кох Шварц': add the " +
+        'patronymic (three words are read as surname, first name and patronymic), or decline ' +
+        'it from a CSV file with a surname and a first-name column (nolva-flex csv)',
+    ],
+    [['quoted.csv'], '', `quoted.csv: ${fileAdvice}`],
+    [['-c', 'genitive', 'quoted.csv'], '\n', `quoted.csv: ${fileAdvice}`],
+    // A name is a name where no file holds it, and when it is one of many or read from input.
+    [['Иван'], '', 'Иван: a full name has two or three words, not 1'],
+    [
+      ['-c', 'genitive', 'quoted.csv', 'Иван Иванов'],
+      '\nИвана Иванова\n',
+      'quoted.csv: a full name has two or three words, not 1',
+    ],
+    [
+      ['-c', 'genitive'],
+      '\n',
+      'quoted.csv: a full name has two or three words, not 1',
+      'quoted.csv\n',
+    ],
+  ];
+  for (const [args, stdout, message, input] of refused) {
+    test(`nolva-flex ${args.join(' ')}${input ? ' < input' : ''}`, () => {
+      const run = nolvaFlex(args, { input });
+      assert.equal(run.stderr, `nolva-flex: ${message}\n`);
+      assert.equal(run.stdout, stdout);
+      assert.equal(run.status, 1);
+    });
+  }
+
+  test('the command advised for a file is one a shell takes, its path quoted', () => {
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'nolva-flex-test-'));
+    try {
+      const file = path.join(folder, "staff's list.csv");
+      fs.writeFileSync(file, 'ФИО\nИван Иванов\n');
+      const { status, stderr } = nolvaFlex([file]);
+      const advised = stderr.match(
+        /: it is a file: to decline the columns of a CSV file: nolva-flex csv (.*)\n$/,
+      );
+      assert.ok(advised, stderr);
+      const read = spawnSync('sh', ['-c', `printf '%s' ${advised[1]}`], { encoding: 'utf8' });
+      assert.equal(read.stdout, file);
+      assert.equal(status, 1);
+    } finally {
+      fs.rmSync(folder, { recursive: true, force: true });
+    }
+  });
+
+  test('a row of two words that nothing orders: separate columns are advised', () => {
+    const { status, stdout, stderr } = nolvaFlex(['csv', '--cases', 'genitive'], {
+      input: 'ФИО\nКох Шварц\nИван Иванов\n',
+    });
+    assert.equal(stdout, lines('ФИО,ФИО_genitive', 'Кох Шварц,', 'Иван Иванов,Ивана Иванова'));
+    assert.equal(
+      stderr,
+      lines(
+        "nolva-flex: line 2: cannot tell the surname from the first name in 'Кох Шварц': put " +
+          'the surname and the first name in columns of their own (--last and --first, or ' +
+          'headers such as Фамилия and Имя)',
+        'nolva-flex: 2 rows: 1 declined, 1 not declined; 1 reported: 1 name not declined',
+      ),
+    );
+    assert.equal(status, 1);
+  });
+});
+
 describe('CSV files', () => {
   test('Excel in a Russian locale: byte-order mark, semicolons, CRLF and quoted separators kept', () => {
     const { status, bytes, stderr } = nolvaFlex([

@@ -238,6 +238,22 @@ describe('--lang auto', () => {
     assert.equal(status, 0);
   });
 
+  test('for names, a table in the language of each name: a Ukrainian one ends with the vocative', async () => {
+    const ukrainian = 'Шевченко Олена Петрівна';
+    const russian = 'Иванов Иван Иванович';
+    const { status, stdout } = await nolvaFlex(['-l', 'auto', ukrainian, russian]);
+    const [uk, ru] = await Promise.all(
+      [
+        ['uk', ukrainian],
+        ['ru', russian],
+      ].map(async ([lang, name]) => (await nolvaFlex(['-l', lang, name])).stdout),
+    );
+    assert.equal(stdout, `${uk}\n${ru}`);
+    assert.match(uk, /\nvocative {7}Шевченко Олено Петрівно\n$/);
+    assert.match(ru, /\nprepositional {2}Иванове Иване Ивановиче\n$/);
+    assert.equal(status, 0);
+  });
+
   test('for names, each name in its own', async () => {
     const { status, stdout } = await nolvaFlex([
       '-l',
