@@ -139,4 +139,4 @@ function utf8Decoder(hint = WINDOWS_1251_HINT) {
   });
 }
 
-module.exports = { sniffFormat, readHead, utf8Decoder, NotText };
+module.exports = { sniffFormat, readHead, utf8Decoder, NotText, SEPARATORS };

@@ -12,6 +12,7 @@ const {
   languages,
 } = require('../vocabulary.mjs');
 const { HEADERS } = require('./columns.js');
+const { SEPARATORS } = require('./csv-format.js');
 const { DEFAULT_MAX_FIELD } = require('./csv-reader.js');
 
 const WIDTH = 96;
@@ -61,6 +62,7 @@ const language = (what) =>
   `language (default: ${languages[0]}); ${autoLanguage} tells it for each ${what} from its ` +
   `letters (${LETTERS}; else ${languages[0]})`;
 const GENDER_WORDS = listed(genderWordPairs.map((pair) => pair.join('/')));
+const SEPARATORS_LISTED = listed(SEPARATORS.map((c) => (c === '\t' ? 'a tab' : `'${c}'`)));
 
 module.exports = `Usage:
   nolva-flex [options] [NAME...]       decline names (one per line from standard input if none)
@@ -106,7 +108,7 @@ ${wrapped(
   'Headers are read in any letter case, their spaces, dots, commas, underscores and hyphens ' +
     'aside: Ф.И.О. is ФИО, lastName is last_name. ' +
     'For each case and each name column an added column <column>_<case> follows the ' +
-    "input's own, such as Фамилия_genitive. The separator (',' or ';'), line ends and " +
+    `input's own, such as Фамилия_genitive. The separator (${SEPARATORS_LISTED}), line ends and ` +
     'byte-order mark of the input are kept, and so is every row: a blank line as it is, a ' +
     'row shorter than the header with empty cells up to the added ones, a row longer than it ' +
     'with its fields beyond the header after the added cells. A row that cannot be declined ' +

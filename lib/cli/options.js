@@ -167,8 +167,8 @@ function withOptionalValues(args) {
   );
 }
 
-// The first option of `args` that the command does not have, as written.
-function unknownOption(args) {
+// The options of `args` as parseArgs reads them without refusing any.
+function optionTokens(args) {
   const { tokens } = parseArgs({
     args,
     options: OPTIONS,
@@ -176,19 +176,43 @@ function unknownOption(args) {
     strict: false,
     tokens: true,
   });
-  const unknown = tokens.find(
-    (token) => token.kind === 'option' && !Object.hasOwn(OPTIONS, token.name),
-  );
-  return unknown?.kind === 'option' ? unknown.rawName : undefined;
+  return tokens.filter((token) => token.kind === 'option');
+}
+
+// The first option of `args` that the command does not have, as written.
+function unknownOption(args) {
+  return optionTokens(args).find((token) => !Object.hasOwn(OPTIONS, token.name))?.rawName;
+}
+
+// What is wrong with the first option of `args` given a value it does not take, or none it
+// needs: parseArgs takes an option's value only from an argument that does not begin with a dash.
+function misusedValue(args) {
+  for (const { name, rawName, value, inlineValue } of optionTokens(args)) {
+    if (!Object.hasOwn(OPTIONS, name)) continue;
+    const needsValue = OPTIONS[name].type === 'string';
+    if (!needsValue && value !== undefined) return `option '${rawName}' takes no value`;
+    if (needsValue && value === undefined) return `option '${rawName}' needs a value`;
+    if (needsValue && !inlineValue && value.startsWith('-')) {
+      return (
+        `option '${rawName}' needs a value, not '${value}' (to give a value that begins with ` +
+        `a dash, write --${name}=${value})`
+      );
+    }
+  }
+  return undefined;
 }
 
 function parsedArgs(args) {
   try {
     return parseArgs({ args, options: OPTIONS, allowPositionals: true, strict: true });
   } catch (error) {
-    // Node's own message for an unknown option suggests quoting it, with quotes of its own.
+    // Node's own messages put the option in words of their own, and for an unknown option
+    // suggest quoting it, with quotes of its own.
     if (error.code === 'ERR_PARSE_ARGS_UNKNOWN_OPTION') {
       throw new UsageError(`unknown option '${unknownOption(args)}'`);
+    }
+    if (error.code === 'ERR_PARSE_ARGS_INVALID_OPTION_VALUE') {
+      throw new UsageError(misusedValue(args) ?? error.message);
     }
     throw new UsageError(error.message);
   }

@@ -432,7 +432,13 @@ describe('usage', () => {
   const usageErrors = [
     [['--bogus'], /^nolva-flex: unknown option '--bogus'\n/],
     [['csv', '-x', 'quoted.csv'], /^nolva-flex: unknown option '-x'\n/],
-    [['-c'], /Option '-c, --case <value>' argument missing/],
+    [['-c'], /^nolva-flex: option '-c' needs a value\n/],
+    [['csv', 'quoted.csv', '--cases'], /^nolva-flex: option '--cases' needs a value\n/],
+    [
+      ['-c', '--lang', 'uk', 'Олена Петрівна'],
+      /^nolva-flex: option '-c' needs a value, not '--lang' \(to give a value that begins with a dash, write --case=--lang\)\n/,
+    ],
+    [['--help=all'], /^nolva-flex: option '--help' takes no value\n/],
     [
       ['-c', 'gen', 'Иванов Иван'],
       /unknown case 'gen': use nominative, genitive, dative, accusative, instrumental, prepositional, vocative, locative/,

@@ -12,6 +12,7 @@ const Papa = require('papaparse');
 
 const { main } = require('../../lib/cli/main.js');
 const { findNameColumns, HEADERS } = require('../../lib/cli/columns.js');
+const { SEPARATORS, sniffFormat } = require('../../lib/cli/csv-format.js');
 const { OPTIONS } = require('../../lib/cli/options.js');
 const { genderWordPairs } = require('../../lib/vocabulary.mjs');
 const { randomSource } = require('../js/support/names.js');
@@ -469,6 +470,17 @@ describe('help', () => {
     for (const word of Object.values(HEADERS).flat()) assert.ok(help.includes(word), word);
     for (const pair of genderWordPairs) assert.ok(help.includes(pair.join('/')), pair.join('/'));
     for (const name of Object.keys(OPTIONS)) assert.ok(help.includes(`--${name}`), name);
+  });
+
+  test('names the separators that the reader tells from the header line', async () => {
+    const { stdout } = await nolvaFlex(['--help']);
+    const help = stdout.replace(/\s+/g, ' ');
+    const named = { ',': "','", ';': "';'", '\t': 'a tab' };
+    for (const separator of SEPARATORS) {
+      assert.equal(sniffFormat(Buffer.from(`a${separator}b\n`)).separator, separator);
+      assert.ok(help.includes(named[separator]), JSON.stringify(separator));
+    }
+    assert.match(help, /The separator \(',', ';' or a tab\)/);
   });
 
   test('the printf example shows its \\n as typed', async () => {
