@@ -19,6 +19,7 @@ import { declineField } from './text.mjs';
 import { decliners } from './decliners.mjs';
 import { shownValue } from './errors.mjs';
 import {
+  apostrophes,
   autoLanguage,
   defaultApostrophe,
   engineCaseOf,
@@ -113,6 +114,12 @@ function readOptions(options, keys = commonOptions) {
   const auto = lang === autoLanguage;
   const apostrophe = given(options.apostrophe) ? options.apostrophe : defaultApostrophe;
   if (typeof apostrophe !== 'string') throw new TypeError('options.apostrophe must be a string');
+  // An ending puts it in as it is: more or less than one character would be no apostrophe.
+  if (apostrophe.length !== 1) {
+    throw new RangeError(
+      `options.apostrophe is ${shownValue(apostrophe)}: it takes one character, such as ${listed(apostrophes)}`,
+    );
+  }
   const index = languages.indexOf(lang);
   const raw = Boolean(options.raw);
   const either = Boolean(options.either);

@@ -224,6 +224,13 @@ describe('errors', () => {
       /apostrophe/,
     ],
     [
+      'an apostrophe of more than one character',
+      () => decline(anna, 'Gen', { lang: 'uk', apostrophe: '&#39;' }),
+      RangeError,
+      /^options\.apostrophe is "&#39;": it takes one character, such as ''', '’', 'ʼ'$/,
+    ],
+    ['an empty apostrophe', () => decline(anna, 'Gen', { apostrophe: '' }), RangeError, /one/],
+    [
       'a gender nothing tells',
       () => decline({ firstName: 'Саша', lastName: 'Шевченко' }, 'Gen'),
       GenderUnknownError,
