@@ -51,9 +51,8 @@ function listed(values) {
 // What `table` gives for `key`, or a RangeError that lists the keys it takes.
 function accepted(what, key, table) {
   if (typeof key === 'string' && Object.hasOwn(table, key)) return table[key];
-  throw new RangeError(
-    `unknown ${what} ${shownValue(key)}: use one of ${listed(Object.keys(table))}`,
-  );
+  const refused = key === undefined ? `no ${what} given` : `unknown ${what} ${shownValue(key)}`;
+  throw new RangeError(`${refused}: use one of ${listed(Object.keys(table))}`);
 }
 
 // Whether `keys` holds `key`: a loop of comparisons, which on these few keys costs half of what

@@ -180,6 +180,7 @@ describe('errors', () => {
       /an object, not a string/,
     ],
     ['a case as a number', () => decline(anna, 2), RangeError, /unknown case 2 \(a number/],
+    ['no case', () => decline(anna), RangeError, /^no case given: use one of 'nominative'/],
     [
       'a field longer than the engine declines',
       () => decline({ lastName: 'И–'.repeat(513), gender: 'male' }, 'Gen'),
