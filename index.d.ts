@@ -69,7 +69,10 @@ export interface LanguageOptions {
 }
 
 export interface DeclineOptions extends LanguageOptions {
-  /** The apostrophe an ending puts in when the name has none of its own; default '\u2019'. */
+  /**
+   * The apostrophe an ending puts in when the name has none of its own, one character; default
+   * '\u2019'.
+   */
   apostrophe?: string | null;
   /**
    * true: the answers exactly as flex gives them, from the rule data without its mends (the Latin

@@ -19,6 +19,7 @@ import { declineField } from './text.mjs';
 import { decliners } from './decliners.mjs';
 import { shownValue } from './errors.mjs';
 import {
+  apostrophes,
   autoLanguage,
   defaultApostrophe,
   engineCaseOf,
@@ -50,9 +51,8 @@ function listed(values) {
 // What `table` gives for `key`, or a RangeError that lists the keys it takes.
 function accepted(what, key, table) {
   if (typeof key === 'string' && Object.hasOwn(table, key)) return table[key];
-  throw new RangeError(
-    `unknown ${what} ${shownValue(key)}: use one of ${listed(Object.keys(table))}`,
-  );
+  const refused = key === undefined ? `no ${what} given` : `unknown ${what} ${shownValue(key)}`;
+  throw new RangeError(`${refused}: use one of ${listed(Object.keys(table))}`);
 }
 
 // Whether `keys` holds `key`: a loop of comparisons, which on these few keys costs half of what
@@ -113,6 +113,12 @@ function readOptions(options, keys = commonOptions) {
   const auto = lang === autoLanguage;
   const apostrophe = given(options.apostrophe) ? options.apostrophe : defaultApostrophe;
   if (typeof apostrophe !== 'string') throw new TypeError('options.apostrophe must be a string');
+  // An ending puts it in as it is: more or less than one character would be no apostrophe.
+  if (apostrophe.length !== 1) {
+    throw new RangeError(
+      `options.apostrophe is ${shownValue(apostrophe)}: it takes one character, such as ${listed(apostrophes)}`,
+    );
+  }
   const index = languages.indexOf(lang);
   const raw = Boolean(options.raw);
   const either = Boolean(options.either);

@@ -83,6 +83,32 @@ TEST(Vocative, EveryListedEntryAgreesWithAPlainWalkOverTheTables) {
   EXPECT_GT(checked, 2000);
 }
 
+// A woman's surname that the mends decline as an adjective (genitive -ої) keeps the nominative in
+// the vocative, as an adjective has none of its own: the vocative listing must not drift from the
+// mends.
+TEST(Vocative, KeepsTheNominativeOfEveryWomansSurnameThatTheMendsDeclineAsAnAdjective) {
+  const std::string file = std::string(NOLVA_FLEX_RULES_DIR) + "/uk_surnames_mends.txt";
+  const std::string adjectival_genitive = cp1251("ої");
+  const std::string stems[] = {cp1251("Бор"), cp1251("Ковал")};
+  int checked = 0;
+  for (const rules::rule_entry& entry : rules::read_listing(file)) {
+    const std::string genitive = entry.female ? entry.female->front() : "";
+    if (genitive.size() < adjectival_genitive.size() ||
+        genitive.compare(genitive.size() - adjectival_genitive.size(), std::string::npos,
+                         adjectival_genitive) != 0) {
+      continue;
+    }
+    const std::vector<std::string> words =
+        entry.anchored ? std::vector<std::string>{entry.suffix}
+                       : std::vector<std::string>{stems[0] + entry.suffix, stems[1] + entry.suffix};
+    for (const std::string& word : words) {
+      EXPECT_EQ(shown(vocative_of_cp1251(word, 1, "surnames")), shown(word)) << entry.origin;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 40);
+}
+
 TEST(Vocative, DeclinesEachPartOfAHyphenatedName) {
   EXPECT_EQ(shown(vocative_of("Олена-Марія", 1, "names")), shown(cp1251("Олено-Маріє")));
   EXPECT_EQ(shown(vocative_of("Квітка-Основ'яненко", 0, "surnames")),

@@ -180,6 +180,7 @@ describe('errors', () => {
       /an object, not a string/,
     ],
     ['a case as a number', () => decline(anna, 2), RangeError, /unknown case 2 \(a number/],
+    ['no case', () => decline(anna), RangeError, /^no case given: use one of 'nominative'/],
     [
       'a field longer than the engine declines',
       () => decline({ lastName: 'И–'.repeat(513), gender: 'male' }, 'Gen'),
@@ -223,6 +224,13 @@ describe('errors', () => {
       TypeError,
       /apostrophe/,
     ],
+    [
+      'an apostrophe of more than one character',
+      () => decline(anna, 'Gen', { lang: 'uk', apostrophe: '&#39;' }),
+      RangeError,
+      /^options\.apostrophe is "&#39;": it takes one character, such as ''', '’', 'ʼ'$/,
+    ],
+    ['an empty apostrophe', () => decline(anna, 'Gen', { apostrophe: '' }), RangeError, /one/],
     [
       'a gender nothing tells',
       () => decline({ firstName: 'Саша', lastName: 'Шевченко' }, 'Gen'),

@@ -123,6 +123,8 @@ describe("the people API's vocative", () => {
     assert.equal(vocativeOf('тарас', 'male'), 'тарасе');
     assert.equal(vocativeOf('Олена\u2010Марія', 'female'), 'Олено\u2010Маріє');
     assert.equal(vocativeOf('Мар’яна', 'female'), 'Мар’яно');
+    assert.equal(vocativeOf('Дар’я', 'female'), 'Дар’є');
+    assert.equal(vocativeOf('Дарʼя', 'female'), 'Дарʼє');
     assert.equal(
       decline({ lastName: 'Соловей', gender: 'male' }, 'vocative', { lang: 'uk', raw: true })
         .lastName,
