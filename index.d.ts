@@ -113,7 +113,8 @@ export type AllCases<P extends Person> = {
  * Puts each given name of a person into a case. Parts joined by a hyphen-minus, U+2010, U+2011
  * or an en dash with no space around it are declined one by one and keep their joiner; a part in
  * capitals or in small letters is declined as its capitalised form and keeps its letter case;
- * the three apostrophes ' \u2019 \u02BC decline alike and stay as typed. Unless `raw`, the
+ * the three apostrophes ' \u2019 \u02BC decline alike and stay as typed, and so does a Latin i
+ * or I in a part of Cyrillic letters, as the Cyrillic і or І (Марiя, Марiї). Unless `raw`, the
  * characters an ending adds are plain text: the Cyrillic і, and the name's own apostrophe (else
  * `apostrophe`) for the reference &#39;.
  *

@@ -25,9 +25,17 @@ export function isOnePart(text) {
   return true;
 }
 const anyApostrophe = new RegExp(`[${apostrophes.join('')}]`);
+// The Latin i and I, which Ukrainian names are often typed with for і and І (the letters look
+// alike, and older keyboard layouts had no і): in a part with Cyrillic letters they are read as
+// the Cyrillic ones, and stay as typed (Марiя, Марiї).
+const latinI = /[iI]/g;
+const cyrillicLetter = /[\u0400-\u04ff]/;
 // What the engine cannot take as typed, and the stored forms that plain text replaces.
-const typedForms = new RegExp(`[${[...joiners.slice(1), ...apostrophes.slice(1)].join('')}]`);
+const typedForms = new RegExp(
+  `[${[...joiners.slice(1), ...apostrophes.slice(1), 'i', 'I'].join('')}]`,
+);
 const eachStoredForm = /i|I|&#39;/g;
+// The Cyrillic letters of the stored Latin ones, which are those of a name typed with them too.
 const plainForms = { i: '\u0456', I: '\u0406' };
 
 // How a part is written: in capitals, in small letters, or as it should be declined ('kept'). A
@@ -191,6 +199,12 @@ function declinedInItsCase(text, kind, request, plainEngine) {
   return text.slice(0, kept) + recased(answer.slice(kept), mode);
 }
 
+// A part with each Latin i and I read as the Cyrillic і and І, when it has Cyrillic letters.
+function withCyrillicI(part) {
+  if (!cyrillicLetter.test(part)) return part;
+  return part.replace(latinI, (letter) => plainForms[letter]);
+}
+
 // One field of `kind` through `engine` for the request code of the person's case, sex and
 // language (decliners.mjs), with the settings of readOptions (raw, apostrophe). Most fields go as
 // typed and come back with no stored form to replace. Otherwise the parts are normalised and
@@ -211,7 +225,7 @@ export function declineText(text, kind, request, settings, engine) {
     const mode = letterCase(part);
     modes.push(mode);
     const cased = mode === 'kept' ? part : capitalised(part);
-    normalised.push(withEngineApostrophes(cased));
+    normalised.push(withCyrillicI(withEngineApostrophes(cased)));
   }
   // A text taken as typed is its own normalised form.
   const answer = asTyped ? typedAnswer : engine(normalised.join('-'), kind, request);
