@@ -60,8 +60,9 @@ type OnlyPersonKeys<P> = P & Record<Exclude<keyof P, keyof Person>, never>;
 
 export interface LanguageOptions {
   /**
-   * 'ru' (the default), 'uk', or 'auto': Ukrainian for a person whose names have і, ї, є or ґ,
-   * Russian for ы, э, ъ or ё, else `fallbackLang`.
+   * 'ru' (the default), 'uk', or 'auto': Ukrainian for a person whose names have і, ї, є or ґ
+   * (or a Latin i beside a Cyrillic letter, typed for і), Russian for ы, э, ъ or ё, else
+   * `fallbackLang`.
    */
   lang?: Language | 'auto' | null;
   /** The language of 'auto' for names whose letters tell none; default 'ru'. */

@@ -44,15 +44,19 @@ export const autoLanguage = 'auto';
 // The letters that only one of the languages writes, in small letters: Ukrainian і, ї, є and ґ,
 // Russian ы, э, ъ and ё.
 export const lettersOfLanguages = { uk: 'іїєґ', ru: 'ыэъё' };
+// A Latin i beside a Cyrillic letter is Ukrainian too: Ukrainian names are often typed with it for
+// і (Марiя), and Russian has no letter that it could stand for.
+const latinIBesideCyrillic = '(?<=[\\u0400-\\u04ff])i|i(?=[\\u0400-\\u04ff])';
 const letterTests = Object.entries(lettersOfLanguages).map(([lang, letters]) => ({
   lang,
-  letter: new RegExp(`[${letters}]`, 'iu'),
+  letter: new RegExp(lang === 'uk' ? `[${letters}]|${latinIBesideCyrillic}` : `[${letters}]`, 'iu'),
 }));
 
 /**
- * The language that the letters of `texts` tell: 'uk' when one has і, ї, є or ґ, else 'ru' when
- * one has ы, э, ъ or ё (in either letter case), else `fallback`. Ukrainian is asked first, so a
- * Ukrainian patronymic beside a Russian spelling (Юлия Петрівна) is read as Ukrainian.
+ * The language that the letters of `texts` tell: 'uk' when one has і, ї, є or ґ (or a Latin i
+ * beside a Cyrillic letter), else 'ru' when one has ы, э, ъ or ё (in either letter case), else
+ * `fallback`. Ukrainian is asked first, so a Ukrainian patronymic beside a Russian spelling (Юлия
+ * Петрівна) is read as Ukrainian.
  * @param {readonly string[]} texts
  * @param {string} [fallback]
  * @returns {string}

@@ -139,6 +139,8 @@ describe("lang 'auto' tells the language from the letters", () => {
     [{ firstName: 'Юлия', middleName: 'Петрівна' }, {}, 'Юлії Петрівни'],
     [{ firstName: 'Ґеорґій', gender: 'male' }, {}, 'Ґеорґія'],
     [{ firstName: 'Єва' }, {}, 'Єви'],
+    // So does a Latin i typed for і beside a Cyrillic letter.
+    [{ firstName: 'Марiя', gender: 'female' }, {}, 'Марiї'],
     // A Russian one makes it Russian, whatever the fallback.
     [{ firstName: 'Алёна', middleName: 'Петровна' }, { fallbackLang: 'uk' }, 'Алёны Петровны'],
     [{ lastName: 'Шевченко', firstName: 'Эдуард' }, { fallbackLang: 'uk' }, 'Шевченко Эдуарда'],
@@ -180,6 +182,8 @@ describe("lang 'auto' tells the language from the letters", () => {
     assert.equal(languageOfLetters(['Олена', 'Петровна']), 'ru');
     assert.equal(languageOfLetters(['Олена'], 'uk'), 'uk');
     assert.equal(languageOfLetters([]), 'ru');
+    assert.equal(languageOfLetters(['ГРИЦЕНКО', 'IВАН']), 'uk');
+    assert.equal(languageOfLetters(['Ivan', 'i']), 'ru');
   });
 
   test("an unknown fallback is a RangeError; 'auto' is no fallback", () => {
