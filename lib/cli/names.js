@@ -35,9 +35,12 @@ const NAME_ORDER_REMEDY =
   'add the patronymic (three words are read as surname, first name and patronymic), or decline ' +
   'it from a CSV file with a surname and a first-name column (nolva-flex csv)';
 
-// A path as a shell takes it: quoted when it holds more than letters, digits and ._/+-.
+// A path as the user's shell takes it: quoted when it holds more than letters, digits and ._/+-,
+// in single quotes for a POSIX shell, in double quotes for those of Windows (no Windows file name
+// holds one).
 function shellWord(text) {
-  return /^[\p{L}\p{N}._/+-]+$/u.test(text) ? text : `'${text.replaceAll("'", "'\\''")}'`;
+  if (/^[\p{L}\p{N}._/+-]+$/u.test(text)) return text;
+  return process.platform === 'win32' ? `"${text}"` : `'${text.replaceAll("'", "'\\''")}'`;
 }
 
 // Whether `text` names a file: an argument given in place of a name when `csv` was left out.

@@ -157,7 +157,7 @@ describe('names refused, in words for the command line', () => {
     });
   }
 
-  test('the command advised for a file is one a shell takes, its path quoted', () => {
+  test("the command advised for a file is one the platform's shell takes, its path quoted", () => {
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'nolva-flex-test-'));
     try {
       const file = path.join(folder, "staff's list.csv");
@@ -167,8 +167,12 @@ describe('names refused, in words for the command line', () => {
         /: it is a file: to decline the columns of a CSV file: nolva-flex csv (.*)\n$/,
       );
       assert.ok(advised, stderr);
-      const read = spawnSync('sh', ['-c', `printf '%s' ${advised[1]}`], { encoding: 'utf8' });
-      assert.equal(read.stdout, file);
+      if (process.platform === 'win32') {
+        assert.equal(advised[1], `"${file}"`);
+      } else {
+        const read = spawnSync('sh', ['-c', `printf '%s' ${advised[1]}`], { encoding: 'utf8' });
+        assert.equal(read.stdout, file);
+      }
       assert.equal(status, 1);
     } finally {
       fs.rmSync(folder, { recursive: true, force: true });
