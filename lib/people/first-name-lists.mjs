@@ -261,7 +261,7 @@ export const firstNameLists = {
       `3ome6A3tanat2mira2ndra3iA3obar4Cka2ra3daana3ra2tenik2haAna1veta4ka4lana4ozara5Cka4ulA` +
       `1evara3ilq4ndj5C2da2rafima2silq1ilqvi6A2ma3oCka2ranuw1nejana1olqveyg2na3eCka3Uwka3A` +
       `2sipatra2fiko4A3qA1tanislava3sA2epanida3fanida7A3wa1urayO2sanna1qUzan4i1xsxg tabarik2gui` +
-      `2ira3siA2liA2mar5a5oCka3ila3riko3ta3una2neCka3zilA3qka3Uwa5ka3A2senqka3A2tevik3qAna2A1ina` +
+      `2ira3s4iA2liA2mar5a5oCka3ila3riko3ta3una2neCka3zilA3qka3Uwa5ka3A2senqka3A2tevik3qAna2A1ina` +
       `1oma3iris3oCka2nqka3A1uyaara2rkan2sA2Ana1xa uleCka2jan2qAna2A1mida3At2ukusum3t1rsula1slada` +
       `2tinqA fazilA2ina2niA2rida4za2tima6t2A3gulq1evroniA2dora2yga2neCka2odora5siA4uliA3faniA` +
       `1iva2ruza1lora1otina5iA1ransuaza4Ceska2ida2osA1Okla hava2didja4jat4A2lima2na3da2rita5ina` +
@@ -335,7 +335,7 @@ export const firstNameLists = {
       `1olA3Ina1rIsqka rada3oslava2hIlq2A2Jsa1ebeka2veka2gIna1imma2ta1ogneda4Ida2za4lIA2ksana` +
       `4olana2stislava1ujena2slana2t sabrIna3Ina2lomeA2ra1vItlana7ka7oCka4ozara1evIlq4nC2rafima` +
       `1lavcA1nIjana1olomIyka6A2nA2fI4yka4A1tanIslava2efa5nida6IA4ka4cA1usana5na1Uzanna1Iranuw` +
-      ` tamara3riko2nUwa3A2JsIA1eklA2odozIA5ra2reza2tAna5ka1oma2neCka3A ulAna4ka4oCka1rwulA2qE` +
+      ` tamara3riko2nUwa3A2Js4IA1eklA2odozIA5ra2reza2tAna5ka1oma2neCka3A ulAna4ka4oCka1rwulA2qE` +
       `1stina fatIma2Jna1evronIA2dora2kla2odosIA2ride1otinIA1rozina3sina4A2Ida havronqA2ritina` +
       `2tIdje1ristina7ka7onqka5A cvItoslava warlotta1efIka Udit2It1leCka2A2Iana5IA3Cka3A1stina` +
       ` Avdoha4wka1dvIga1na1rina4ka2ka2oslava3Cka1smIna2na2oCka Eva2genIA2dokIA2praksIA2frosinIA` +

@@ -380,6 +380,9 @@ describe('gender detection', () => {
     // An unlisted woman's name in -ь that the rule data leaves as it is for both sexes and the
     // mends decline for a woman alone.
     [{ firstName: 'Динагуль' }, 'ru', 'female'],
+    // Women's names in a consonant, which the lists hold.
+    [{ firstName: 'Таис' }, 'ru', 'female'],
+    [{ firstName: 'Таїс' }, 'uk', 'female'],
   ];
   for (const [person, lang, expected] of rows) {
     test(`${JSON.stringify(person)} in ${lang} is ${expected}`, () => {
