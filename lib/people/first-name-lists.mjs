@@ -243,9 +243,9 @@ export const firstNameLists = {
       `1ra3da3ida2en2ina3wka2ka2ma2oCka2usik2xn1sidora2kra1A kadriA2zimira2leriA3isa5feniA3lista` +
       `2mila5la3ola2pitolina2rina5e3mela5n3olina2siniA2tarina3enqka4rina3rin3qka3Uwa5ka3A1eyt` +
       `2tevan3o1imberli2ra3oCka1lava4diA3ra2ementina3opatra2odett1narik1ristin7a1sanfippa2eniA` +
-      `2Uha3wa4enqka1uralay1Ymbat1xrol2trin1AmalA lada2la3i2mara2ra3isa5ka2ura1eyla3san2na3ka` +
-      `3oCka2okadiA3nida5lla2ra2sA2ticiA2A1iana2da3iA3oCka2za3elotta3onqka2ka2leCka3i4ana4t4A3A` +
-      `2na3da2ora1obar2lita2rans1uiza2kerqA3iA2sine1Uba4va4wa3ovq4mila6ra4Cka2da3mila3oCka2si3A` +
+      `2Uha3wa4enqka1uralay1Ymbat1xrol2trin1AmalA lada2la3i2mara2ndYw2ra3isa5ka2ura1eyla3san2na` +
+      `3ka3oCka2okadiA3nida5lla2ra2sA2ticiA2A1iana2da3iA3oCka2za3elotta3onqka2ka2leCka3i4ana4t4A` +
+      `3A2na3da2ora1obar2lita2rans1uiza2kerqA3iA2sine1Uba4va4wa3ovq4mila6ra4Cka2da3mila3oCka2si3A` +
       `2ciA2CiA1Azzat2ysan2lA1OlA mavlUda3ra2gdalina2delin3ina6t3len2iko2yA2ka3ka2lika6t3ka3qvina` +
       `2nana3e4Cka3uwak3A2rgaret6ita3i4am5na6na4na5ka4onella4wa5ka4xlq4A3kiana3lena3o3ta3usenqka` +
       `5qka5A3fa3ha3qAm5na3Am2tilqda3rona4Ona2habbat2wa3enqka3ka1edeA3ina2laniA3itina2rey4m3i` +
@@ -267,9 +267,9 @@ export const firstNameLists = {
       `1iva2ruza1lora1otina5iA1ransuaza4Ceska2ida2osA1Okla hava2didja4jat4A2lima2na3da2rita5ina` +
       `2smik2tia4A3una2A3la1eda3i2len5a3qga1ilola3qda2oniA1loA1osefina1ristina5A1urwida cvetana` +
       `1eciliA1ira2sana2cino1Ypilma Colpon1ulpan wagik2rlotta2hla3noza3rizat1eyna1irli1oira2lpan` +
-      `1uroCka2wan5ik xvelina1ylin1ka1leonora2izabet3na3s2la2qvina5ra3za3mira3nara4ura1mili5A2ma` +
-      `1ndje1rika2mine1smira2telq4r2firq1ter4i2telq1wli Udifq1lduz2eCka2iana3A2qka2A1nona1stina` +
-      ` Adviga2A1na2ina2ka1roslava1smina`,
+      `1uroCka2wan5ik xvelina1ylin1ka1leonora2izabet3na3s2la2qvina5ra3za3maz4ira3nara4ura1mili5A` +
+      `2ma1ndje1rika2mine1smira2telq4r2firq1ter4i2telq1wli Udifq1lduz2eCka2iana3A2qka2A1nona` +
+      `1stina Adviga2A1na2ina2ka1roslava1smina`,
     either:
       `adA1ynur1rdak valeCka3qka3A jeka2neCka3qka3A1xka karen1im3ma1sanA lOka mika2welq niko reni` +
       ` saneCka3A3Ok2wa3enqka3ka1enqka3A1lava4ka4oCka tosA2to wura3ik`,

@@ -381,7 +381,7 @@ describe('gender detection', () => {
     // mends decline for a woman alone.
     [{ firstName: 'Динагуль' }, 'ru', 'female'],
     // Women's names in a consonant, which the lists hold.
-    [{ firstName: 'Таис' }, 'ru', 'female'],
+    ...['Таис', 'Ландыш', 'Эльмаз'].map((name) => [{ firstName: name }, 'ru', 'female']),
     [{ firstName: 'Таїс' }, 'uk', 'female'],
   ];
   for (const [person, lang, expected] of rows) {
