@@ -109,6 +109,29 @@ TEST(Vocative, KeepsTheNominativeOfEveryWomansSurnameThatTheMendsDeclineAsAnAdje
   EXPECT_GT(checked, 40);
 }
 
+// A woman's first name in -ь that the mends decline (Нінель, Асель: genitive -і) takes -е in the
+// vocative, as Любов and Нінель do: the vocative listing must not keep the nominative of a name
+// that the mends decline.
+TEST(Vocative, GivesEveryWomansNameInSoftSignThatTheMendsDeclineItsE) {
+  const std::string file = std::string(NOLVA_FLEX_RULES_DIR) + "/uk_names_mends.txt";
+  const std::string soft_sign = cp1251("ь");
+  const std::string stem = cp1251("Мар");
+  int checked = 0;
+  for (const rules::rule_entry& entry : rules::read_listing(file)) {
+    const bool declined_for_a_woman = entry.female && !entry.female->front().empty();
+    if (!declined_for_a_woman || entry.suffix.size() < soft_sign.size() ||
+        entry.suffix.compare(entry.suffix.size() - soft_sign.size(), std::string::npos,
+                             soft_sign) != 0) {
+      continue;
+    }
+    const std::string word = entry.anchored ? entry.suffix : stem + entry.suffix;
+    const std::string expected = word.substr(0, word.size() - soft_sign.size()) + cp1251("е");
+    EXPECT_EQ(shown(vocative_of_cp1251(word, 1, "names")), shown(expected)) << entry.origin;
+    ++checked;
+  }
+  EXPECT_GT(checked, 20);
+}
+
 TEST(Vocative, DeclinesEachPartOfAHyphenatedName) {
   EXPECT_EQ(shown(vocative_of("Олена-Марія", 1, "names")), shown(cp1251("Олено-Маріє")));
   EXPECT_EQ(shown(vocative_of("Квітка-Основ'яненко", 0, "surnames")),

@@ -255,7 +255,7 @@ TEST(CompiledTables, UkrainianAloneHasVocativeTablesOfItsListings) {
   EXPECT_EQ(words.surnames_root, 1);
   EXPECT_EQ(patronymics.surnames_root, -1);
   EXPECT_EQ(words.ending_letters, langs[1]->ending_letters);
-  expect_listing_in(words, 0, "uk_vocative_names.txt", 88, rules::vocative_cases);
+  expect_listing_in(words, 0, "uk_vocative_names.txt", 76, rules::vocative_cases);
   expect_listing_in(words, 1, "uk_vocative_surnames.txt", 391, rules::vocative_cases);
   expect_listing_in(patronymics, 0, "uk_vocative_patronymics.txt", 9, rules::vocative_cases);
 }
