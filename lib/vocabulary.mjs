@@ -44,9 +44,11 @@ export const autoLanguage = 'auto';
 // The letters that only one of the languages writes, in small letters: Ukrainian і, ї, є and ґ,
 // Russian ы, э, ъ and ё.
 export const lettersOfLanguages = { uk: 'іїєґ', ru: 'ыэъё' };
+// The Cyrillic letters, as a range of a pattern's character class.
+export const cyrillicRange = '\\u0400-\\u04ff';
 // A Latin i beside a Cyrillic letter is Ukrainian too: Ukrainian names are often typed with it for
 // і (Марiя), and Russian has no letter that it could stand for.
-const latinIBesideCyrillic = '(?<=[\\u0400-\\u04ff])i|i(?=[\\u0400-\\u04ff])';
+const latinIBesideCyrillic = `(?<=[${cyrillicRange}])i|i(?=[${cyrillicRange}])`;
 const letterTests = Object.entries(lettersOfLanguages).map(([lang, letters]) => ({
   lang,
   letter: new RegExp(lang === 'uk' ? `[${letters}]|${latinIBesideCyrillic}` : `[${letters}]`, 'iu'),

@@ -122,22 +122,13 @@ function casesFound(plain, written) {
 let nameOrder;
 
 // The patronymic of a full name that declineFullName has declined in `lang`, or undefined when
-// its words have none. The words are read as declineFullName reads them: most are between
-// single spaces, which spacedWords finds at a fraction of the cost of wordsOf, and are the
-// words when none holds other whitespace.
+// its words have none: its words and their order as declineFullName reads them.
 function patronymicOfFullName(text, lang) {
   nameOrder ??= require('../people/order.mjs');
-  const { words, count } = spacedOrAllWords(text);
+  const { words, count } = nameOrder.wordsOf(text);
   const order = nameOrder.orderOfWords(words, count, languages.indexOf(lang), text);
   const at = order.indexOf('middleName');
   return at === -1 ? undefined : words[at];
-}
-
-function spacedOrAllWords(text) {
-  const spaced = nameOrder.spacedWords(text);
-  return spaced === undefined || spaced.some(nameOrder.holdsSpace)
-    ? nameOrder.wordsOf(text)
-    : { words: spaced, count: spaced.length };
 }
 
 // What a name part column knows of each name while its memory keeps it: `told`, the gender that

@@ -58,10 +58,10 @@ export const clearSurnameGenders = gendersTable(surnameGenderEndings);
 const adjectiveSurnameGenders = gendersTable(adjectiveSurnameGenderEndings);
 export const patronymicGenders = gendersTable(patronymicEndings, turkicParticles);
 
-// The gender of the first suffix of the table of `tableOf` (of small Cyrillic letters) that the text's small
-// letters end in, or undefined: only the suffixes of the text's last unit are compared. The
-// text's last units are read as small letters one by one (smallUnitOf), with no small copy of the
-// whole text.
+// The gender of the first suffix of the table of `tableOf` (of small Cyrillic letters) that the
+// text's small letters end in, or undefined: only the suffixes of the text's last unit are
+// compared. The text's last units are read as small letters one by one (smallUnitOf), with no
+// small copy of the whole text.
 export function genderBySuffix(text, tableOf) {
   if (text === '') return undefined;
   const slot = smallLetterSlot(smallUnitOf(text.charCodeAt(text.length - 1)));

@@ -1,7 +1,13 @@
 // Text as callers type it: joiners, apostrophes and letter case kept from the name as typed, and
 // only the characters that an ending added made plain and put into the name's letter case.
 
-import { apostrophes, joiners, unspacedJoiners, withEngineApostrophes } from '../vocabulary.mjs';
+import {
+  apostrophes,
+  cyrillicRange,
+  joiners,
+  unspacedJoiners,
+  withEngineApostrophes,
+} from '../vocabulary.mjs';
 
 // The joiners between the parts of a name, captured. The engine splits at the hyphen-minus only,
 // so every joiner reaches it as one.
@@ -29,7 +35,7 @@ const anyApostrophe = new RegExp(`[${apostrophes.join('')}]`);
 // alike, and older keyboard layouts had no і): in a part with Cyrillic letters they are read as
 // the Cyrillic ones, and stay as typed (Марiя, Марiї).
 const latinI = /[iI]/g;
-const cyrillicLetter = /[\u0400-\u04ff]/;
+const cyrillicLetter = new RegExp(`[${cyrillicRange}]`);
 // What the engine cannot take as typed, and the stored forms that plain text replaces.
 const typedForms = new RegExp(
   `[${[...joiners.slice(1), ...apostrophes.slice(1), 'i', 'I'].join('')}]`,
