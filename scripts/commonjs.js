@@ -1,15 +1,23 @@
 'use strict';
 // Writes prebuilds/commonjs/, the package's Node.js entry (lib/index.js) with the ES modules that
 // it loads as CommonJS files, which `require('nolva_flex')` and `import` take:
-//   index.cjs  the entry, the engine loaders and the people API: all that a first answer needs,
-//              with the telling of a gender (lib/people/gender.mjs);
+//   index.cjs  the entry: it runs api.cjs, compiled from a V8 code cache where one fits the
+//              runtime, and gives its exports by name (for import's reading of a CommonJS file);
+//   api.cjs    lib/index.js: the engine loaders and the people API, all that a first answer
+//              needs, with the telling of a gender (lib/people/gender.mjs);
+//   api-RUNTIME.cache
+//              V8's code cache of api.cjs after a first answer, made by the Node.js running this
+//              script (RUNTIME: its platform, architecture and V8 version);
 //   names.cjs  the first-name lists (lib/people/first-names.mjs) and the order of a full name's
-//              words (order.mjs), which index.cjs loads on the first call that asks either;
+//              words (order.mjs), which api.cjs loads on the first call that asks either;
 //   cli.cjs    the command (lib/cli/), which bin/nolva-flex.js runs over index.cjs.
-// Start-up compiles and runs only index.cjs, half of the code; a person without a gender whose
+// Start-up compiles and runs only api.cjs, half of the code; a person without a gender whose
 // patronymic tells it (Иванов Иван Иванович) needs no more. The WebAssembly runner stays in
-// index.cjs, where it costs its backend less than a file of its own would: a require() of
+// api.cjs, where it costs its backend less than a file of its own would: a require() of
 // another file costs more than compiling those few functions, which run only when called.
+// Compiling api.cjs and the functions of a first answer is half of what is left of start-up;
+// with the code cache, V8 reads them compiled, in a third of the time. A runtime of another V8
+// version, platform or flags compiles the source, as it would without a cache.
 // scripts/build.js writes the files
 // with every build of the native module, the WebAssembly module and the prebuilds; by hand:
 //   node scripts/commonjs.js
@@ -18,13 +26,15 @@
 // below the package, as lib/engine/load.js does, whose paths they keep.
 
 const { execFileSync } = require('node:child_process');
+const fs = require('node:fs');
 const path = require('node:path');
 const { pathToFileURL } = require('node:url');
+const vm = require('node:vm');
 
 const root = path.join(__dirname, '..');
 const folder = path.join(root, 'prebuilds', 'commonjs');
 
-// The modules that names.cjs holds in place of index.cjs. Of the modules that both files need,
+// The modules that names.cjs holds in place of api.cjs. Of the modules that both files need,
 // names.cjs takes the errors' classes from the package's exports rather than holding its own, as
 // callers tell them apart with instanceof; it holds its own copy of the others, which keep no
 // state.
@@ -51,13 +61,102 @@ const common = {
 
 const fromRoot = (file) => path.relative(root, file).split(path.sep).join('/');
 
+// What a CommonJS module exports, by name, read from its `exports.NAME =` lines rather than by
+// loading it, which would load an engine.
+function exportedNames(module) {
+  const source = fs.readFileSync(path.join(root, module), 'utf8');
+  return [...source.matchAll(/^exports\.(\w+) =/gm)].map(([, name]) => name);
+}
+
 // The functions that `module` exports, by name.
 async function exportedFunctions(module) {
   const exported = await import(pathToFileURL(path.join(root, module)).href);
   return Object.keys(exported).filter((name) => typeof exported[name] === 'function');
 }
 
-// A stand-in for a deferred module in index.cjs: each of its functions, on its first call, puts
+// The runtime that a code cache fits, as its file names it.
+const runtime = `${process.platform}-${process.arch}-${process.versions.v8}`;
+const codeCacheFile = (name) => `api-${name}.cache`;
+
+// index.cjs: api.cjs run and its exports given by name (`names`).
+function entrySource(names) {
+  return `'use strict';
+// Made by scripts/commonjs.js (see there): runs api.cjs, compiled from its code cache where that
+// fits this runtime, and gives its exports by name.
+const fs = require('node:fs');
+const path = require('node:path');
+const vm = require('node:vm');
+
+const api = runApi();
+${names.map((name) => `exports.${name} = api.${name};`).join('\n')}
+
+function runApi() {
+  const file = path.join(__dirname, 'api.cjs');
+  const source = fs.readFileSync(file, 'utf8');
+  // As a CommonJS module's code, in a function of the module's variables.
+  const wrapped = \`(function (exports, require, module, __filename, __dirname) {\${source}\\n})\`;
+  const script = new vm.Script(wrapped, {
+    filename: file,
+    cachedData: codeCache(),
+  });
+  const module = { exports: {} };
+  script.runInThisContext().call(module.exports, module.exports, require, module, file, __dirname);
+  return module.exports;
+}
+
+// The code cache made by a runtime of this platform and V8 version, or undefined. V8 takes it
+// only where it fits the source and the runtime's flags, and else compiles the source.
+function codeCache() {
+  const runtime = \`\${process.platform}-\${process.arch}-\${process.versions.v8}\`;
+  if (runtime !== ${JSON.stringify(runtime)}) return undefined;
+  try {
+    return fs.readFileSync(path.join(__dirname, ${JSON.stringify(codeCacheFile(runtime))}));
+  } catch {
+    return undefined;
+  }
+}
+`;
+}
+
+// The persons of the first answers whose functions the code cache holds compiled: a person with
+// a gender and one whose patronymic tells it, as most first calls are.
+const firstAnswers = [
+  [{ lastName: 'Иванов', firstName: 'Иван', middleName: 'Иванович', gender: 'male' }, 'dative'],
+  [
+    { lastName: 'Шевченко', firstName: 'Тарас', middleName: 'Григорович' },
+    'genitive',
+    { lang: 'uk' },
+  ],
+];
+
+// Writes the code cache of api.cjs for this runtime, and removes those of other runtimes, which
+// a build of another api.cjs would not fit. index.cjs, run here with no cache, compiles api.cjs
+// from its source; after the first answers, V8 gives its code with that of the functions that
+// they ran. Where no engine loads, the cache holds api.cjs alone.
+function writeCodeCache() {
+  for (const file of fs.readdirSync(folder)) {
+    if (file.endsWith('.cache')) fs.rmSync(path.join(folder, file));
+  }
+  const { Script } = vm;
+  const scripts = [];
+  vm.Script = class extends Script {
+    constructor(...args) {
+      super(...args);
+      scripts.push(this);
+    }
+  };
+  try {
+    const { decline } = require(path.join(folder, 'index.cjs'));
+    for (const [person, caseName, options] of firstAnswers) decline(person, caseName, options);
+  } catch (error) {
+    console.warn(`> the code cache holds api.cjs alone: ${error.message.split('\n')[0]}`);
+  } finally {
+    vm.Script = Script;
+  }
+  fs.writeFileSync(path.join(folder, codeCacheFile(runtime)), scripts[0].createCachedData());
+}
+
+// A stand-in for a deferred module in api.cjs: each of its functions, on its first call, puts
 // those of names.cjs in place of all of them (a binding that the importing modules read anew at
 // each call) and calls its own, so that later calls go straight to names.cjs.
 function standIn(module, names) {
@@ -75,7 +174,7 @@ function standIn(module, names) {
   ].join('\n');
 }
 
-// index.cjs takes the deferred modules' stand-ins (`functions`: their functions by module).
+// api.cjs takes the deferred modules' stand-ins (`functions`: their functions by module).
 function entryPlugin(functions) {
   return {
     name: 'deferred',
@@ -142,9 +241,10 @@ async function writeFiles() {
   await esbuild.build({
     ...common,
     entryPoints: ['lib/index.js'],
-    outfile: path.join(folder, 'index.cjs'),
+    outfile: path.join(folder, 'api.cjs'),
     plugins: [entryPlugin(functions)],
   });
+  fs.writeFileSync(path.join(folder, 'index.cjs'), entrySource(exportedNames('lib/index.js')));
   const reexports = deferredModules.map(
     (module) => `export { ${functions[module].join(', ')} } from './${module}';`,
   );
@@ -161,7 +261,8 @@ async function writeFiles() {
     packages: 'external',
     plugins: [cliPlugin, sharedPlugin],
   });
-  for (const file of ['index.cjs', 'names.cjs', 'cli.cjs']) {
+  writeCodeCache();
+  for (const file of ['index.cjs', 'api.cjs', codeCacheFile(runtime), 'names.cjs', 'cli.cjs']) {
     console.log(`> wrote ${fromRoot(path.join(folder, file))}`);
   }
 }

@@ -19,6 +19,10 @@ const {
   prebuiltBindingPath,
 } = require('../../lib/engine/load.js');
 
+// The module that the tests load in processes of their own, as this file found it (a test below
+// sets NOLVA_FLEX_BINDING for a while).
+const bindingEnv = { ...process.env, NOLVA_FLEX_BINDING: nativeBindingPath() };
+
 // What the package exports besides `backend`, in order.
 const callsAndClasses = [
   'flex',
@@ -108,6 +112,58 @@ describe('loading the package', () => {
     assert.equal(nativeBindingPath(), path.join(__dirname, '..', '..', 'build', 'nolva_flex.node'));
     process.env.NOLVA_FLEX_BINDING = '/elsewhere/nolva_flex.node';
     assert.equal(nativeBindingPath(), '/elsewhere/nolva_flex.node');
+  });
+});
+
+// The entry compiles api.cjs from the code cache that a runtime of this platform and V8 version
+// made, where it made one (scripts/commonjs.js makes one for the Node.js that builds).
+describe('the code cache of the entry', () => {
+  const commonjs = path.join(root, 'prebuilds', 'commonjs');
+  const runtime = `${process.platform}-${process.arch}-${process.versions.v8}`;
+  const cacheFile = `api-${runtime}.cache`;
+  const cached = fs.existsSync(path.join(commonjs, cacheFile));
+
+  // How the package at `folder` compiled api.cjs in a fresh process, and its first answer.
+  function compileOf(folder) {
+    const script = `
+      const vm = require('node:vm');
+      const compiled = [];
+      vm.Script = class extends vm.Script {
+        constructor(source, options) {
+          super(source, options);
+          compiled.push({ given: options.cachedData !== undefined, rejected: this.cachedDataRejected === true });
+        }
+      };
+      const { decline } = require(${JSON.stringify(folder)});
+      const answer = decline({ lastName: 'Иванов', firstName: 'Иван', middleName: 'Иванович' }, 'dative');
+      console.log(JSON.stringify({ compiled, answer: answer.lastName }));`;
+    const run = spawnSync(process.execPath, ['-e', script], { env: bindingEnv, encoding: 'utf8' });
+    assert.equal(run.status, 0, run.stderr);
+    return JSON.parse(run.stdout);
+  }
+
+  test('is taken where this runtime made it, and read nowhere else', () => {
+    const { compiled, answer } = compileOf(root);
+    assert.deepEqual(compiled, [{ given: cached, rejected: false }]);
+    assert.equal(answer, 'Иванову');
+  });
+
+  test('one that does not fit api.cjs is refused, and the entry compiles the source', {
+    skip: cached ? false : `no code cache of ${runtime}`,
+  }, (t) => {
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'nolva-flex-cache-'));
+    t.after(() => fs.rmSync(folder, { recursive: true, force: true }));
+    const copy = path.join(folder, 'prebuilds', 'commonjs');
+    fs.mkdirSync(copy, { recursive: true });
+    for (const file of ['index.cjs', 'api.cjs', 'names.cjs', cacheFile]) {
+      fs.copyFileSync(path.join(commonjs, file), path.join(copy, file));
+    }
+    // api.cjs of another build: its code moved on from where the cache has it.
+    const source = fs.readFileSync(path.join(copy, 'api.cjs'), 'utf8');
+    fs.writeFileSync(path.join(copy, 'api.cjs'), `// another build\n${source}`);
+    const { compiled, answer } = compileOf(path.join(copy, 'index.cjs'));
+    assert.deepEqual(compiled, [{ given: true, rejected: true }]);
+    assert.equal(answer, 'Иванову');
   });
 });
 

@@ -127,6 +127,9 @@ describe('the packed tarball', () => {
       'prebuilds/nolva_flex.wasm',
       'prebuilds/nolva_flex_wasm.mjs',
       'prebuilds/commonjs/index.cjs',
+      'prebuilds/commonjs/api.cjs',
+      // The code cache of api.cjs that the Node.js which packed it made.
+      `prebuilds/commonjs/api-${process.platform}-${process.arch}-${process.versions.v8}.cache`,
       'prebuilds/commonjs/names.cjs',
       'prebuilds/commonjs/cli.cjs',
       'prebuilds/nolva_flex_browser.mjs',
