@@ -74,15 +74,15 @@ async function exportedFunctions(module) {
   return Object.keys(exported).filter((name) => typeof exported[name] === 'function');
 }
 
-// The runtime that a code cache fits, as its file names it.
-const runtime = `${process.platform}-${process.arch}-${process.versions.v8}`;
-const codeCacheFile = (name) => `api-${name}.cache`;
+// The code cache's file: of api.cjs, for the runtime that runs this script.
+const codeCacheFile = `api-${process.platform}-${process.arch}-${process.versions.v8}.cache`;
 
-// index.cjs: api.cjs run and its exports given by name (`names`).
-function entrySource(names) {
+// index.cjs: api.cjs run and its exports given by name (`names`); compiled from the code cache
+// of `cacheLength` bytes, where one is given and this runtime made it.
+function entrySource(names, cacheLength) {
+  const cached = cacheLength !== undefined;
   return `'use strict';
-// Made by scripts/commonjs.js (see there): runs api.cjs, compiled from its code cache where that
-// fits this runtime, and gives its exports by name.
+// Made by scripts/commonjs.js (see there): runs api.cjs${cached ? ', compiled from its code cache where that\n// fits this runtime,' : ''} and gives its exports by name.
 const fs = require('node:fs');
 const path = require('node:path');
 const vm = require('node:vm');
@@ -95,25 +95,37 @@ function runApi() {
   const source = fs.readFileSync(file, 'utf8');
   // As a CommonJS module's code, in a function of the module's variables.
   const wrapped = \`(function (exports, require, module, __filename, __dirname) {\${source}\\n})\`;
-  const script = new vm.Script(wrapped, {
-    filename: file,
-    cachedData: codeCache(),
-  });
+  const script = new vm.Script(wrapped, { filename: file${cached ? ', cachedData: codeCache()' : ''} });
   const module = { exports: {} };
   script.runInThisContext().call(module.exports, module.exports, require, module, file, __dirname);
   return module.exports;
 }
+${cached ? codeCacheReader(cacheLength) : ''}`;
+}
 
-// The code cache made by a runtime of this platform and V8 version, or undefined. V8 takes it
-// only where it fits the source and the runtime's flags, and else compiles the source.
+// index.cjs's reading of the code cache.
+function codeCacheReader(length) {
+  const [platform, arch, v8] = [process.platform, process.arch, process.versions.v8];
+  return `
+// The code cache that a runtime of this platform and V8 version made, or undefined. V8 takes it
+// only where it fits the source and the runtime's flags, and else compiles the source. It is read
+// as the ${length} bytes that it was written: readFileSync's stat and growing buffer cost a first
+// read of a process more than the read.
 function codeCache() {
-  const runtime = \`\${process.platform}-\${process.arch}-\${process.versions.v8}\`;
-  if (runtime !== ${JSON.stringify(runtime)}) return undefined;
+  const { platform, arch, versions } = process;
+  if (platform !== '${platform}' || arch !== '${arch}' || versions.v8 !== '${v8}') return undefined;
+  const bytes = new Uint8Array(${length});
   try {
-    return fs.readFileSync(path.join(__dirname, ${JSON.stringify(codeCacheFile(runtime))}));
+    const fd = fs.openSync(path.join(__dirname, '${codeCacheFile}'), 'r');
+    try {
+      fs.readSync(fd, bytes, 0, bytes.length, 0);
+    } finally {
+      fs.closeSync(fd);
+    }
   } catch {
     return undefined;
   }
+  return bytes;
 }
 `;
 }
@@ -129,14 +141,10 @@ const firstAnswers = [
   ],
 ];
 
-// Writes the code cache of api.cjs for this runtime, and removes those of other runtimes, which
-// a build of another api.cjs would not fit. index.cjs, run here with no cache, compiles api.cjs
+// The code cache of api.cjs for this runtime. index.cjs, run here without one, compiles api.cjs
 // from its source; after the first answers, V8 gives its code with that of the functions that
 // they ran. Where no engine loads, the cache holds api.cjs alone.
-function writeCodeCache() {
-  for (const file of fs.readdirSync(folder)) {
-    if (file.endsWith('.cache')) fs.rmSync(path.join(folder, file));
-  }
+function codeCacheOfEntry() {
   const { Script } = vm;
   const scripts = [];
   vm.Script = class extends Script {
@@ -153,7 +161,21 @@ function writeCodeCache() {
   } finally {
     vm.Script = Script;
   }
-  fs.writeFileSync(path.join(folder, codeCacheFile(runtime)), scripts[0].createCachedData());
+  return scripts[0].createCachedData();
+}
+
+// Writes index.cjs, and the code cache of api.cjs that it reads. The caches of other runtimes go,
+// as a build of another api.cjs would not fit them.
+function writeEntry() {
+  for (const file of fs.readdirSync(folder)) {
+    if (file.endsWith('.cache')) fs.rmSync(path.join(folder, file));
+  }
+  const entry = path.join(folder, 'index.cjs');
+  const names = exportedNames('lib/index.js');
+  fs.writeFileSync(entry, entrySource(names));
+  const cache = codeCacheOfEntry();
+  fs.writeFileSync(path.join(folder, codeCacheFile), cache);
+  fs.writeFileSync(entry, entrySource(names, cache.length));
 }
 
 // A stand-in for a deferred module in api.cjs: each of its functions, on its first call, puts
@@ -244,7 +266,6 @@ async function writeFiles() {
     outfile: path.join(folder, 'api.cjs'),
     plugins: [entryPlugin(functions)],
   });
-  fs.writeFileSync(path.join(folder, 'index.cjs'), entrySource(exportedNames('lib/index.js')));
   const reexports = deferredModules.map(
     (module) => `export { ${functions[module].join(', ')} } from './${module}';`,
   );
@@ -261,8 +282,8 @@ async function writeFiles() {
     packages: 'external',
     plugins: [cliPlugin, sharedPlugin],
   });
-  writeCodeCache();
-  for (const file of ['index.cjs', 'api.cjs', codeCacheFile(runtime), 'names.cjs', 'cli.cjs']) {
+  writeEntry();
+  for (const file of ['index.cjs', 'api.cjs', codeCacheFile, 'names.cjs', 'cli.cjs']) {
     console.log(`> wrote ${fromRoot(path.join(folder, file))}`);
   }
 }
