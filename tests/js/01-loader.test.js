@@ -19,9 +19,10 @@ const {
   prebuiltBindingPath,
 } = require('../../lib/engine/load.js');
 
-// The module that the tests load in processes of their own, as this file found it (a test below
+// The environment of the tests' own processes: the module that this file found (a test below
 // sets NOLVA_FLEX_BINDING for a while).
-const bindingEnv = { ...process.env, NOLVA_FLEX_BINDING: nativeBindingPath() };
+const bindingEnv = { ...process.env };
+if (nativeBindingPath() !== undefined) bindingEnv.NOLVA_FLEX_BINDING = nativeBindingPath();
 
 // What the package exports besides `backend`, in order.
 const callsAndClasses = [
@@ -158,6 +159,10 @@ describe('the code cache of the entry', () => {
     for (const file of ['index.cjs', 'api.cjs', 'names.cjs', cacheFile]) {
       fs.copyFileSync(path.join(commonjs, file), path.join(copy, file));
     }
+    // The WebAssembly build, for a run of the tests over it.
+    const wasm = path.join(root, 'prebuilds', 'nolva_flex.wasm');
+    if (fs.existsSync(wasm))
+      fs.copyFileSync(wasm, path.join(folder, 'prebuilds', 'nolva_flex.wasm'));
     // api.cjs of another build: its code moved on from where the cache has it.
     const source = fs.readFileSync(path.join(copy, 'api.cjs'), 'utf8');
     fs.writeFileSync(path.join(copy, 'api.cjs'), `// another build\n${source}`);
