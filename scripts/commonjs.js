@@ -1,22 +1,23 @@
 'use strict';
 // Writes prebuilds/commonjs/, the package's Node.js entry (lib/index.js) with the ES modules that
 // it loads as CommonJS files, which `require('nolva_flex')` and `import` take:
-//   index.cjs  the entry: it runs api.cjs, compiled from a V8 code cache where one fits the
-//              runtime, and gives its exports by name (for import's reading of a CommonJS file);
-//   api.cjs    lib/index.js: the engine loaders and the people API, all that a first answer
-//              needs, with the telling of a gender (lib/people/gender.mjs);
-//   api-RUNTIME.cache
-//              V8's code cache of api.cjs after a first answer, made by the Node.js running this
-//              script (RUNTIME: its platform, architecture and V8 version);
-//   names.cjs  the first-name lists (lib/people/first-names.mjs) and the order of a full name's
-//              words (order.mjs), which api.cjs loads on the first call that asks either;
-//   cli.cjs    the command (lib/cli/), which bin/nolva-flex.js runs over index.cjs.
-// Start-up compiles and runs only api.cjs, half of the code; a person without a gender whose
-// patronymic tells it (Иванов Иван Иванович) needs no more. The WebAssembly runner stays in
-// api.cjs, where it costs its backend less than a file of its own would: a require() of
-// another file costs more than compiling those few functions, which run only when called.
-// Compiling api.cjs and the functions of a first answer is half of what is left of start-up;
-// with the code cache, V8 reads them compiled, in a third of the time. A runtime of another V8
+//   index.code.cjs  lib/index.js: the engine loaders and the people API, all that a first answer
+//                   needs, with the telling of a gender (lib/people/gender.mjs);
+//   names.code.cjs  the first-name lists (lib/people/first-names.mjs) and the order of a full
+//                   name's words (order.mjs), which index.code.cjs loads on the first call that
+//                   asks either;
+//   index.cjs, names.cjs
+//                   their runners, which run them and give their exports by name;
+//   *.code-RUNTIME.cache
+//                   V8's code caches of the two after the first answers, made by the Node.js
+//                   that runs this script (RUNTIME: its platform, architecture and V8 version);
+//   cli.cjs         the command (lib/cli/), which bin/nolva-flex.js runs over index.cjs.
+// Start-up compiles and runs only index.code.cjs, half of the code; a person without a gender
+// whose patronymic tells it (Иванов Иван Иванович) needs no more. The WebAssembly runner stays in
+// it, where it costs its backend less than a file of its own would: a require() of another file
+// costs more than compiling those few functions, which run only when called.
+// Compiling the code and the functions of a first answer is half of the rest of start-up; from
+// the code cache, V8 reads them compiled, in a third of the time. A runtime of another V8
 // version, platform or flags compiles the source, as it would without a cache.
 // scripts/build.js writes the files
 // with every build of the native module, the WebAssembly module and the prebuilds; by hand:
@@ -34,10 +35,10 @@ const vm = require('node:vm');
 const root = path.join(__dirname, '..');
 const folder = path.join(root, 'prebuilds', 'commonjs');
 
-// The modules that names.cjs holds in place of api.cjs. Of the modules that both files need,
-// names.cjs takes the errors' classes from the package's exports rather than holding its own, as
-// callers tell them apart with instanceof; it holds its own copy of the others, which keep no
-// state.
+// The modules that names.code.cjs holds in place of index.code.cjs. Of the modules that both
+// need, names.code.cjs takes the errors' classes from the package's exports rather than holding
+// its own, as callers tell them apart with instanceof; it holds its own copy of the others, which
+// keep no state.
 const deferredModules = ['lib/people/first-names.mjs', 'lib/people/order.mjs'];
 const sharedModule = 'lib/people/errors.mjs';
 const sharedExports = ['GenderUnknownError', 'NameOrderUnknownError'];
@@ -74,37 +75,41 @@ async function exportedFunctions(module) {
   return Object.keys(exported).filter((name) => typeof exported[name] === 'function');
 }
 
-// The code cache's file: of api.cjs, for the runtime that runs this script.
-const codeCacheFile = `api-${process.platform}-${process.arch}-${process.versions.v8}.cache`;
+// The files of a module run from its code: NAME.cjs runs NAME.code.cjs, compiled from its code
+// cache for the runtime that runs this script where that fits.
+const runtime = `${process.platform}-${process.arch}-${process.versions.v8}`;
+const codeFile = (name) => `${name}.code.cjs`;
+const codeCacheFile = (name) => `${name}.code-${runtime}.cache`;
 
-// index.cjs: api.cjs run and its exports given by name (`names`); compiled from the code cache
-// of `cacheLength` bytes, where one is given and this runtime made it.
-function entrySource(names, cacheLength) {
+// NAME.cjs: NAME.code.cjs run, and its exports (`exported`) given by name, which import reads; from
+// the code cache of `cacheLength` bytes, where one is given and the runtime made it.
+function runnerSource(name, exported, cacheLength) {
   const cached = cacheLength !== undefined;
   return `'use strict';
-// Made by scripts/commonjs.js (see there): runs api.cjs${cached ? ', compiled from its code cache where that\n// fits this runtime,' : ''} and gives its exports by name.
+// Made by scripts/commonjs.js (see there): runs ${codeFile(name)}${cached ? ', compiled from its code cache where\n// that fits this runtime,' : ''} and gives its exports by name.
 const fs = require('node:fs');
 const path = require('node:path');
 const vm = require('node:vm');
 
-const api = runApi();
-${names.map((name) => `exports.${name} = api.${name};`).join('\n')}
+const code = runCode();
+${exported.map((key) => `exports.${key} = code.${key};`).join('\n')}
 
-function runApi() {
-  const file = path.join(__dirname, 'api.cjs');
+// The code runs as a CommonJS module's does, in a function of the module's variables, with this
+// module's require and folder, so that it finds what it loads from here.
+function runCode() {
+  const file = path.join(__dirname, '${codeFile(name)}');
   const source = fs.readFileSync(file, 'utf8');
-  // As a CommonJS module's code, in a function of the module's variables.
   const wrapped = \`(function (exports, require, module, __filename, __dirname) {\${source}\\n})\`;
   const script = new vm.Script(wrapped, { filename: file${cached ? ', cachedData: codeCache()' : ''} });
   const module = { exports: {} };
   script.runInThisContext().call(module.exports, module.exports, require, module, file, __dirname);
   return module.exports;
 }
-${cached ? codeCacheReader(cacheLength) : ''}`;
+${cached ? codeCacheReader(name, cacheLength) : ''}`;
 }
 
-// index.cjs's reading of the code cache.
-function codeCacheReader(length) {
+// The runner's reading of the code cache.
+function codeCacheReader(name, length) {
   const [platform, arch, v8] = [process.platform, process.arch, process.versions.v8];
   return `
 // The code cache that a runtime of this platform and V8 version made, or undefined. V8 takes it
@@ -116,7 +121,7 @@ function codeCache() {
   if (platform !== '${platform}' || arch !== '${arch}' || versions.v8 !== '${v8}') return undefined;
   const bytes = new Uint8Array(${length});
   try {
-    const fd = fs.openSync(path.join(__dirname, '${codeCacheFile}'), 'r');
+    const fd = fs.openSync(path.join(__dirname, '${codeCacheFile(name)}'), 'r');
     try {
       fs.readSync(fd, bytes, 0, bytes.length, 0);
     } finally {
@@ -130,55 +135,78 @@ function codeCache() {
 `;
 }
 
-// The persons of the first answers whose functions the code cache holds compiled: a person with
-// a gender and one whose patronymic tells it, as most first calls are.
+// The first answers whose functions the code caches hold compiled: a person with a gender, one
+// whose patronymic tells it, as most first calls are, and one whose first name tells it, which
+// loads names.cjs; and a full name, whose order names.cjs tells.
 const firstAnswers = [
-  [{ lastName: 'Иванов', firstName: 'Иван', middleName: 'Иванович', gender: 'male' }, 'dative'],
-  [
-    { lastName: 'Шевченко', firstName: 'Тарас', middleName: 'Григорович' },
-    'genitive',
-    { lang: 'uk' },
-  ],
+  (nolva) =>
+    nolva.decline(
+      { lastName: 'Иванов', firstName: 'Иван', middleName: 'Иванович', gender: 'male' },
+      'dative',
+    ),
+  (nolva) =>
+    nolva.decline(
+      { lastName: 'Шевченко', firstName: 'Тарас', middleName: 'Григорович' },
+      'genitive',
+      {
+        lang: 'uk',
+      },
+    ),
+  (nolva) => nolva.decline({ lastName: 'Петрова', firstName: 'Анна' }, 'dative'),
+  (nolva) => nolva.declineFullName('Петрова Анна Сергеевна', 'instrumental'),
 ];
 
-// The code cache of api.cjs for this runtime. index.cjs, run here without one, compiles api.cjs
-// from its source; after the first answers, V8 gives its code with that of the functions that
-// they ran. Where no engine loads, the cache holds api.cjs alone.
-function codeCacheOfEntry() {
+// The code caches of the runners' code (`names`), by name. The runners, run here without one,
+// compile their code from its source; after the first answers, V8 gives that code with that of
+// the functions that they ran. Where no engine loads, a cache holds the code's top level alone.
+function codeCachesOf(names) {
   const { Script } = vm;
-  const scripts = [];
+  const scripts = new Map();
   vm.Script = class extends Script {
-    constructor(...args) {
-      super(...args);
-      scripts.push(this);
+    constructor(source, options) {
+      super(source, options);
+      scripts.set(path.basename(options.filename), this);
     }
   };
   try {
-    const { decline } = require(path.join(folder, 'index.cjs'));
-    for (const [person, caseName, options] of firstAnswers) decline(person, caseName, options);
+    const nolva = require(path.join(folder, 'index.cjs'));
+    for (const answer of firstAnswers) answer(nolva);
   } catch (error) {
-    console.warn(`> the code cache holds api.cjs alone: ${error.message.split('\n')[0]}`);
+    console.warn(`> the code caches hold no answer's code: ${error.message.split('\n')[0]}`);
   } finally {
     vm.Script = Script;
   }
-  return scripts[0].createCachedData();
+  return new Map(
+    names.flatMap((name) => {
+      const script = scripts.get(codeFile(name));
+      return script === undefined ? [] : [[name, script.createCachedData()]];
+    }),
+  );
 }
 
-// Writes index.cjs, and the code cache of api.cjs that it reads. The caches of other runtimes go,
-// as a build of another api.cjs would not fit them.
-function writeEntry() {
-  for (const file of fs.readdirSync(folder)) {
-    if (file.endsWith('.cache')) fs.rmSync(path.join(folder, file));
+// Writes the runners (`exportsOf`: each one's exports by name) and the code caches that they
+// read; gives the files of the runners, their code and the caches.
+function writeRunners(exportsOf) {
+  const runners = Object.keys(exportsOf);
+  const write = (name, cacheLength) =>
+    fs.writeFileSync(
+      path.join(folder, `${name}.cjs`),
+      runnerSource(name, exportsOf[name], cacheLength),
+    );
+  for (const name of runners) write(name);
+  const caches = codeCachesOf(runners);
+  for (const [name, cache] of caches) {
+    fs.writeFileSync(path.join(folder, codeCacheFile(name)), cache);
+    write(name, cache.length);
   }
-  const entry = path.join(folder, 'index.cjs');
-  const names = exportedNames('lib/index.js');
-  fs.writeFileSync(entry, entrySource(names));
-  const cache = codeCacheOfEntry();
-  fs.writeFileSync(path.join(folder, codeCacheFile), cache);
-  fs.writeFileSync(entry, entrySource(names, cache.length));
+  return runners.flatMap((name) => [
+    `${name}.cjs`,
+    codeFile(name),
+    ...(caches.has(name) ? [codeCacheFile(name)] : []),
+  ]);
 }
 
-// A stand-in for a deferred module in api.cjs: each of its functions, on its first call, puts
+// A stand-in for a deferred module in index.code.cjs: each of its functions, on its first call, puts
 // those of names.cjs in place of all of them (a binding that the importing modules read anew at
 // each call) and calls its own, so that later calls go straight to names.cjs.
 function standIn(module, names) {
@@ -196,7 +224,7 @@ function standIn(module, names) {
   ].join('\n');
 }
 
-// api.cjs takes the deferred modules' stand-ins (`functions`: their functions by module).
+// index.code.cjs takes the deferred modules' stand-ins (`functions`: their functions by module).
 function entryPlugin(functions) {
   return {
     name: 'deferred',
@@ -214,8 +242,8 @@ function entryPlugin(functions) {
   };
 }
 
-// names.cjs and cli.cjs take the shared module's classes from the package's own, which index.cjs
-// gives.
+// names.code.cjs and cli.cjs take the shared module's classes from the package's own, which
+// index.cjs gives.
 const sharedPlugin = {
   name: 'shared',
   setup(build) {
@@ -263,7 +291,7 @@ async function writeFiles() {
   await esbuild.build({
     ...common,
     entryPoints: ['lib/index.js'],
-    outfile: path.join(folder, 'api.cjs'),
+    outfile: path.join(folder, codeFile('index')),
     plugins: [entryPlugin(functions)],
   });
   const reexports = deferredModules.map(
@@ -272,7 +300,7 @@ async function writeFiles() {
   await esbuild.build({
     ...common,
     stdin: { contents: reexports.join('\n'), resolveDir: root, sourcefile: 'names.mjs' },
-    outfile: path.join(folder, 'names.cjs'),
+    outfile: path.join(folder, codeFile('names')),
     plugins: [sharedPlugin],
   });
   await esbuild.build({
@@ -282,10 +310,18 @@ async function writeFiles() {
     packages: 'external',
     plugins: [cliPlugin, sharedPlugin],
   });
-  writeEntry();
-  for (const file of ['index.cjs', 'api.cjs', codeCacheFile, 'names.cjs', 'cli.cjs']) {
-    console.log(`> wrote ${fromRoot(path.join(folder, file))}`);
+  const runners = writeRunners({
+    index: exportedNames('lib/index.js'),
+    names: deferredModules.flatMap((module) => functions[module]),
+  });
+  const written = ['cli.cjs', ...runners];
+  // What an earlier build left: code caches of other runtimes, which this code would not fit. The
+  // files are replaced in place rather than the folder emptied first, as a process may be loading
+  // the package meanwhile (the tests pack it while others run).
+  for (const file of fs.readdirSync(folder)) {
+    if (!written.includes(file)) fs.rmSync(path.join(folder, file));
   }
+  for (const file of written) console.log(`> wrote ${fromRoot(path.join(folder, file))}`);
 }
 
 // esbuild takes plugins only in its asynchronous build, and scripts/build.js writes the files in

@@ -116,59 +116,76 @@ describe('loading the package', () => {
   });
 });
 
-// The entry compiles api.cjs from the code cache that a runtime of this platform and V8 version
-// made, where it made one (scripts/commonjs.js makes one for the Node.js that builds).
-describe('the code cache of the entry', () => {
+// The entry and the reading of names compile their code from the code caches that a runtime of
+// this platform and V8 version made, where it made them (scripts/commonjs.js makes them for the
+// Node.js that builds).
+describe('the code caches of the entry', () => {
   const commonjs = path.join(root, 'prebuilds', 'commonjs');
   const runtime = `${process.platform}-${process.arch}-${process.versions.v8}`;
-  const cacheFile = `api-${runtime}.cache`;
-  const cached = fs.existsSync(path.join(commonjs, cacheFile));
+  const cacheOf = (name) => `${name}.code-${runtime}.cache`;
+  const cached = fs.existsSync(path.join(commonjs, cacheOf('index')));
 
-  // How the package at `folder` compiled api.cjs in a fresh process, and its first answer.
+  // How the package at `folder` compiled its code in a fresh process, file by file, over the
+  // first answer of a person whose patronymic tells the gender and one whose first name does.
   function compileOf(folder) {
     const script = `
+      const path = require('node:path');
       const vm = require('node:vm');
       const compiled = [];
       vm.Script = class extends vm.Script {
         constructor(source, options) {
           super(source, options);
-          compiled.push({ given: options.cachedData !== undefined, rejected: this.cachedDataRejected === true });
+          compiled.push({
+            file: path.basename(options.filename),
+            given: options.cachedData !== undefined,
+            rejected: this.cachedDataRejected === true,
+          });
         }
       };
       const { decline } = require(${JSON.stringify(folder)});
-      const answer = decline({ lastName: 'Иванов', firstName: 'Иван', middleName: 'Иванович' }, 'dative');
-      console.log(JSON.stringify({ compiled, answer: answer.lastName }));`;
+      const answers = [
+        decline({ lastName: 'Иванов', firstName: 'Иван', middleName: 'Иванович' }, 'dative'),
+        decline({ lastName: 'Петрова', firstName: 'Анна' }, 'dative'),
+      ];
+      console.log(JSON.stringify({ compiled, answers: answers.map((answer) => answer.lastName) }));`;
     const run = spawnSync(process.execPath, ['-e', script], { env: bindingEnv, encoding: 'utf8' });
     assert.equal(run.status, 0, run.stderr);
     return JSON.parse(run.stdout);
   }
 
-  test('is taken where this runtime made it, and read nowhere else', () => {
-    const { compiled, answer } = compileOf(root);
-    assert.deepEqual(compiled, [{ given: cached, rejected: false }]);
-    assert.equal(answer, 'Иванову');
+  test('are taken where this runtime made them, and read nowhere else', () => {
+    const { compiled, answers } = compileOf(root);
+    assert.deepEqual(compiled, [
+      { file: 'index.code.cjs', given: cached, rejected: false },
+      { file: 'names.code.cjs', given: cached, rejected: false },
+    ]);
+    assert.deepEqual(answers, ['Иванову', 'Петровой']);
   });
 
-  test('one that does not fit api.cjs is refused, and the entry compiles the source', {
+  test('one that does not fit its code is refused, and the code is compiled from its source', {
     skip: cached ? false : `no code cache of ${runtime}`,
   }, (t) => {
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'nolva-flex-cache-'));
     t.after(() => fs.rmSync(folder, { recursive: true, force: true }));
     const copy = path.join(folder, 'prebuilds', 'commonjs');
     fs.mkdirSync(copy, { recursive: true });
-    for (const file of ['index.cjs', 'api.cjs', 'names.cjs', cacheFile]) {
+    for (const file of fs.readdirSync(commonjs)) {
       fs.copyFileSync(path.join(commonjs, file), path.join(copy, file));
     }
     // The WebAssembly build, for a run of the tests over it.
     const wasm = path.join(root, 'prebuilds', 'nolva_flex.wasm');
-    if (fs.existsSync(wasm))
+    if (fs.existsSync(wasm)) {
       fs.copyFileSync(wasm, path.join(folder, 'prebuilds', 'nolva_flex.wasm'));
-    // api.cjs of another build: its code moved on from where the cache has it.
-    const source = fs.readFileSync(path.join(copy, 'api.cjs'), 'utf8');
-    fs.writeFileSync(path.join(copy, 'api.cjs'), `// another build\n${source}`);
-    const { compiled, answer } = compileOf(path.join(copy, 'index.cjs'));
-    assert.deepEqual(compiled, [{ given: true, rejected: true }]);
-    assert.equal(answer, 'Иванову');
+    }
+    // The entry's code of another build: it moved on from where the cache has it.
+    const code = path.join(copy, 'index.code.cjs');
+    fs.writeFileSync(code, `// another build\n${fs.readFileSync(code, 'utf8')}`);
+    const { compiled, answers } = compileOf(path.join(copy, 'index.cjs'));
+    assert.deepEqual(compiled, [
+      { file: 'index.code.cjs', given: true, rejected: true },
+      { file: 'names.code.cjs', given: true, rejected: false },
+    ]);
+    assert.deepEqual(answers, ['Иванову', 'Петровой']);
   });
 });
 

@@ -126,11 +126,12 @@ describe('the packed tarball', () => {
       ...prebuiltFiles,
       'prebuilds/nolva_flex.wasm',
       'prebuilds/nolva_flex_wasm.mjs',
-      'prebuilds/commonjs/index.cjs',
-      'prebuilds/commonjs/api.cjs',
-      // The code cache of api.cjs that the Node.js which packed it made.
-      `prebuilds/commonjs/api-${process.platform}-${process.arch}-${process.versions.v8}.cache`,
-      'prebuilds/commonjs/names.cjs',
+      ...['index', 'names'].flatMap((name) => [
+        `prebuilds/commonjs/${name}.cjs`,
+        `prebuilds/commonjs/${name}.code.cjs`,
+        // Its code cache, made by the Node.js that packed it.
+        `prebuilds/commonjs/${name}.code-${process.platform}-${process.arch}-${process.versions.v8}.cache`,
+      ]),
       'prebuilds/commonjs/cli.cjs',
       'prebuilds/nolva_flex_browser.mjs',
       'lib/index.js',
