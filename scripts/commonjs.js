@@ -10,7 +10,8 @@
 //                   their runners, which run them and give their exports by name;
 //   *.code-RUNTIME.cache
 //                   V8's code caches of the two after the first answers, made by the Node.js
-//                   that runs this script (RUNTIME: its platform, architecture and V8 version);
+//                   that runs this script and by the pinned ones of scripts/runtimes.js that are
+//                   installed (RUNTIME: the platform, architecture and V8 version);
 //   cli.cjs         the command (lib/cli/), which bin/nolva-flex.js runs over index.cjs.
 // Start-up compiles and runs only index.code.cjs, half of the code; a person without a gender
 // whose patronymic tells it (Иванов Иван Иванович) needs no more. The WebAssembly runner stays in
@@ -26,7 +27,7 @@
 // process; plain CommonJS files are loaded without that step, and at once. They sit two folders
 // below the package, as lib/engine/load.js does, whose paths they keep.
 
-const { execFileSync } = require('node:child_process');
+const { execFileSync, spawnSync } = require('node:child_process');
 const fs = require('node:fs');
 const path = require('node:path');
 const { pathToFileURL } = require('node:url');
@@ -76,21 +77,22 @@ async function exportedFunctions(module) {
 }
 
 // The files of a module run from its code: NAME.cjs runs NAME.code.cjs, compiled from its code
-// cache for the runtime that runs this script where that fits.
-const runtime = `${process.platform}-${process.arch}-${process.versions.v8}`;
+// cache for the runtime (platform, architecture and V8 version) where one fits.
 const codeFile = (name) => `${name}.code.cjs`;
-const codeCacheFile = (name) => `${name}.code-${runtime}.cache`;
+const codeCacheFile = (name, v8 = process.versions.v8) =>
+  `${name}.code-${process.platform}-${process.arch}-${v8}.cache`;
 
-// NAME.cjs: NAME.code.cjs run, and its exports (`exported`) given by name, which import reads; from
-// the code cache of `cacheLength` bytes, where one is given and the runtime made it.
-function runnerSource(name, exported, cacheLength) {
-  const cached = cacheLength !== undefined;
+// NAME.cjs: NAME.code.cjs run, and its exports (`exported`) given by name, which import reads;
+// from a code cache where `cacheLengths` (by V8 version, of this platform) names one for the
+// runtime.
+function runnerSource(name, exported, cacheLengths = {}) {
+  const cached = Object.keys(cacheLengths).length > 0;
   return `'use strict';
-// Made by scripts/commonjs.js (see there): runs ${codeFile(name)}${cached ? ', compiled from its code cache where\n// that fits this runtime,' : ''} and gives its exports by name.
+// Made by scripts/commonjs.js (see there): runs ${codeFile(name)}${cached ? ', compiled from its code cache where\n// one fits this runtime,' : ''} and gives its exports by name.
 const fs = require('node:fs');
 const path = require('node:path');
 const vm = require('node:vm');
-
+${cached ? cacheTable(cacheLengths) : ''}
 const code = runCode();
 ${exported.map((key) => `exports.${key} = code.${key};`).join('\n')}
 
@@ -105,23 +107,33 @@ function runCode() {
   script.runInThisContext().call(module.exports, module.exports, require, module, file, __dirname);
   return module.exports;
 }
-${cached ? codeCacheReader(name, cacheLength) : ''}`;
+${cached ? codeCacheReader(name) : ''}`;
 }
 
-// The runner's reading of the code cache.
-function codeCacheReader(name, length) {
-  const [platform, arch, v8] = [process.platform, process.arch, process.versions.v8];
+// The runner's table of its code caches' lengths in bytes, by V8 version.
+function cacheTable(lengths) {
+  return `
+// The code caches' lengths in bytes, by the V8 version of the Node.js that made them on
+// ${process.platform}-${process.arch}.
+const cacheLengths = ${JSON.stringify(lengths, null, 2)};
+`;
+}
+
+// The runner's reading of its code caches.
+function codeCacheReader(name) {
   return `
 // The code cache that a runtime of this platform and V8 version made, or undefined. V8 takes it
 // only where it fits the source and the runtime's flags, and else compiles the source. It is read
-// as the ${length} bytes that it was written: readFileSync's stat and growing buffer cost a first
-// read of a process more than the read.
+// as the bytes that it was written: readFileSync's stat and growing buffer cost a first read of a
+// process more than the read.
 function codeCache() {
   const { platform, arch, versions } = process;
-  if (platform !== '${platform}' || arch !== '${arch}' || versions.v8 !== '${v8}') return undefined;
-  const bytes = new Uint8Array(${length});
+  if (platform !== '${process.platform}' || arch !== '${process.arch}') return undefined;
+  if (!Object.hasOwn(cacheLengths, versions.v8)) return undefined;
+  const bytes = new Uint8Array(cacheLengths[versions.v8]);
   try {
-    const fd = fs.openSync(path.join(__dirname, '${codeCacheFile(name)}'), 'r');
+    const file = path.join(__dirname, \`${name}.code-\${platform}-\${arch}-\${versions.v8}.cache\`);
+    const fd = fs.openSync(file, 'r');
     try {
       fs.readSync(fd, bytes, 0, bytes.length, 0);
     } finally {
@@ -138,20 +150,16 @@ function codeCache() {
 // The first answers whose functions the code caches hold compiled: a person with a gender, one
 // whose patronymic tells it, as most first calls are, and one whose first name tells it, which
 // loads names.cjs; and a full name, whose order names.cjs tells.
+const withGender = {
+  lastName: 'Иванов',
+  firstName: 'Иван',
+  middleName: 'Иванович',
+  gender: 'male',
+};
+const byPatronymic = { lastName: 'Шевченко', firstName: 'Тарас', middleName: 'Григорович' };
 const firstAnswers = [
-  (nolva) =>
-    nolva.decline(
-      { lastName: 'Иванов', firstName: 'Иван', middleName: 'Иванович', gender: 'male' },
-      'dative',
-    ),
-  (nolva) =>
-    nolva.decline(
-      { lastName: 'Шевченко', firstName: 'Тарас', middleName: 'Григорович' },
-      'genitive',
-      {
-        lang: 'uk',
-      },
-    ),
+  (nolva) => nolva.decline(withGender, 'dative'),
+  (nolva) => nolva.decline(byPatronymic, 'genitive', { lang: 'uk' }),
   (nolva) => nolva.decline({ lastName: 'Петрова', firstName: 'Анна' }, 'dative'),
   (nolva) => nolva.declineFullName('Петрова Анна Сергеевна', 'instrumental'),
 ];
@@ -184,26 +192,56 @@ function codeCachesOf(names) {
   );
 }
 
+// The Node.js runtimes that make code caches: the one running this script, and the pinned ones
+// that the tests run under where they are installed (scripts/runtimes.js), as users run each.
+function cacheMakers() {
+  const { installedNodes } = require('./runtimes.js');
+  return [process.execPath, ...installedNodes().filter((binary) => binary !== process.execPath)];
+}
+
+// In a process of each cache maker: writes the code caches of the runners' code (`names`), and
+// prints its V8 version and their lengths by name.
+function writeCodeCaches(names) {
+  const lengths = {};
+  for (const [name, cache] of codeCachesOf(names)) {
+    fs.writeFileSync(path.join(folder, codeCacheFile(name)), cache);
+    lengths[name] = cache.length;
+  }
+  process.stdout.write(JSON.stringify({ v8: process.versions.v8, lengths }));
+}
+
 // Writes the runners (`exportsOf`: each one's exports by name) and the code caches that they
 // read; gives the files of the runners, their code and the caches.
 function writeRunners(exportsOf) {
   const runners = Object.keys(exportsOf);
-  const write = (name, cacheLength) =>
+  const write = (name, cacheLengths) =>
     fs.writeFileSync(
       path.join(folder, `${name}.cjs`),
-      runnerSource(name, exportsOf[name], cacheLength),
+      runnerSource(name, exportsOf[name], cacheLengths),
     );
   for (const name of runners) write(name);
-  const caches = codeCachesOf(runners);
-  for (const [name, cache] of caches) {
-    fs.writeFileSync(path.join(folder, codeCacheFile(name)), cache);
-    write(name, cache.length);
+  const made = cacheMakers().flatMap((binary) => {
+    const run = spawnSync(binary, [__filename, '--code-caches', ...runners], {
+      encoding: 'utf8',
+      stdio: ['ignore', 'pipe', 'inherit'],
+    });
+    if (run.status === 0) return [JSON.parse(run.stdout)];
+    // The package works without: that runtime compiles the source.
+    console.warn(`> no code caches of ${binary}: it failed (${run.error?.message ?? run.status})`);
+    return [];
+  });
+  const files = [];
+  for (const name of runners) {
+    const lengths = {};
+    for (const { v8, lengths: byName } of made) {
+      if (byName[name] === undefined) continue;
+      lengths[v8] = byName[name];
+      files.push(codeCacheFile(name, v8));
+    }
+    write(name, lengths);
+    files.push(`${name}.cjs`, codeFile(name));
   }
-  return runners.flatMap((name) => [
-    `${name}.cjs`,
-    codeFile(name),
-    ...(caches.has(name) ? [codeCacheFile(name)] : []),
-  ]);
+  return files;
 }
 
 // A stand-in for a deferred module in index.code.cjs: each of its functions, on its first call, puts
@@ -330,7 +368,9 @@ function writeCommonJsEntry() {
   execFileSync(process.execPath, [__filename], { stdio: 'inherit' });
 }
 
-if (require.main === module) {
+if (require.main === module && process.argv[2] === '--code-caches') {
+  writeCodeCaches(process.argv.slice(3));
+} else if (require.main === module) {
   writeFiles().catch((error) => {
     console.error(error.message);
     process.exitCode = 1;

@@ -4,6 +4,7 @@
 //   node scripts/runtimes.js install PLATFORM        the pinned Node.js of linux-arm64 or win32-x64
 //   node scripts/runtimes.js test [--build-dir DIR]  runs the tests under each against
 //                                                    DIR/nolva_flex.node (default build/)
+// scripts/commonjs.js makes code caches with the Node.js runtimes that are installed.
 // The runtimes come from the npm registry (npm pack, checked against the pinned integrity, then
 // unpacked) into a cache outside the repository: $NOLVA_FLEX_RUNTIMES_DIR, else
 // ${XDG_CACHE_HOME:-~/.cache}/nolva_flex/runtimes. Node.js runs every test file with its own
@@ -215,4 +216,16 @@ function main(args) {
   }
 }
 
-main(process.argv.slice(2));
+// The pinned Node.js runtimes that are installed, by their binaries: none but on linux-x64, which
+// the packages are for.
+function installedNodes() {
+  if (process.platform !== 'linux' || process.arch !== 'x64') return [];
+  return runtimes
+    .filter((runtime) => runtime.runs === nodeRuns)
+    .map(binaryOf)
+    .filter((binary) => fs.existsSync(binary));
+}
+
+if (require.main === module) main(process.argv.slice(2));
+
+module.exports = { installedNodes };

@@ -117,8 +117,8 @@ describe('loading the package', () => {
 });
 
 // The entry and the reading of names compile their code from the code caches that a runtime of
-// this platform and V8 version made, where it made them (scripts/commonjs.js makes them for the
-// Node.js that builds).
+// this platform and V8 version made, where it made them (scripts/commonjs.js makes them with the
+// Node.js that builds and the pinned runtimes that are installed).
 describe('the code caches of the entry', () => {
   const commonjs = path.join(root, 'prebuilds', 'commonjs');
   const runtime = `${process.platform}-${process.arch}-${process.versions.v8}`;
