@@ -123,9 +123,33 @@ function hasTwoLetters(text) {
 
 const anySpace = /\s/;
 
+// The unit as toUpperCase writes it, for a unit of the Cyrillic block (U+0400..U+045F): the small
+// letters а..я and ѐ..џ as their capitals, any other unit as it is (smallUnitOf's inverse).
+function capitalUnitOf(unit) {
+  if (unit >= 0x430 && unit <= 0x44f) return unit - 0x20;
+  if (unit >= 0x450 && unit <= 0x45f) return unit - 0x50;
+  return unit;
+}
+
+// The text with its first unit written by `firstUnitOf` and every other by `unitOf`, where each
+// is of the Cyrillic block (U+0400..U+045F), whose letters change case by these fixed offsets;
+// undefined for any other text. Unit by unit, this costs half of toLowerCase or toUpperCase,
+// which convert a text beyond Latin-1 through the Unicode tables.
+function cyrillicRecased(text, firstUnitOf, unitOf) {
+  let out = '';
+  for (let i = 0; i < text.length; ++i) {
+    const unit = text.charCodeAt(i);
+    if (unit < 0x400 || unit > 0x45f) return undefined;
+    out += String.fromCharCode(i === 0 ? firstUnitOf(unit) : unitOf(unit));
+  }
+  return out;
+}
+
 // The text in small letters, with a capital at its start and after each whitespace: one
 // conversion of each for a text without whitespace (a part of a name), else a pattern.
 export function capitalised(part) {
+  const cyrillic = cyrillicRecased(part, capitalUnitOf, smallUnitOf);
+  if (cyrillic !== undefined) return cyrillic;
   const lower = part.toLowerCase();
   if (!anySpace.test(lower)) return lower.charAt(0).toUpperCase() + lower.slice(1);
   return lower.replace(/(^|\s)(\S)/g, (_, space, first) => space + first.toUpperCase());
@@ -155,9 +179,13 @@ function hasStoredForm(text) {
   return false;
 }
 
-function recased(added, mode) {
-  if (mode === 'upper') return added.toUpperCase();
-  if (mode === 'lower') return added.toLowerCase();
+// The characters that an ending added, in the letter case of the part (letterCase's mode).
+export function recased(added, mode) {
+  if (mode === 'upper') {
+    return cyrillicRecased(added, capitalUnitOf, capitalUnitOf) ?? added.toUpperCase();
+  }
+  if (mode === 'lower')
+    return cyrillicRecased(added, smallUnitOf, smallUnitOf) ?? added.toLowerCase();
   return added;
 }
 
@@ -187,10 +215,17 @@ function takenAsTyped(text) {
 // field takes declineText's general way; most names are plain.
 export function declineField(text, kind, request, settings, engine, plainEngine) {
   return (
-    plainEngine(text, kind, request) ??
+    (maybePlain(text) ? plainEngine(text, kind, request) : undefined) ??
     declinedInItsCase(text, kind, request, plainEngine) ??
     declineText(text, kind, request, settings, engine)
   );
+}
+
+// False for a text that the engine would tell is no plain name by its first two units, which in
+// a plain name are a capital and a small letter: one that begins with a small letter or has a
+// capital second (иванов, ИВАНОВ) skips that call.
+function maybePlain(text) {
+  return !isSmall(text.charCodeAt(0)) && !isCapital(text.charCodeAt(1));
 }
 
 // declineText's answer to a name of cyrillicCase 'upper' or 'lower', through `plainEngine`;

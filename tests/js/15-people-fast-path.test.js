@@ -12,7 +12,13 @@ const { test } = require('node:test');
 
 const { selectBackend } = require('../../lib/engine/load.js');
 const { decliners } = require('../../lib/people/decliners.mjs');
-const { declineField, declineText, plainEnding } = require('../../lib/people/text.mjs');
+const {
+  capitalised,
+  declineField,
+  declineText,
+  plainEnding,
+  recased,
+} = require('../../lib/people/text.mjs');
 const { engineCaseNames, engineVocative } = require('../../lib/vocabulary.mjs');
 const { benchmarkNames, randomSource } = require('./support/names.js');
 const { escaped } = require('./support/text.js');
@@ -100,6 +106,28 @@ test('declineField gives what declineText gives, on 200,000 generated fields', (
   // Both ways are exercised: most fields are plain names, and many are not.
   assert.ok(fast > 80000 && fast < 180000, `${fast} plain names`);
   assert.ok(unchanged > 10000, `${unchanged} fields of a language without a vocative`);
+});
+
+// A name in capitals or small letters is declined in its capitalised form, the ending then put
+// into the name's case: the conversions that do so for the Cyrillic block by its offsets must
+// write what the Unicode conversions write, for every text of two units of it and of others.
+test('a part capitalised and an ending recased as toLowerCase and toUpperCase write them', () => {
+  const units = [];
+  for (let unit = 0x400; unit <= 0x45f; ++unit) units.push(String.fromCharCode(unit));
+  units.push(..."AZaz-'’ʼґҐİßѠѡ".split(''), ' ');
+  for (const first of units) {
+    for (const second of units) {
+      const text = first + second;
+      const lower = text.toLowerCase();
+      const expected = /\s/.test(lower)
+        ? lower.replace(/(^|\s)(\S)/g, (_, space, letter) => space + letter.toUpperCase())
+        : lower.charAt(0).toUpperCase() + lower.slice(1);
+      assert.equal(capitalised(text), expected, escaped(text));
+      assert.equal(recased(text, 'upper'), text.toUpperCase(), escaped(text));
+      assert.equal(recased(text, 'lower'), lower, escaped(text));
+      assert.equal(recased(text, 'kept'), text, escaped(text));
+    }
+  }
 });
 
 test('a plain decliner writes stored forms as plain text, a raw one leaves them', () => {
