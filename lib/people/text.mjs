@@ -221,11 +221,12 @@ export function declineField(text, kind, request, settings, engine, plainEngine)
   );
 }
 
-// False for a text that the engine would tell is no plain name by its first two units, which in
-// a plain name are a capital and a small letter: one that begins with a small letter or has a
-// capital second (иванов, ИВАНОВ) skips that call.
+// False for a text whose second unit is a Cyrillic capital (ИВАНОВ), which the engine tells is
+// no plain name (a capital and a small letter begin each plain part): such a text skips that
+// call. One unit is read, as the check costs every plain name.
 function maybePlain(text) {
-  return !isSmall(text.charCodeAt(0)) && !isCapital(text.charCodeAt(1));
+  const second = text.charCodeAt(1);
+  return second < 0x400 || second > 0x42f;
 }
 
 // declineText's answer to a name of cyrillicCase 'upper' or 'lower', through `plainEngine`;
