@@ -63,6 +63,21 @@ const common = {
 
 const fromRoot = (file) => path.relative(root, file).split(path.sep).join('/');
 
+// Writes a file of the folder whole or not at all: a process that loads the package meanwhile
+// (the tests pack it while others run) reads the old file or the new one, never a part, and a
+// code cache cut short would crash V8 rather than be refused.
+function writeWhole(file, contents) {
+  const written = `${file}.${process.pid}.tmp`;
+  fs.writeFileSync(written, contents);
+  fs.renameSync(written, file);
+}
+
+// Runs an esbuild build and writes its file whole.
+async function built(esbuild, options) {
+  const { outputFiles } = await esbuild.build({ ...options, write: false });
+  for (const { path: file, contents } of outputFiles) writeWhole(file, contents);
+}
+
 // What a CommonJS module exports, by name, read from its `exports.NAME =` lines rather than by
 // loading it, which would load an engine.
 function exportedNames(module) {
@@ -122,27 +137,30 @@ const cacheLengths = ${JSON.stringify(lengths, null, 2)};
 // The runner's reading of its code caches.
 function codeCacheReader(name) {
   return `
-// The code cache that a runtime of this platform and V8 version made, or undefined. V8 takes it
-// only where it fits the source and the runtime's flags, and else compiles the source. It is read
-// as the bytes that it was written: readFileSync's stat and growing buffer cost a first read of a
-// process more than the read.
+// The code cache that a runtime of this platform and V8 version made, or undefined. V8 refuses
+// one made under other flags, or for a source of another length, and then compiles the source;
+// it checks no more than the length, so a change to the code needs its caches made anew
+// (scripts/commonjs.js). A cache cut short would crash V8, which does not check its bytes: one
+// that does not hold as many bytes as it was written is not given. One read of that many bytes
+// and one more: readFileSync's stat and growing buffer cost a first read of a process more.
 function codeCache() {
   const { platform, arch, versions } = process;
   if (platform !== '${process.platform}' || arch !== '${process.arch}') return undefined;
   if (!Object.hasOwn(cacheLengths, versions.v8)) return undefined;
-  const bytes = new Uint8Array(cacheLengths[versions.v8]);
+  const length = cacheLengths[versions.v8];
+  const bytes = new Uint8Array(length + 1);
   try {
     const file = path.join(__dirname, \`${name}.code-\${platform}-\${arch}-\${versions.v8}.cache\`);
     const fd = fs.openSync(file, 'r');
     try {
-      fs.readSync(fd, bytes, 0, bytes.length, 0);
+      if (fs.readSync(fd, bytes, 0, bytes.length, 0) !== length) return undefined;
     } finally {
       fs.closeSync(fd);
     }
   } catch {
     return undefined;
   }
-  return bytes;
+  return bytes.subarray(0, length);
 }
 `;
 }
@@ -172,8 +190,11 @@ function codeCachesOf(names) {
   const scripts = new Map();
   vm.Script = class extends Script {
     constructor(source, options) {
-      super(source, options);
-      scripts.set(path.basename(options.filename), this);
+      // The name of the file as the package has it, wherever it is built: V8 11 (Node.js 20)
+      // names a script read from its cache as the cache does, in stacks and to debuggers.
+      const file = path.basename(options.filename);
+      super(source, { ...options, filename: `nolva_flex/prebuilds/commonjs/${file}` });
+      scripts.set(file, this);
     }
   };
   try {
@@ -204,7 +225,7 @@ function cacheMakers() {
 function writeCodeCaches(names) {
   const lengths = {};
   for (const [name, cache] of codeCachesOf(names)) {
-    fs.writeFileSync(path.join(folder, codeCacheFile(name)), cache);
+    writeWhole(path.join(folder, codeCacheFile(name)), cache);
     lengths[name] = cache.length;
   }
   process.stdout.write(JSON.stringify({ v8: process.versions.v8, lengths }));
@@ -215,14 +236,14 @@ function writeCodeCaches(names) {
 function writeRunners(exportsOf) {
   const runners = Object.keys(exportsOf);
   const write = (name, cacheLengths) =>
-    fs.writeFileSync(
-      path.join(folder, `${name}.cjs`),
-      runnerSource(name, exportsOf[name], cacheLengths),
-    );
+    writeWhole(path.join(folder, `${name}.cjs`), runnerSource(name, exportsOf[name], cacheLengths));
   for (const name of runners) write(name);
+  // V8 refuses a cache made under other flags: the makers run with none, as users mostly do.
+  const { NODE_OPTIONS, ...env } = process.env;
   const made = cacheMakers().flatMap((binary) => {
     const run = spawnSync(binary, [__filename, '--code-caches', ...runners], {
       encoding: 'utf8',
+      env,
       stdio: ['ignore', 'pipe', 'inherit'],
     });
     if (run.status === 0) return [JSON.parse(run.stdout)];
@@ -326,7 +347,7 @@ async function writeFiles() {
   const esbuild = require('esbuild');
   const functions = {};
   for (const module of deferredModules) functions[module] = await exportedFunctions(module);
-  await esbuild.build({
+  await built(esbuild, {
     ...common,
     entryPoints: ['lib/index.js'],
     outfile: path.join(folder, codeFile('index')),
@@ -335,13 +356,13 @@ async function writeFiles() {
   const reexports = deferredModules.map(
     (module) => `export { ${functions[module].join(', ')} } from './${module}';`,
   );
-  await esbuild.build({
+  await built(esbuild, {
     ...common,
     stdin: { contents: reexports.join('\n'), resolveDir: root, sourcefile: 'names.mjs' },
     outfile: path.join(folder, codeFile('names')),
     plugins: [sharedPlugin],
   });
-  await esbuild.build({
+  await built(esbuild, {
     ...common,
     entryPoints: ['lib/cli/main.js'],
     outfile: path.join(folder, 'cli.cjs'),
@@ -353,9 +374,9 @@ async function writeFiles() {
     names: deferredModules.flatMap((module) => functions[module]),
   });
   const written = ['cli.cjs', ...runners];
-  // What an earlier build left: code caches of other runtimes, which this code would not fit. The
-  // files are replaced in place rather than the folder emptied first, as a process may be loading
-  // the package meanwhile (the tests pack it while others run).
+  // What an earlier build left: code caches of other runtimes, which this code would not fit, and
+  // the files of a build that stopped. The folder is not emptied first, for a process that may be
+  // loading the package meanwhile.
   for (const file of fs.readdirSync(folder)) {
     if (!written.includes(file)) fs.rmSync(path.join(folder, file));
   }

@@ -145,8 +145,9 @@ function cyrillicRecased(text, firstUnitOf, unitOf) {
   return out;
 }
 
-// The text in small letters, with a capital at its start and after each whitespace: one
-// conversion of each for a text without whitespace (a part of a name), else a pattern.
+// The text in small letters, with a capital at its start and after each whitespace: by the
+// Cyrillic block's offsets for a text of that block alone (most parts of names), else one
+// conversion of each for a text without whitespace, else a pattern.
 export function capitalised(part) {
   const cyrillic = cyrillicRecased(part, capitalUnitOf, smallUnitOf);
   if (cyrillic !== undefined) return cyrillic;
@@ -221,9 +222,9 @@ export function declineField(text, kind, request, settings, engine, plainEngine)
   );
 }
 
-// False for a text whose second unit is a Cyrillic capital (ИВАНОВ), which the engine tells is
-// no plain name (a capital and a small letter begin each plain part): such a text skips that
-// call. One unit is read, as the check costs every plain name.
+// False for a text whose second unit is a capital of the Cyrillic block (ИВАНОВ), or that has
+// none: the engine tells it is no plain name, whose parts begin with a capital and a small
+// letter, and so it skips that call. One unit is read, as the check costs every plain name.
 function maybePlain(text) {
   const second = text.charCodeAt(1);
   return second < 0x400 || second > 0x42f;

@@ -124,9 +124,13 @@ describe('the code caches of the entry', () => {
   const runtime = `${process.platform}-${process.arch}-${process.versions.v8}`;
   const cacheOf = (name) => `${name}.code-${runtime}.cache`;
   const cached = fs.existsSync(path.join(commonjs, cacheOf('index')));
+  const skip = cached ? false : `no code cache of ${runtime}`;
+  // V8 refuses a cache under flags other than those it was made with, as NODE_OPTIONS may give.
+  const { NODE_OPTIONS, ...env } = bindingEnv;
 
   // How the package at `folder` compiled its code in a fresh process, file by file, over the
-  // first answer of a person whose patronymic tells the gender and one whose first name does.
+  // first answer of a person whose patronymic tells the gender and one whose first name does;
+  // and the stack of an error that its code throws.
   function compileOf(folder) {
     const script = `
       const path = require('node:path');
@@ -147,10 +151,34 @@ describe('the code caches of the entry', () => {
         decline({ lastName: 'Иванов', firstName: 'Иван', middleName: 'Иванович' }, 'dative'),
         decline({ lastName: 'Петрова', firstName: 'Анна' }, 'dative'),
       ];
-      console.log(JSON.stringify({ compiled, answers: answers.map((answer) => answer.lastName) }));`;
-    const run = spawnSync(process.execPath, ['-e', script], { env: bindingEnv, encoding: 'utf8' });
+      let stack;
+      try {
+        decline({ lastName: 'Иванов' }, 'no case');
+      } catch (error) {
+        stack = error.stack;
+      }
+      const lastNames = answers.map((answer) => answer.lastName);
+      console.log(JSON.stringify({ compiled, answers: lastNames, stack }));`;
+    const run = spawnSync(process.execPath, ['-e', script], { env, encoding: 'utf8' });
     assert.equal(run.status, 0, run.stderr);
     return JSON.parse(run.stdout);
+  }
+
+  // A copy of the package's entry in a folder of its own, with the WebAssembly build for a run of
+  // the tests over it; removed after the test.
+  function copiedEntry(t) {
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'nolva-flex-cache-'));
+    t.after(() => fs.rmSync(folder, { recursive: true, force: true }));
+    const copy = path.join(folder, 'prebuilds', 'commonjs');
+    fs.mkdirSync(copy, { recursive: true });
+    for (const file of fs.readdirSync(commonjs)) {
+      fs.copyFileSync(path.join(commonjs, file), path.join(copy, file));
+    }
+    const wasm = path.join(root, 'prebuilds', 'nolva_flex.wasm');
+    if (fs.existsSync(wasm)) {
+      fs.copyFileSync(wasm, path.join(folder, 'prebuilds', 'nolva_flex.wasm'));
+    }
+    return copy;
   }
 
   test('are taken where this runtime made them, and read nowhere else', () => {
@@ -163,20 +191,9 @@ describe('the code caches of the entry', () => {
   });
 
   test('one that does not fit its code is refused, and the code is compiled from its source', {
-    skip: cached ? false : `no code cache of ${runtime}`,
+    skip,
   }, (t) => {
-    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'nolva-flex-cache-'));
-    t.after(() => fs.rmSync(folder, { recursive: true, force: true }));
-    const copy = path.join(folder, 'prebuilds', 'commonjs');
-    fs.mkdirSync(copy, { recursive: true });
-    for (const file of fs.readdirSync(commonjs)) {
-      fs.copyFileSync(path.join(commonjs, file), path.join(copy, file));
-    }
-    // The WebAssembly build, for a run of the tests over it.
-    const wasm = path.join(root, 'prebuilds', 'nolva_flex.wasm');
-    if (fs.existsSync(wasm)) {
-      fs.copyFileSync(wasm, path.join(folder, 'prebuilds', 'nolva_flex.wasm'));
-    }
+    const copy = copiedEntry(t);
     // The entry's code of another build: it moved on from where the cache has it.
     const code = path.join(copy, 'index.code.cjs');
     fs.writeFileSync(code, `// another build\n${fs.readFileSync(code, 'utf8')}`);
@@ -186,6 +203,29 @@ describe('the code caches of the entry', () => {
       { file: 'names.code.cjs', given: true, rejected: false },
     ]);
     assert.deepEqual(answers, ['Иванову', 'Петровой']);
+  });
+
+  // V8 does not check a cache's bytes, and crashes on a cache cut short.
+  test('one that holds fewer bytes than were written is not given', { skip }, (t) => {
+    const copy = copiedEntry(t);
+    const cache = path.join(copy, cacheOf('index'));
+    fs.truncateSync(cache, fs.statSync(cache).size >> 1);
+    const { compiled, answers } = compileOf(path.join(copy, 'index.cjs'));
+    assert.deepEqual(compiled, [
+      { file: 'index.code.cjs', given: false, rejected: false },
+      { file: 'names.code.cjs', given: true, rejected: false },
+    ]);
+    assert.deepEqual(answers, ['Иванову', 'Петровой']);
+  });
+
+  // Node.js 20 names a script read from a cache as the cache does, in stacks and to debuggers.
+  test("the code's stacks name no folder that it was built in", { skip }, (t) => {
+    const copy = copiedEntry(t);
+    const { compiled, stack } = compileOf(path.join(copy, 'index.cjs'));
+    assert.deepEqual(compiled[0], { file: 'index.code.cjs', given: true, rejected: false });
+    assert.match(stack, /^RangeError: unknown case/);
+    assert.match(stack, /prebuilds[\\/]commonjs[\\/]index\.code\.cjs:\d+:\d+/);
+    assert.ok(!stack.includes(commonjs), stack);
   });
 });
 
