@@ -345,6 +345,7 @@ const cliPlugin = {
 
 async function writeFiles() {
   const esbuild = require('esbuild');
+  fs.mkdirSync(folder, { recursive: true });
   const functions = {};
   for (const module of deferredModules) functions[module] = await exportedFunctions(module);
   await built(esbuild, {
