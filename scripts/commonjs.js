@@ -3,9 +3,10 @@
 // it loads as CommonJS files, which `require('nolva_flex')` and `import` take:
 //   index.code.cjs  lib/index.js: the engine loaders and the people API, all that a first answer
 //                   needs, with the telling of a gender (lib/people/gender.mjs);
-//   names.code.cjs  the first-name lists (lib/people/first-names.mjs) and the order of a full
-//                   name's words (order.mjs), which index.code.cjs loads on the first call that
-//                   asks either;
+//   names.code.cjs  the first-name lists (lib/people/first-names.mjs) and the telling of which
+//                   of two words is the surname (two-words.mjs), which index.code.cjs loads on
+//                   the first call that asks either; and the words of a full name and their
+//                   order (order.mjs), for cli.cjs;
 //   index.cjs, names.cjs
 //                   their runners, which run them and give their exports by name;
 //   *.code-RUNTIME.cache
@@ -14,7 +15,8 @@
 //                   installed (RUNTIME: the platform, architecture and V8 version);
 //   cli.cjs         the command (lib/cli/), which bin/nolva-flex.js runs over index.cjs.
 // Start-up compiles and runs only index.code.cjs, half of the code; a person without a gender
-// whose patronymic tells it (Иванов Иван Иванович) needs no more. The WebAssembly runner stays in
+// whose patronymic tells it (Иванов Иван Иванович), or a full name of three words, needs no
+// more. The WebAssembly runner stays in
 // it, where it costs its backend less than a file of its own would: a require() of another file
 // costs more than compiling those few functions, which run only when called.
 // Compiling the code and the functions of a first answer is half of the rest of start-up; from
@@ -40,7 +42,11 @@ const folder = path.join(root, 'prebuilds', 'commonjs');
 // need, names.code.cjs takes the errors' classes from the package's exports rather than holding
 // its own, as callers tell them apart with instanceof; it holds its own copy of the others, which
 // keep no state.
-const deferredModules = ['lib/people/first-names.mjs', 'lib/people/order.mjs'];
+const deferredModules = ['lib/people/first-names.mjs', 'lib/people/two-words.mjs'];
+// What names.cjs also gives the command (lib/cli/rows.js): the words of a full name and their
+// order as declineFullName reads them, which the command takes with the lists.
+const commandModule = 'lib/people/order.mjs';
+const commandExports = ['wordsOf', 'orderOfWords'];
 const sharedModule = 'lib/people/errors.mjs';
 const sharedExports = ['GenderUnknownError', 'NameOrderUnknownError'];
 
@@ -167,7 +173,7 @@ function codeCache() {
 
 // The first answers whose functions the code caches hold compiled: a person with a gender, one
 // whose patronymic tells it, as most first calls are, and one whose first name tells it, which
-// loads names.cjs; and a full name, whose order names.cjs tells.
+// loads names.cjs; and a full name of three words and one of two, which names.cjs orders.
 const withGender = {
   lastName: 'Иванов',
   firstName: 'Иван',
@@ -180,6 +186,7 @@ const firstAnswers = [
   (nolva) => nolva.decline(byPatronymic, 'genitive', { lang: 'uk' }),
   (nolva) => nolva.decline({ lastName: 'Петрова', firstName: 'Анна' }, 'dative'),
   (nolva) => nolva.declineFullName('Петрова Анна Сергеевна', 'instrumental'),
+  (nolva) => nolva.declineFullName('Анна Петрова', 'genitive'),
 ];
 
 // The code caches of the runners' code (`names`), by name. The runners, run here without one,
@@ -322,8 +329,8 @@ const sharedPlugin = {
   },
 };
 
-// cli.cjs takes the package's entry (lib/index.js) as index.cjs and the order of a full name's
-// words from names.cjs, and reads package.json where it lies, two folders up as from lib/cli/.
+// cli.cjs takes the package's entry (lib/index.js) as index.cjs and the words of a full name and
+// their order (order.mjs) from names.cjs, and reads package.json where it lies, two folders up as from lib/cli/.
 // Its dependencies stay packages of their own.
 const cliPlugin = {
   name: 'command',
@@ -354,8 +361,9 @@ async function writeFiles() {
     outfile: path.join(folder, codeFile('index')),
     plugins: [entryPlugin(functions)],
   });
-  const reexports = deferredModules.map(
-    (module) => `export { ${functions[module].join(', ')} } from './${module}';`,
+  const namesExports = { ...functions, [commandModule]: commandExports };
+  const reexports = Object.entries(namesExports).map(
+    ([module, names]) => `export { ${names.join(', ')} } from './${module}';`,
   );
   await built(esbuild, {
     ...common,
@@ -372,7 +380,7 @@ async function writeFiles() {
   });
   const runners = writeRunners({
     index: exportedNames('lib/index.js'),
-    names: deferredModules.flatMap((module) => functions[module]),
+    names: Object.values(namesExports).flat(),
   });
   const written = ['cli.cjs', ...runners];
   // What an earlier build left: code caches of other runtimes, which this code would not fit, and

@@ -117,7 +117,8 @@ function casesFound(plain, written) {
 }
 
 // The order of a full name's words as declineFullName reads them (lib/people/order.mjs), loaded
-// on its first use, by which time the full name declined has loaded it.
+// on its first use: the bundled command takes it with the first-name lists, as two words need
+// them.
 /** @type {typeof import('../people/order.mjs') | undefined} */
 let nameOrder;
 

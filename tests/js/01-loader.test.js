@@ -73,16 +73,33 @@ describe('loading the package', () => {
       // The patronymic tells the gender.
       nolva.decline({ lastName: 'Иванов', firstName: 'Иван', middleName: 'Иванович' }, 'dative');
       steps.push(loaded());
+      // Three words are ordered by the second, a patronymic or not.
+      nolva.declineFullName('Иванов Иван Иванович', 'dative');
+      steps.push(loaded());
       nolva.detectGender({ firstName: 'Анна' });
       steps.push(loaded());
       console.log(JSON.stringify(steps));`;
     const run = spawnSync(process.execPath, ['-e', script], { cwd: root, encoding: 'utf8' });
     assert.equal(run.status, 0, run.stderr);
-    const [atLoad, afterDecline, afterPatronymic, afterDetect] = JSON.parse(run.stdout);
+    const [atLoad, afterDecline, afterPatronymic, afterFullName, afterDetect] = JSON.parse(
+      run.stdout,
+    );
     assert.equal(atLoad.includes('names.cjs'), false);
     assert.deepEqual(afterDecline, atLoad);
     assert.deepEqual(afterPatronymic, atLoad);
+    assert.deepEqual(afterFullName, atLoad);
     assert.deepEqual(afterDetect, [...atLoad, 'names.cjs']);
+  });
+
+  test('a full name of two words loads the reading of names, which tells their order', () => {
+    const script = `
+      const nolva = require('.');
+      const answer = nolva.declineFullName('Анна Петрова', 'dative');
+      const loaded = Object.keys(require.cache).map((file) => require('node:path').basename(file));
+      console.log(JSON.stringify({ answer, names: loaded.includes('names.cjs') }));`;
+    const run = spawnSync(process.execPath, ['-e', script], { cwd: root, encoding: 'utf8' });
+    assert.equal(run.status, 0, run.stderr);
+    assert.deepEqual(JSON.parse(run.stdout), { answer: 'Анне Петровой', names: true });
   });
 
   test('NOLVA_FLEX_BINDING takes a relative path from the working folder', () => {
