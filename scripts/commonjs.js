@@ -16,14 +16,13 @@
 //   cli.cjs         the command (lib/cli/), which bin/nolva-flex.js runs over index.cjs.
 // Start-up compiles and runs only index.code.cjs, half of the code; a person without a gender
 // whose patronymic tells it (Иванов Иван Иванович), or a full name of three words, needs no
-// more. The WebAssembly runner stays in
-// it, where it costs its backend less than a file of its own would: a require() of another file
-// costs more than compiling those few functions, which run only when called.
-// Compiling the code and the functions of a first answer is half of the rest of start-up; from
-// the code cache, V8 reads them compiled, in a third of the time. A runtime of another V8
-// version, platform or flags compiles the source, as it would without a cache.
-// scripts/build.js writes the files
-// with every build of the native module, the WebAssembly module and the prebuilds; by hand:
+// more. The WebAssembly runner stays in it, where it costs its backend less than a file of its
+// own would: a require() of another file costs more than compiling those few functions, which
+// run only when called. Compiling the code and the functions of a first answer is half of the
+// rest of start-up; from the code cache, V8 reads them compiled, in a third of the time. A
+// runtime of another V8 version, platform or flags compiles the source, as it would without a
+// cache. scripts/build.js writes the files with every build of the native module, the
+// WebAssembly module and the prebuilds; by hand:
 //   node scripts/commonjs.js
 // Node.js 20 can require() an ES module, but a worker terminated while it does so aborts the whole
 // process; plain CommonJS files are loaded without that step, and at once. They sit two folders
@@ -272,9 +271,9 @@ function writeRunners(exportsOf) {
   return files;
 }
 
-// A stand-in for a deferred module in index.code.cjs: each of its functions, on its first call, puts
-// those of names.cjs in place of all of them (a binding that the importing modules read anew at
-// each call) and calls its own, so that later calls go straight to names.cjs.
+// A stand-in for a deferred module in index.code.cjs: each of its functions, on its first call,
+// puts those of names.cjs in place of all of them (a binding that the importing modules read anew
+// at each call) and calls its own, so that later calls go straight to names.cjs.
 function standIn(module, names) {
   const bindings = names.map(
     (name) => `export let ${name} = (...args) => (load(), ${name}(...args));`,
@@ -330,8 +329,8 @@ const sharedPlugin = {
 };
 
 // cli.cjs takes the package's entry (lib/index.js) as index.cjs and the words of a full name and
-// their order (order.mjs) from names.cjs, and reads package.json where it lies, two folders up as from lib/cli/.
-// Its dependencies stay packages of their own.
+// their order (order.mjs) from names.cjs, and reads package.json where it lies, two folders up as
+// from lib/cli/. Its dependencies stay packages of their own.
 const cliPlugin = {
   name: 'command',
   setup(build) {

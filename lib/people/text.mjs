@@ -185,8 +185,9 @@ export function recased(added, mode) {
   if (mode === 'upper') {
     return cyrillicRecased(added, capitalUnitOf, capitalUnitOf) ?? added.toUpperCase();
   }
-  if (mode === 'lower')
+  if (mode === 'lower') {
     return cyrillicRecased(added, smallUnitOf, smallUnitOf) ?? added.toLowerCase();
+  }
   return added;
 }
 

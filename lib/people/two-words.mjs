@@ -100,8 +100,8 @@ function isListedFirstName(word, lang) {
 
 // Whether the first of two words, neither a patronymic, is the surname: so when only the other
 // is a listed first name; else, in Ukrainian, when their endings tell little apart (a likely
-// ending at most), when only the other reading makes a person of two sexes; else when it looks more like a surname
-// than the other (by its ending); undefined when they look alike.
+// ending at most), when only the other reading makes a person of two sexes; else when it looks
+// more like a surname than the other (by its ending); undefined when they look alike.
 // The sexes are weighed in Ukrainian only: Russian has many women's names in a consonant that no
 // list holds (Тогжан, Гульнур) beside surnames in -ина (Сафина), which would be read the wrong way.
 const closeLikeness = 2;

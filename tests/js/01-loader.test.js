@@ -207,33 +207,39 @@ describe('the code caches of the entry', () => {
     assert.deepEqual(answers, ['Иванову', 'Петровой']);
   });
 
-  test('one that does not fit its code is refused, and the code is compiled from its source', {
-    skip,
-  }, (t) => {
-    const copy = copiedEntry(t);
-    // The entry's code of another build: it moved on from where the cache has it.
-    const code = path.join(copy, 'index.code.cjs');
-    fs.writeFileSync(code, `// another build\n${fs.readFileSync(code, 'utf8')}`);
-    const { compiled, answers } = compileOf(path.join(copy, 'index.cjs'));
-    assert.deepEqual(compiled, [
-      { file: 'index.code.cjs', given: true, rejected: true },
-      { file: 'names.code.cjs', given: true, rejected: false },
-    ]);
-    assert.deepEqual(answers, ['Иванову', 'Петровой']);
-  });
-
-  // V8 does not check a cache's bytes, and crashes on a cache cut short.
-  test('one that holds fewer bytes than were written is not given', { skip }, (t) => {
-    const copy = copiedEntry(t);
-    const cache = path.join(copy, cacheOf('index'));
-    fs.truncateSync(cache, fs.statSync(cache).size >> 1);
-    const { compiled, answers } = compileOf(path.join(copy, 'index.cjs'));
-    assert.deepEqual(compiled, [
-      { file: 'index.code.cjs', given: false, rejected: false },
-      { file: 'names.code.cjs', given: true, rejected: false },
-    ]);
-    assert.deepEqual(answers, ['Иванову', 'Петровой']);
-  });
+  // Damaged caches and code, and how the entry compiles the code beside them: V8 refuses a cache
+  // whose code moved on; one cut short, which V8 would crash on as it does not check the bytes,
+  // is not given.
+  const damages = [
+    {
+      name: 'one that does not fit its code is refused, and the code is compiled from its source',
+      damage(copy) {
+        const code = path.join(copy, 'index.code.cjs');
+        fs.writeFileSync(code, `// another build\n${fs.readFileSync(code, 'utf8')}`);
+      },
+      index: { given: true, rejected: true },
+    },
+    {
+      name: 'one that holds fewer bytes than were written is not given',
+      damage(copy) {
+        const cache = path.join(copy, cacheOf('index'));
+        fs.truncateSync(cache, fs.statSync(cache).size >> 1);
+      },
+      index: { given: false, rejected: false },
+    },
+  ];
+  for (const { name, damage, index } of damages) {
+    test(name, { skip }, (t) => {
+      const copy = copiedEntry(t);
+      damage(copy);
+      const { compiled, answers } = compileOf(path.join(copy, 'index.cjs'));
+      assert.deepEqual(compiled, [
+        { file: 'index.code.cjs', ...index },
+        { file: 'names.code.cjs', given: true, rejected: false },
+      ]);
+      assert.deepEqual(answers, ['Иванову', 'Петровой']);
+    });
+  }
 
   // Node.js 20 names a script read from a cache as the cache does, in stacks and to debuggers.
   test("the code's stacks name no folder that it was built in", { skip }, (t) => {
